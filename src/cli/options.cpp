@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: MIT
+#include "cli/options.h"
+
+#include <charconv>
+#include <span>
+
+#include "engine/flexf.h"
+#include "text/chaines.h"
+
+namespace morvello::cli {
+namespace {
+
+struct Indice {
+  std::string_view nom;       // "personne"
+  std::span<const std::string_view> libelles;
+};
+
+// Reads a decimal index within the table's range; nothing else.
+std::optional<int> Nombre(std::string_view texte, std::size_t taille) {
+  int n = 0;
+  const char* fin = texte.data() + texte.size();
+  const auto [ptr, ec] = std::from_chars(texte.data(), fin, n);
+  if (texte.empty() || ec != std::errc{} || ptr != fin || n < 0 ||
+      static_cast<std::size_t>(n) >= taille) {
+    return std::nullopt;
+  }
+  return n;
+}
+
+bool EstNombre(std::string_view texte) {
+  return !texte.empty() && texte.find_first_not_of("+-0123456789") == std::string_view::npos;
+}
+
+std::string ListeLibelles(std::span<const std::string_view> libelles) {
+  std::string r;
+  for (std::size_t i = 1; i < libelles.size(); ++i) {
+    if (!r.empty()) r += ", ";
+    r += '"';
+    r += libelles[i];
+    r += '"';
+  }
+  return r;
+}
+
+// An index or a label of the table; "passé composé" and "passé" also name
+// tense 5, "passé [composé]".
+std::optional<int> LitIndice(const Indice& indice, std::string_view texte, std::string& erreur) {
+  if (EstNombre(texte)) {
+    if (auto n = Nombre(texte, indice.libelles.size())) return n;
+    erreur = "indice de " + std::string(indice.nom) + " hors limites : « " + std::string(texte) +
+             " » (de 0 à " + std::to_string(indice.libelles.size() - 1) + ")";
+    return std::nullopt;
+  }
+  for (std::size_t i = 1; i < indice.libelles.size(); ++i) {
+    if (indice.libelles[i] == texte) return static_cast<int>(i);
+  }
+  if (indice.libelles.data() == Temps.data() && (texte == "passé composé" || texte == "passé")) {
+    return 5;
+  }
+  erreur = std::string(indice.nom) + " inconnu(e) : « " + std::string(texte) +
+           " » ; attendu un indice ou l'un de " + ListeLibelles(indice.libelles);
+  return std::nullopt;
+}
+
+const Indice IndicePersonne{"personne", Personnes};
+const Indice IndiceTemps{"temps", Temps};
+const Indice IndiceMode{"mode", Modes};
+const Indice IndiceVoix{"voix", Voix};
+
+// The index option that `nom` names ("-p", "--personne"), or nullptr.
+std::pair<const Indice*, int Requete::*> OptionIndice(std::string_view nom) {
+  if (nom == "-p" || nom == "--personne") return {&IndicePersonne, &Requete::personne};
+  if (nom == "-t" || nom == "--temps") return {&IndiceTemps, &Requete::temps};
+  if (nom == "-m" || nom == "--mode") return {&IndiceMode, &Requete::mode};
+  if (nom == "-v" || nom == "--voix") return {&IndiceVoix, &Requete::voix};
+  return {nullptr, nullptr};
+}
+
+}  // namespace
+
+Analyse AnalyseArguments(const std::vector<std::string_view>& arguments) {
+  Analyse a;
+  Commande c;
+  std::vector<std::string_view> verbes;
+  bool finOptions = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string_view arg = arguments[i];
+    if (finOptions || arg.empty() || arg[0] != '-' || arg == "-") {
+      verbes.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      finOptions = true;
+      continue;
+    }
+    if (arg == "-h" || arg == "--help" || arg == "--aide") {
+      c.action = Action::Aide;
+      a.commande = c;
+      return a;
+    }
+    if (arg == "--version") {
+      c.action = Action::Version;
+      a.commande = c;
+      return a;
+    }
+    if (arg == "--sans-pronom") {
+      c.requete.pronom = false;
+      continue;
+    }
+    if (arg == "--lot") {
+      c.action = Action::Lot;
+      continue;
+    }
+    // "--temps=futur", "--temps futur", "-t futur" and "-tfutur".
+    std::string_view nom = arg;
+    std::optional<std::string_view> valeur;
+    if (arg.starts_with("--")) {
+      if (const std::size_t egal = arg.find('='); egal != std::string_view::npos) {
+        nom = arg.substr(0, egal);
+        valeur = arg.substr(egal + 1);
+      }
+    } else if (arg.size() > 2) {
+      nom = arg.substr(0, 2);
+      valeur = arg.substr(2);
+    }
+    const auto [indice, champ] = OptionIndice(nom);
+    if (indice == nullptr) {
+      a.erreur = "option inconnue : « " + std::string(arg) + " »";
+      return a;
+    }
+    if (!valeur) {
+      if (i + 1 >= arguments.size()) {
+        a.erreur = "l'option « " + std::string(nom) + " » attend une valeur";
+        return a;
+      }
+      valeur = arguments[++i];
+    }
+    if (!EstUtf8(*valeur)) {
+      a.erreur = "valeur de « " + std::string(nom) + " » : UTF-8 invalide";
+      return a;
+    }
+    const auto n = LitIndice(*indice, *valeur, a.erreur);
+    if (!n) return a;
+    c.requete.*champ = *n;
+  }
+  if (c.action == Action::Lot) {
+    if (!verbes.empty()) {
+      a.erreur = "--lot lit les requêtes sur l'entrée standard et ne prend pas de verbe";
+      return a;
+    }
+  } else if (verbes.size() != 1) {
+    a.erreur = verbes.empty() ? "aucun verbe donné"
+                              : "un seul verbe attendu (mettez entre guillemets « se laver »)";
+    return a;
+  } else if (!EstUtf8(verbes[0])) {
+    a.erreur = "le verbe n'est pas du texte UTF-8 valide";
+    return a;
+  } else {
+    c.requete.verbe = std::string(verbes[0]);
+  }
+  a.commande = c;
+  return a;
+}
+
+std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur) {
+  if (!EstUtf8(ligne)) {
+    erreur = "UTF-8 invalide";
+    return std::nullopt;
+  }
+  std::array<std::string_view, 6> champs;
+  std::size_t n = 0;
+  while (true) {
+    const std::size_t tab = ligne.find('\t');
+    if (n == champs.size()) {
+      erreur = "plus de 6 champs séparés par des tabulations";
+      return std::nullopt;
+    }
+    champs[n++] = ligne.substr(0, tab);
+    if (tab == std::string_view::npos) break;
+    ligne.remove_prefix(tab + 1);
+  }
+  if (n != champs.size()) {
+    erreur = std::to_string(n) +
+             " champ(s) au lieu de 6 (verbe, personne, temps, mode, voix, pronom séparés par "
+             "des tabulations)";
+    return std::nullopt;
+  }
+  LigneLot l;
+  l.verbe = champs[0];
+  const std::array<std::pair<const Indice*, int*>, 4> indices{{{&IndicePersonne, &l.personne},
+                                                               {&IndiceTemps, &l.temps},
+                                                               {&IndiceMode, &l.mode},
+                                                               {&IndiceVoix, &l.voix}}};
+  for (std::size_t k = 0; k < indices.size(); ++k) {
+    const Indice& indice = *indices[k].first;
+    const auto v = Nombre(champs[k + 1], indice.libelles.size());
+    if (!v) {
+      erreur = "champ " + std::string(indice.nom) + " : « " + std::string(champs[k + 1]) +
+               " » n'est pas un indice de 0 à " + std::to_string(indice.libelles.size() - 1);
+      return std::nullopt;
+    }
+    *indices[k].second = *v;
+  }
+  if (champs[5] != "0" && champs[5] != "1") {
+    erreur = "champ pronom : « " + std::string(champs[5]) + " » au lieu de 0 ou 1";
+    return std::nullopt;
+  }
+  l.pronom = champs[5] == "1";
+  return l;
+}
+
+std::string_view Aide() {
+  return R"(Usage : flechir [OPTIONS] VERBE
+        flechir --lot < requetes.tsv
+
+Fléchit un verbe français et affiche la forme demandée.
+
+Options :
+  -p, --personne P   personne : 0 à 6 ou je, tu, il, nous, vous, ils (défaut : je)
+  -t, --temps T      temps : 0 à 8 ou « présent », « futur », « imparfait »,
+                     « passé simple », « passé composé » (ou « passé »),
+                     « futur antérieur », « plus-que-parfait », « passé antérieur »
+                     (défaut : présent)
+  -m, --mode M       mode : 0 à 7 ou indicatif, subjonctif, conditionnel,
+                     impératif, infinitif, participe, gérondif (défaut : indicatif)
+  -v, --voix V       voix : 0 à 2 ou actif, passif (défaut : actif)
+      --sans-pronom  sans pronom sujet
+      --lot          lit sur l'entrée standard une requête par ligne :
+                     verbe<TAB>personne<TAB>temps<TAB>mode<TAB>voix<TAB>pronom
+                     (indices décimaux, pronom 0 ou 1) et écrit une forme par ligne
+  -h, --help         affiche cette aide
+      --version      affiche la version
+
+La réponse est la forme, « ? » si le verbe n'est pas reconnu ou la demande sans
+règle, « erreur » pour une combinaison sans forme, ou une ligne vide si le verbe
+n'a pas cette forme.
+
+Exemples :
+  flechir aimer                                   j'aime
+  flechir -p nous -t "passé composé" s'asseoir    nous nous sommes assis
+  flechir -p il -t imparfait -m subjonctif -v passif aimer    il fût aimé
+  printf 'aimer\t1\t5\t1\t1\t1\n' | flechir --lot            j'ai aimé
+
+Codes de sortie : 0 réussite, 2 entrée invalide, 1 erreur d'écriture.
+)";
+}
+
+}  // namespace morvello::cli

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// Reading the command line and the lines of a batch run of flechir.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvello::cli {
+
+// One request for Flechir.
+struct Requete {
+  std::string verbe;
+  int personne = 1;  // je
+  int temps = 1;     // présent
+  int mode = 1;      // indicatif
+  int voix = 1;      // actif
+  bool pronom = true;
+};
+
+enum class Action { Forme, Lot, Aide, Version };
+
+struct Commande {
+  Action action = Action::Forme;
+  Requete requete;
+};
+
+// The command line, or an error message in French.
+struct Analyse {
+  std::optional<Commande> commande;
+  std::string erreur;
+};
+
+Analyse AnalyseArguments(const std::vector<std::string_view>& arguments);
+
+// One batch line "verbe<TAB>personne<TAB>temps<TAB>mode<TAB>voix<TAB>pronom"
+// (without its newline). On error `erreur` says what is wrong.
+struct LigneLot {
+  std::string_view verbe;
+  int personne = 0;
+  int temps = 0;
+  int mode = 0;
+  int voix = 0;
+  bool pronom = false;
+};
+std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur);
+
+// The help text, in French.
+std::string_view Aide();
+
+}  // namespace morvello::cli

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// The choice of a verb class from the infinitive as typed.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace morvello {
+
+// Makes one verb object of a class for `verbe`, asks it for the form and
+// destroys it before returning.
+using FlechirClasse = std::string (*)(std::string_view verbe, int personne, int temps, int mode,
+                                      int voix, bool pronom);
+
+// One test of the classification. It matches when the infinitive is one of
+// the blank-separated words of `est`, ends with one of those of `finit`, or,
+// when `liste` is set, is a word of VerbesGrave.
+struct RegleClasse {
+  std::string_view est;
+  std::string_view finit;
+  bool liste;
+  std::string_view classe;   // the class's name, "TVprendre"
+  FlechirClasse flechir;
+  std::string_view exemple;  // an infinitive that this row decides
+};
+
+// The tests in their order; the first that matches decides.
+std::span<const RegleClasse> Classement();
+
+// The row that decides `infinitif`, or nullptr when none matches (the
+// infinitive has no verb class). Every comparison is exact, character for
+// character, but for the case-blind lookup in VerbesGrave.
+const RegleClasse* Classer(std::string_view infinitif);
+
+}  // namespace morvello

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+// The verb model: TVerbe and the regular first-group conjugation ("aimer"),
+// the regular ending tables, and the composition of every requested form
+// (compound tenses, passive voice, reflexive verbs, subject pronouns).
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace morvello {
+
+// A six-entry table indexed by person 1..6 (je, tu, il, nous, vous, ils).
+using TablePersonnes = std::array<std::string_view, 6>;
+
+// Entry `p` (1..6) of a person table; the empty string for any other `p`
+// (person 0, the blank entry of the person list, included).
+constexpr std::string_view ParPersonne(const TablePersonnes& table, int p) {
+  return p >= 1 && p <= 6 ? table[static_cast<std::size_t>(p - 1)] : std::string_view{};
+}
+
+// One infinitive and the thirteen operations that give its stems and simple
+// forms, person by person. The base class conjugates like "aimer"; each verb
+// class overrides a few operations. Calls between operations are virtual, so
+// they reach the most derived override; a class that wants its parent's rule
+// calls that parent's implementation by name.
+//
+// A verb object lives for one request: Flechir makes it, asks for one form
+// and destroys it.
+class TVerbe {
+ public:
+  explicit TVerbe(std::string infinitif) : Infinitif(std::move(infinitif)) {}
+  virtual ~TVerbe() = default;
+  TVerbe(const TVerbe&) = delete;
+  TVerbe& operator=(const TVerbe&) = delete;
+  TVerbe(TVerbe&&) = delete;
+  TVerbe& operator=(TVerbe&&) = delete;
+
+  // The verb as typed, reflexive prefix included: for "se laver" every stem
+  // keeps "se " in front (Present(1) is "se lave"); Forme removes it.
+  const std::string Infinitif;
+  // True when the verb is reflexive; set by every Forme call.
+  bool Pronominal = false;
+
+  // Stem of the imperfect subjunctive, third person singular, ending in a
+  // circumflexed vowel: PasseSimple(2) less its last letter, whose last
+  // letter becomes â, î or û ("aimas" gives "aimâ", "crûs" gives "crû").
+  // Empty when PasseSimple(2) has fewer than two characters; a last letter
+  // without a circumflexed form stays as it is ("ouïs" gives "ouï").
+  virtual std::string RadicalSubjImparfait() const;
+  // Present stem for person p: the infinitive less two letters ("aim").
+  virtual std::string RadicalPresent(int p) const;
+  // Future and conditional stem: the infinitive when it ends with "r"
+  // ("aimer"), else the infinitive less its last letter ("prendr").
+  virtual std::string RadicalFutur() const;
+  // Passé simple stem: the infinitive less two letters ("aim").
+  virtual std::string RadicalPasseSimple() const;
+  // Stem + ending; before an ending in o, a, u, â or û a final "c" of the
+  // stem becomes "ç" and a final "g" takes an "e": "commençons",
+  // "mangeais", but "mangions". An empty stem gives no form ("") there.
+  virtual std::string Joindre(std::string radical, std::string_view terminaison) const;
+  // Present indicative: je "aime", nous "aimons"; no ending outside 1..6.
+  virtual std::string Present(int p) const;
+  // Future: je "aimerai".
+  virtual std::string Futur(int p) const;
+  // Imperfect, on the stem of the first person plural: "mangeais", "mangions".
+  virtual std::string Imparfait(int p) const;
+  // Passé simple in a: "aimai", "mangeâmes", "aimèrent".
+  virtual std::string PasseSimple(int p) const;
+  // Present subjunctive, without "que": nous "aimions"; plain concatenation.
+  virtual std::string SubjPresent(int p) const;
+  // Present imperative for tu, nous, vous ("aime", "aimons", "aimez"); tu
+  // drops the "s" of the present only for infinitives in "er" ("ouvres").
+  // "erreur" for every other person.
+  virtual std::string Imperatif(int p) const;
+  // Present participle: stem of nous + "ant", without Joindre ("mangant").
+  virtual std::string ParticipePresent() const;
+  // Past participle ("aimé"); the empty string when the verb has none.
+  virtual std::string ParticipePasse() const;
+
+  // Regular endings, entry p of their tables ("" outside 1..6).
+  static std::string_view TermFutur(int p);
+  static std::string_view TermImparfait(int p);
+  static std::string_view TermPasseA(int p);
+  static std::string_view TermPasseI(int p);
+  static std::string_view TermPasseU(int p);
+  static std::string_view TermSubj(int p);
+
+  // The form for one request (indices as in Personnes, Temps, Modes, Voix):
+  // simple forms from the operations above, compound tenses and the passive
+  // through FormeComposee, then the reflexive prefix removed and the
+  // pronouns put in front. "?" where no rule answers, "erreur" for the
+  // combinations that have no form ("j'erreur").
+  std::string Forme(int p, int temps, int mode, int voix, bool pronom);
+  // The auxiliary ("avoir" or "être") inflected for p, temps, mode, voix,
+  // then a blank and the past participle: "ai aimé", "sommes allés". Empty
+  // when the verb has no past participle.
+  std::string FormeComposee(std::string_view auxiliaire, int p, int temps, int mode,
+                            int voix) const;
+  // "être" for the verbs of VerbesEtre ("aller", "venir"), else "avoir".
+  std::string_view Auxiliaire() const;
+  // `mot` then `forme`, elided before a small vowel or y ("j'aime",
+  // "je m'amuse") and otherwise separated by a blank ("je hais").
+  static std::string Elider(std::string_view mot, std::string_view forme);
+  // The subject pronoun of person p, then the reflexive pronoun when
+  // `pronominal`, in front of `forme`: "nous nous lavons".
+  static std::string AvecPronoms(int p, std::string_view forme, bool pronominal);
+
+ private:
+  std::string SubjImparfait(int p) const;
+};
+
+}  // namespace morvello

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// String helpers of the engine. Text is UTF-8; every position, length and
+// count below is in characters (Unicode code points), counted from 1, so "é"
+// is one character. Comparisons are exact, character for character: "e" and
+// "é" differ, and so do capital and small letters.
+//
+// Every helper accepts any bytes, valid UTF-8 or not, and never reads outside
+// its arguments; on valid UTF-8 it gives exactly the results stated here.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvello {
+
+// The letters that split a text into words (ListeMots): the 39 small letters
+// "aàâbcçdeéèêëfghiîïjklmnoôpqrstuüûùvwxyz" followed by the same text with
+// only "a" to "z" made capital. Accented capitals ("É", "À") are no letters.
+inline constexpr std::u32string_view Lettres =
+    U"aàâbcçdeéèêëfghiîïjklmnoôpqrstuüûùvwxyz"
+    U"AàâBCçDEéèêëFGHIîïJKLMNOôPQRSTUüûùVWXYZ";
+
+// True when `c` is one of Lettres.
+bool EstLettre(char32_t c);
+
+// True when `text` is well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing above U+10FFFF).
+bool EstUtf8(std::string_view text);
+
+// Number of characters of `text`.
+std::size_t Longueur(std::string_view text);
+
+// Byte offset of character `index` (from 1) of `text`; text.size() when the
+// text has fewer characters.
+std::size_t OctetDe(std::string_view text, std::size_t index);
+
+// `word` ends with `suffix`: "aimer" ends with "er" but not "AIMER"; an empty
+// suffix ends every word, a word shorter than the suffix never matches.
+bool FinitPar(std::string_view suffix, std::string_view word);
+
+// `word` without its last `n` characters: Tronque("aimer", 2) is "aim";
+// n >= length gives "", n <= 0 the whole word.
+std::string Tronque(std::string_view word, long n);
+
+// The last character of `word` ("je" gives 'e'); U+0000, which is no letter,
+// for the empty word.
+char32_t DerniereLettre(std::string_view word);
+
+// The first character of `word`; U+0000 for the empty word.
+char32_t PremiereLettre(std::string_view word);
+
+// `text` without any occurrence of `sub`, searching again from the front
+// after every removal, so occurrences that a removal brings together go too:
+// "ss''" without "s'" is "". An empty `sub` leaves the text unchanged.
+std::string SupprimeTout(std::string_view sub, std::string_view text);
+
+// `text` begins with `prefix`: "se lave" begins with "se ", "seul" does not.
+// An empty prefix, or one longer than the text, gives false.
+bool CommencePar(std::string_view prefix, std::string_view text);
+
+// `text` less `count` characters from position `index` on: ("se lave", 1, 3)
+// gives "lave". An index below 1 or past the end, or a count <= 0, leaves the
+// text unchanged; a count past the end removes the rest.
+std::string SupprimePartie(std::string_view text, long index, long count);
+
+// Position of the last occurrence of `sub` in `word` that does not end the
+// word, 0 if none: "e" is at 2 in "lev" and at 5 in "se lev", but not found
+// in "le". Also 0 when `word` is not longer than `sub`.
+long DernierePosition(std::string_view sub, std::string_view word);
+
+// The words of `text` in order: maximal runs of Lettres; any other character
+// separates. "geler peler" gives {"geler", "peler"}; "Été" gives {"té"}.
+std::vector<std::string> ListeMots(std::string_view text);
+
+// Folds capital letters to small ones for the case-blind word lists:
+// A-Z and the accented capitals of Latin-1 ("É" to "é"). Accents stay.
+std::string Minuscules(std::string_view text);
+
+}  // namespace morvello

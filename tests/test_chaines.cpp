@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "text/chaines.h"
+
+namespace morvello {
+namespace {
+
+TEST(Chaines, FinitPar) {
+  EXPECT_TRUE(FinitPar("er", "aimer"));
+  EXPECT_FALSE(FinitPar("er", "r"));
+  EXPECT_FALSE(FinitPar("er", "AIMER"));
+  EXPECT_FALSE(FinitPar("ir", "aimer"));
+  EXPECT_TRUE(FinitPar("aimer", "aimer"));
+  EXPECT_TRUE(FinitPar("", "xyz"));
+  EXPECT_TRUE(FinitPar("", ""));
+  EXPECT_TRUE(FinitPar("être", "peut-être"));
+  EXPECT_FALSE(FinitPar("ere", "ère"));
+}
+
+TEST(Chaines, TronqueCompteLesCaracteres) {
+  EXPECT_EQ(Tronque("aimer", 2), "aim");
+  EXPECT_EQ(Tronque("aimer", 0), "aimer");
+  EXPECT_EQ(Tronque("aimer", -3), "aimer");
+  EXPECT_EQ(Tronque("er", 2), "");
+  EXPECT_EQ(Tronque("r", 2), "");
+  EXPECT_EQ(Tronque("gésir", 3), "gé");    // "é" is one character
+  EXPECT_EQ(Tronque("naître", 4), "na");
+  EXPECT_EQ(Tronque("ouïr", 2), "ou");
+}
+
+TEST(Chaines, DerniereEtPremiereLettre) {
+  EXPECT_EQ(DerniereLettre("je"), U'e');
+  EXPECT_EQ(DerniereLettre("aimé"), U'é');
+  EXPECT_FALSE(EstLettre(DerniereLettre("")));
+  EXPECT_EQ(PremiereLettre("être"), U'ê');
+  EXPECT_FALSE(EstLettre(PremiereLettre("")));
+  // A cut sequence is read as the byte it is, never past the end.
+  EXPECT_EQ(DerniereLettre("a\xC3"), 0xC3U);
+}
+
+TEST(Chaines, SupprimeTout) {
+  EXPECT_EQ(SupprimeTout("s'", "est s'amusé"), "est amusé");
+  EXPECT_EQ(SupprimeTout("s'", "s'amuse"), "amuse");
+  EXPECT_EQ(SupprimeTout("s'", "aime"), "aime");
+  EXPECT_EQ(SupprimeTout("s'", "ss''"), "");
+  EXPECT_EQ(SupprimeTout("", "aime"), "aime");
+}
+
+// The one-pass removal must agree with the literal rule: remove the first
+// occurrence, search again from the front.
+TEST(Chaines, SupprimeToutCommeLaRegleLitterale) {
+  auto litterale = [](const std::string& sub, std::string texte) {
+    for (std::size_t i; (i = texte.find(sub)) != std::string::npos;) texte.erase(i, sub.size());
+    return texte;
+  };
+  std::mt19937 gen(7);
+  for (const std::string sub : {"s'", "aba", "aa", "abab", "ab"}) {
+    for (int k = 0; k < 2000; ++k) {
+      std::string texte;
+      const int n = static_cast<int>(gen() % 14);
+      for (int i = 0; i < n; ++i) texte.push_back("abs'"[gen() % 4]);
+      ASSERT_EQ(SupprimeTout(sub, texte), litterale(sub, texte)) << sub << " in " << texte;
+    }
+  }
+}
+
+TEST(Chaines, CommencePar) {
+  EXPECT_TRUE(CommencePar("se ", "se lave"));
+  EXPECT_FALSE(CommencePar("se ", "seul"));
+  EXPECT_FALSE(CommencePar("se ", "ose "));
+  EXPECT_FALSE(CommencePar("", "se"));
+  EXPECT_FALSE(CommencePar("se ", "se"));
+}
+
+TEST(Chaines, SupprimePartie) {
+  EXPECT_EQ(SupprimePartie("se lave", 1, 3), "lave");
+  EXPECT_EQ(SupprimePartie("se", 1, 3), "");
+  EXPECT_EQ(SupprimePartie("lave", 0, 3), "lave");
+  EXPECT_EQ(SupprimePartie("lave", 5, 1), "lave");
+  EXPECT_EQ(SupprimePartie("lave", 2, 0), "lave");
+  EXPECT_EQ(SupprimePartie("élevé", 2, 2), "évé");
+}
+
+TEST(Chaines, DernierePositionNeTrouveJamaisLaFin) {
+  EXPECT_EQ(DernierePosition("e", "lev"), 2);
+  EXPECT_EQ(DernierePosition("e", "sevr"), 2);
+  EXPECT_EQ(DernierePosition("e", "se lev"), 5);
+  EXPECT_EQ(DernierePosition("e", "le"), 0);
+  EXPECT_EQ(DernierePosition("e", "e"), 0);
+  EXPECT_EQ(DernierePosition("e", "gr"), 0);
+  EXPECT_EQ(DernierePosition("é", "célébr"), 4);
+  EXPECT_EQ(DernierePosition("e", "élev"), 3);  // positions count characters
+}
+
+TEST(Chaines, ListeMots) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(ListeMots("geler peler"), (V{"geler", "peler"}));
+  EXPECT_EQ(ListeMots(" a, b "), (V{"a", "b"}));
+  EXPECT_EQ(ListeMots(""), V{});
+  EXPECT_EQ(ListeMots(" - "), V{});
+  EXPECT_EQ(ListeMots("Été"), V{"té"});
+  EXPECT_EQ(ListeMots("s'amuser"), (V{"s", "amuser"}));
+  EXPECT_EQ(ListeMots("a a"), (V{"a", "a"}));
+}
+
+TEST(Chaines, Utf8) {
+  EXPECT_TRUE(EstUtf8("gésir €𝄞"));
+  EXPECT_FALSE(EstUtf8("g\xE9sir"));        // Latin-1 é
+  EXPECT_FALSE(EstUtf8("\xC3"));            // cut sequence
+  EXPECT_FALSE(EstUtf8("\xC0\xAF"));        // overlong
+  EXPECT_FALSE(EstUtf8("\xED\xA0\x80"));    // surrogate
+  EXPECT_EQ(Longueur("naître"), 6U);
+  EXPECT_EQ(Minuscules("ÉCHOIR Aller"), "échoir aller");
+}
+
+}  // namespace
+}  // namespace morvello

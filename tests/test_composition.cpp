@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: MIT
+#include <array>
+#include <climits>
+
+#include "engine/auxiliaires.h"
+#include "engine/flexf.h"
+#include "forme_cas.h"
+
+namespace morvello {
+namespace {
+
+TEST(PremierGroupe, OperationsDeBase) {
+  TVerbe aimer("aimer");
+  EXPECT_EQ(aimer.Present(1), "aime");
+  EXPECT_EQ(aimer.Present(6), "aiment");
+  EXPECT_EQ(aimer.Present(0), "aim");  // the stem with the empty ending
+  EXPECT_EQ(aimer.Futur(1), "aimerai");
+  EXPECT_EQ(aimer.RadicalSubjImparfait(), "aimâ");
+  EXPECT_EQ(aimer.ParticipePresent(), "aimant");
+  for (int p : {0, 1, 3, 6, 7}) EXPECT_EQ(aimer.Imperatif(p), "erreur") << p;
+
+  TVerbe manger("manger");
+  EXPECT_EQ(manger.Present(4), "mangeons");
+  EXPECT_EQ(manger.Imparfait(1), "mangeais");
+  EXPECT_EQ(manger.Imparfait(4), "mangions");
+  EXPECT_EQ(manger.PasseSimple(4), "mangeâmes");
+  EXPECT_EQ(manger.PasseSimple(6), "mangèrent");
+  EXPECT_EQ(manger.ParticipePresent(), "mangant");
+  EXPECT_EQ(manger.RadicalSubjImparfait(), "mangeâ");
+
+  TVerbe commencer("commencer");
+  EXPECT_EQ(commencer.Present(4), "commençons");
+  EXPECT_EQ(commencer.Imparfait(5), "commenciez");
+  EXPECT_EQ(commencer.PasseSimple(1), "commençai");
+  EXPECT_EQ(commencer.ParticipePresent(), "commencant");
+
+  TVerbe cueillir("cueillir");
+  EXPECT_EQ(cueillir.Futur(1), "cueillirai");
+  EXPECT_EQ(cueillir.Imperatif(2), "cueilles");
+  EXPECT_EQ(cueillir.ParticipePasse(), "cueillé");
+
+  TVerbe laver("se laver");
+  EXPECT_EQ(laver.Present(1), "se lave");
+  EXPECT_EQ(laver.RadicalFutur(), "se laver");
+}
+
+TEST(PremierGroupe, CasLimitesDesTables) {
+  TVerbe aimer("aimer");
+  for (int p : {0, -1, 7, INT_MIN, INT_MAX}) {
+    EXPECT_EQ(TVerbe::TermFutur(p), "") << p;
+    EXPECT_EQ(aimer.Futur(p), "aimer") << p;
+  }
+  // A stem cut to nothing has no form before o, a, u, â, û.
+  TVerbe er("er");
+  EXPECT_EQ(er.Joindre("", "ons"), "");
+  EXPECT_EQ(er.Present(4), "");
+  EXPECT_EQ(er.Present(5), "ez");
+}
+
+TEST(Auxiliaires, TablesDeConjugaison) {
+  using F = std::array<std::string_view, 6>;
+  struct Ligne {
+    std::string_view verbe;
+    int temps, mode;
+    F formes;
+  };
+  const Ligne lignes[] = {
+      {"être", present, indicatif, {"suis", "es", "est", "sommes", "êtes", "sont"}},
+      {"être", futur, indicatif, {"serai", "seras", "sera", "serons", "serez", "seront"}},
+      {"être", imparfait, indicatif, {"étais", "étais", "était", "étions", "étiez", "étaient"}},
+      {"être", passe_simple, indicatif, {"fus", "fus", "fut", "fûmes", "fûtes", "furent"}},
+      {"être", present, subjonctif, {"sois", "sois", "soit", "soyons", "soyez", "soient"}},
+      {"être", imparfait, subjonctif,
+       {"fusse", "fusses", "fût", "fussions", "fussiez", "fussent"}},
+      {"être", present, conditionnel,
+       {"serais", "serais", "serait", "serions", "seriez", "seraient"}},
+      {"être", present, imperatif, {"erreur", "sois", "erreur", "soyons", "soyez", "erreur"}},
+      {"avoir", present, indicatif, {"ai", "as", "a", "avons", "avez", "ont"}},
+      {"avoir", futur, indicatif, {"aurai", "auras", "aura", "aurons", "aurez", "auront"}},
+      {"avoir", imparfait, indicatif, {"avais", "avais", "avait", "avions", "aviez", "avaient"}},
+      {"avoir", passe_simple, indicatif, {"eus", "eus", "eut", "eûmes", "eûtes", "eurent"}},
+      {"avoir", present, subjonctif, {"aie", "aies", "ait", "ayons", "ayez", "aient"}},
+      {"avoir", imparfait, subjonctif,
+       {"eusse", "eusses", "eût", "eussions", "eussiez", "eussent"}},
+      {"avoir", present, imperatif, {"erreur", "aie", "erreur", "ayons", "ayez", "erreur"}},
+      {"aller", present, indicatif, {"vais", "vas", "va", "allons", "allez", "vont"}},
+      {"aller", futur, indicatif, {"irai", "iras", "ira", "irons", "irez", "iront"}},
+      {"aller", passe_simple, indicatif,
+       {"allai", "allas", "alla", "allâmes", "allâtes", "allèrent"}},
+      {"aller", present, subjonctif,
+       {"aille", "ailles", "aille", "allions", "alliez", "aillent"}},
+      {"aller", imparfait, subjonctif,
+       {"allasse", "allasses", "allât", "allassions", "allassiez", "allassent"}},
+      {"aller", present, conditionnel,
+       {"irais", "irais", "irait", "irions", "iriez", "iraient"}},
+      {"aller", present, imperatif, {"erreur", "va", "erreur", "allons", "allez", "erreur"}},
+  };
+  for (const Ligne& l : lignes) VerifieTemps(l.verbe, l.temps, l.mode, actif, l.formes);
+  const Cas participes[] = {
+      {"être", 0, present, participe, actif, false, "étant"},
+      {"être", 0, passe_compose, participe, actif, false, "ayant été"},
+      {"avoir", 0, present, participe, actif, false, "ayant"},
+      {"avoir", 0, passe_compose, participe, actif, false, "ayant eu"},
+      {"aller", 0, present, participe, actif, false, "allant"},
+      {"aller", 0, passe_compose, participe, actif, false, "étant allé"},
+  };
+  Verifie(participes);
+  EXPECT_EQ(TVavoir("avoir").Imperatif(1), "");
+  EXPECT_EQ(TVetre("être").Imperatif(1), "erreur");
+}
+
+TEST(Composition, Aimer) {
+  const Cas cas[] = {
+      {"aimer", je, present, indicatif, actif, true, "j'aime"},
+      {"aimer", nous, present, indicatif, actif, true, "nous aimons"},
+      {"aimer", tu, futur, indicatif, actif, true, "tu aimeras"},
+      {"aimer", il, imparfait, indicatif, actif, true, "il aimait"},
+      {"aimer", ils, passe_simple, indicatif, actif, true, "ils aimèrent"},
+      {"aimer", je, passe_compose, indicatif, actif, true, "j'ai aimé"},
+      {"aimer", nous, futur_anterieur, indicatif, actif, true, "nous aurons aimé"},
+      {"aimer", vous, plus_que_parfait, indicatif, actif, true, "vous aviez aimé"},
+      {"aimer", ils, passe_anterieur, indicatif, actif, true, "ils eurent aimé"},
+      {"aimer", je, present, subjonctif, actif, true, "j'aime"},
+      {"aimer", je, imparfait, subjonctif, actif, true, "j'aimasse"},
+      {"aimer", il, imparfait, subjonctif, actif, true, "il aimât"},
+      {"aimer", nous, imparfait, subjonctif, actif, true, "nous aimassions"},
+      {"aimer", tu, passe_compose, subjonctif, actif, true, "tu aies aimé"},
+      {"aimer", il, plus_que_parfait, subjonctif, actif, true, "il eût aimé"},
+      {"aimer", je, futur, subjonctif, actif, true, "j'erreur"},
+      {"aimer", tu, futur, subjonctif, actif, true, "tu erreur"},
+      {"aimer", je, present, conditionnel, actif, true, "j'aimerais"},
+      {"aimer", nous, passe_compose, conditionnel, actif, true, "nous aurions aimé"},
+      {"aimer", il, imparfait, conditionnel, actif, true, "il erreur"},
+      {"aimer", tu, present, imperatif, actif, true, "aime"},
+      {"aimer", nous, present, imperatif, actif, true, "aimons"},
+      {"aimer", vous, present, imperatif, actif, true, "aimez"},
+      {"aimer", je, passe_compose, imperatif, actif, true, "erreur"},
+      {"aimer", ils, futur, imperatif, actif, true, "erreur"},
+      {"aimer", vous, passe_compose, imperatif, actif, true, "ayez aimé"},
+      {"aimer", tu, futur, imperatif, actif, true, "?"},
+      {"aimer", je, present, infinitif, actif, true, "aimer"},
+      {"aimer", je, passe_compose, infinitif, actif, true, "avoir aimé"},
+      {"aimer", je, present, participe, actif, true, "aimant"},
+      {"aimer", je, passe_compose, participe, actif, true, "ayant aimé"},
+      {"aimer", je, futur, participe, actif, true, "?"},
+      {"aimer", je, present, gerondif, actif, true, "je ?"},
+      {"aimer", je, present, gerondif, actif, false, "?"},
+      {"aimer", je, present, 0, actif, true, "je ?"},
+      {"aimer", je, present, indicatif, 0, true, "je ?"},
+      {"aimer", tu, present, imperatif, 0, true, "?"},
+      {"aimer", 0, present, indicatif, actif, true, "  aim"},
+  };
+  Verifie(cas);
+}
+
+TEST(Composition, AuxiliaireEtre) {
+  const Cas cas[] = {
+      {"aller", je, passe_compose, indicatif, actif, true, "je suis allé"},
+      {"aller", nous, passe_compose, indicatif, actif, true, "nous sommes allés"},
+      {"aller", nous, passe_compose, infinitif, actif, true, "être allés"},
+      {"aller", nous, passe_compose, conditionnel, actif, true, "nous serions allés"},
+      {"aller", je, present, indicatif, passif, true, "je ?"},
+      {"aller", je, present, indicatif, passif, false, "?"},
+      {"Aller", je, present, indicatif, actif, true, "je Alle"},
+      {"Aller", je, passe_compose, indicatif, actif, true, "je suis Allé"},
+      {"Arriver", ils, passe_compose, indicatif, actif, false, "sont Arrivés"},
+      {"être", je, passe_compose, indicatif, actif, true, "j'ai été"},
+  };
+  Verifie(cas);
+}
+
+TEST(Composition, Passif) {
+  const Cas cas[] = {
+      {"aimer", je, present, indicatif, passif, true, "je suis aimé"},
+      {"aimer", nous, present, indicatif, passif, true, "nous sommes aimés"},
+      {"aimer", nous, passe_compose, indicatif, passif, true, "nous avons été aimés"},
+      {"aimer", il, imparfait, subjonctif, passif, true, "il fût aimé"},
+      {"aimer", je, imparfait, subjonctif, passif, true, "je fusse aimé"},
+      {"aimer", tu, present, imperatif, passif, true, "sois aimé"},
+      {"aimer", je, present, imperatif, passif, true, "erreur aimé"},
+      {"aimer", je, present, infinitif, passif, true, "être aimé"},
+  };
+  Verifie(cas);
+}
+
+TEST(Composition, Pronominaux) {
+  const Cas cas[] = {
+      {"se laver", je, present, indicatif, actif, true, "je me lave"},
+      {"se laver", nous, present, indicatif, actif, true, "nous nous lavons"},
+      {"se laver", je, present, indicatif, actif, false, "lave"},
+      {"se laver", je, present, infinitif, actif, true, "laver"},
+      {"se laver", je, present, participe, actif, true, "se lavant"},
+      {"se laver", tu, present, imperatif, actif, true, "lave"},
+      {"s'amuser", je, present, indicatif, actif, true, "je m'amuse"},
+      {"s'amuser", il, passe_compose, indicatif, actif, true, "il s'est amusé"},
+      {"s'amuser", nous, passe_compose, indicatif, actif, true, "nous nous sommes amusés"},
+      {"s'amuser", je, present, participe, actif, true, "s'amusant"},
+      {"s'amuser", je, passe_compose, participe, actif, true, "s'étant amusé"},
+      {"s'amuser", je, present, indicatif, passif, true, "je me ?"},
+      // The participle loses the inner "se " of a verb typed with "se ".
+      {"se laver", je, passe_compose, indicatif, actif, true, "je me suis lavé"},
+      {"se laver", nous, passe_compose, indicatif, actif, true, "nous nous sommes lavés"},
+      {"se laver", je, passe_compose, participe, actif, true, "s'étant lavé"},
+      {"se laver", il, plus_que_parfait, subjonctif, actif, true, "il se fût lavé"},
+      // Person 0 gets the blank label alone, reflexive or not.
+      {"se laver", 0, present, indicatif, actif, true, "  lav"},
+  };
+  Verifie(cas);
+}
+
+TEST(Composition, SansClasse) {
+  for (std::string_view verbe : {"xyz", "", "aimer ", "Être", "ALLER", "g\xE9sir", "aim\xC3"}) {
+    for (bool pronom : {false, true}) {
+      EXPECT_EQ(Flechir(verbe, je, present, indicatif, actif, pronom), "?") << verbe;
+      EXPECT_EQ(Flechir(verbe, nous, passe_compose, subjonctif, passif, pronom), "?") << verbe;
+    }
+  }
+}
+
+// Tense 0 of the indicative has no rule: "?" at once, no endless descent
+// through the auxiliary; the passive asks "être" for that tense.
+TEST(Composition, TempsHorsDesListes) {
+  const Cas cas[] = {
+      {"aimer", je, 0, indicatif, actif, true, "je ?"},
+      {"aimer", je, 0, indicatif, passif, true, "je ? aimé"},
+      {"aimer", je, -4, indicatif, actif, false, "?"},
+      {"aimer", je, 9, indicatif, actif, false, "?"},
+      {"aimer", je, 0, subjonctif, actif, false, "erreur"},
+      {"aimer", je, 0, imperatif, actif, false, "erreur"},
+      {"aimer", tu, 0, imperatif, actif, false, "?"},
+      {"aimer", 7, present, indicatif, actif, true, " aim"},
+      {"aimer", -1, passe_compose, indicatif, actif, true, "  aimé"},
+  };
+  Verifie(cas);
+  // Every integer value of the four indices gives an answer.
+  for (int v : {INT_MIN, -9, -1, 0, 1, 2, 5, 8, 9, 100, INT_MAX}) {
+    for (int w : {INT_MIN, -1, 0, 1, 2, 4, 5, 6, 7, INT_MAX}) {
+      for (std::string_view verbe : {"aimer", "être", "avoir", "aller", "se laver", "s'amuser"}) {
+        EXPECT_NO_FATAL_FAILURE((void)Flechir(verbe, v, w, v, 1, true));
+        EXPECT_NO_FATAL_FAILURE((void)Flechir(verbe, w, v, w, 2, false));
+        EXPECT_NO_FATAL_FAILURE((void)Flechir(verbe, v, v, w, w, true));
+      }
+    }
+  }
+}
+
+TEST(Composition, SubjonctifImparfaitSansPasseSimple) {
+  // A verb whose passé simple has a single character: no stem to map.
+  struct TVcourt : TVerbe {
+    using TVerbe::TVerbe;
+    std::string PasseSimple(int) const override { return "s"; }
+  };
+  EXPECT_EQ(TVcourt("xer").RadicalSubjImparfait(), "");
+  struct TVtrema : TVerbe {
+    using TVerbe::TVerbe;
+    std::string PasseSimple(int) const override { return "ouïs"; }
+  };
+  EXPECT_EQ(TVtrema("ouïr").RadicalSubjImparfait(), "ouï");
+}
+
+TEST(Composition, EliderEtPronoms) {
+  EXPECT_EQ(TVerbe::Elider("je", "aime"), "j'aime");
+  EXPECT_EQ(TVerbe::Elider("je me", "amuse"), "je m'amuse");
+  EXPECT_EQ(TVerbe::Elider("je", "hais"), "je hais");
+  EXPECT_EQ(TVerbe::Elider("je", "Aime"), "je Aime");
+  EXPECT_EQ(TVerbe::Elider("je", "ÿ"), "je ÿ");
+  EXPECT_EQ(TVerbe::Elider("je", "y"), "j'y");
+  EXPECT_EQ(TVerbe::Elider("je", ""), "je ");
+  EXPECT_EQ(TVerbe::AvecPronoms(6, "lavent", true), "ils se lavent");
+  EXPECT_EQ(TVerbe::AvecPronoms(3, "est amusé", true), "il s'est amusé");
+}
+
+TEST(Listes, RechercheSansCasseMaisAvecAccents) {
+  EXPECT_EQ(VerbesEtre().Mots().size(), 28U);
+  EXPECT_EQ(VerbesGrave().Mots().size(), 22U);
+  EXPECT_TRUE(VerbesEtre().Contient("ALLER"));
+  EXPECT_TRUE(VerbesEtre().Contient("Aller"));
+  EXPECT_TRUE(VerbesEtre().Contient("DÉCÉDER"));
+  EXPECT_FALSE(VerbesEtre().Contient("decéder"));
+  EXPECT_FALSE(VerbesEtre().Contient("aller "));
+  EXPECT_FALSE(VerbesEtre().Contient("être"));
+  EXPECT_TRUE(VerbesGrave().Contient("ACHETER"));
+  EXPECT_FALSE(VerbesGrave().Contient("racheter"));
+}
+
+}  // namespace
+}  // namespace morvello
