@@ -2,6 +2,7 @@
 // The command-line tool, run as a user runs it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -24,7 +25,8 @@ std::string Guillemets(const std::string& s) {
 
 // Runs flechir with `arguments` (shell-quoted here) and `entree` on stdin.
 Resultat Lance(const std::string& arguments, const std::string& entree = "") {
-  const std::string fichier = testing::TempDir() + "entree_flechir";
+  // One input file per process: CTest runs the tests of this file side by side.
+  const std::string fichier = testing::TempDir() + "entree_flechir_" + std::to_string(getpid());
   std::ofstream(fichier, std::ios::binary) << entree;
   const std::string commande =
       std::string(FLECHIR) + " " + arguments + " < " + Guillemets(fichier) + " 2>/dev/null";

@@ -1,0 +1,3 @@
+// SPDX-License-Identifier: MIT
+// The table of a whole conjugation.
+#pragma once
