@@ -18,58 +18,112 @@ class TVdre : public TVerbe {
   std::string ParticipePasse() const override;
 };
 
-// TODO: verbs modelled; a telltale form
+// prendre and its compounds: je prends, nous prenons, ils prenent, que je prenne; pris.
 class TVprendre : public TVdre {
  public:
   using TVdre::TVdre;
+  // "prend" for je, tu, il; "pren" for nous, vous, ils.
+  std::string RadicalPresent(int p) const override;
+  // "pr": "pris", "prîmes".
+  std::string RadicalPasseSimple() const override;
+  // On "pren", doubling the n before a silent ending: "prenne", "prenions".
+  std::string SubjPresent(int p) const override;
+  // The first person of the passé simple: "pris".
+  std::string ParticipePasse() const override;
 };
 
-// TODO: verbs modelled; a telltale form
+// coudre, découdre, recoudre: je couds, il coud, nous cousons, je cousis; cousu.
 class TVcoudre : public TVdre {
  public:
   using TVdre::TVdre;
+  // "cous" for nous, vous, ils; TVerbe's "coud" otherwise.
+  std::string RadicalPresent(int p) const override;
+  // The stem of nous: "cous".
+  std::string RadicalPasseSimple() const override;
 };
 
-// TODO: verbs modelled; a telltale form
+// moudre, émoudre, remoudre: il moud, nous moulons, je moulus; moulu.
 class TVmoudre : public TVdre {
  public:
   using TVdre::TVdre;
+  // "moul" for nous, vous, ils; TVerbe's "moud" otherwise.
+  std::string RadicalPresent(int p) const override;
+  // The stem of nous: "moul".
+  std::string RadicalPasseSimple() const override;
+  // Endings in u: "moulus", "moulûmes".
+  std::string PasseSimple(int p) const override;
 };
 
-// TODO: verbs modelled; a telltale form
+// craindre, peindre, joindre and the verbs in -indre: je peins, nous peignons; peint.
 class TVindre : public TVsst {
  public:
   using TVsst::TVsst;
+  // "peign" for nous, vous, ils; "pein" otherwise.
+  std::string RadicalPresent(int p) const override;
+  // The stem of nous: "peignis".
+  std::string RadicalPasseSimple() const override;
+  // The third person of the present: "peint".
+  std::string ParticipePasse() const override;
 };
 
-// TODO: verbs modelled; a telltale form
+// mettre and its compounds: je mets, il met, nous mettons, je mis; mis.
 class TVmettre : public TVsst {
  public:
   using TVsst::TVsst;
+  // "met" for je, tu; "me" for il; "mett" otherwise.
+  std::string RadicalPresent(int p) const override;
+  // "m": "mis", "mîmes".
+  std::string RadicalPasseSimple() const override;
+  // "mis".
+  std::string ParticipePasse() const override;
 };
 
-// TODO: verbs modelled; a telltale form
+// absoudre, dissoudre, résoudre: je résous, nous résolvons, je résolus; résolu, absolu.
 class TVsoudre : public TVsst {
  public:
   using TVsst::TVsst;
+  // "résolv" for nous, vous, ils; "résou" otherwise.
+  std::string RadicalPresent(int p) const override;
+  // "résol".
+  std::string RadicalPasseSimple() const override;
+  // Endings in u: "résolus".
+  std::string PasseSimple(int p) const override;
+  // "résolu".
+  std::string ParticipePasse() const override;
 };
 
-// TODO: verbs modelled; a telltale form
+// suivre, poursuivre: je suis, nous suivons, je suivis; suivi.
 class TVsuivre : public TVsst {
  public:
   using TVsst::TVsst;
+  // "sui" for je, tu, il; "suiv" for nous, vous, ils.
+  std::string RadicalPresent(int p) const override;
 };
 
-// TODO: verbs modelled; a telltale form
+// vivre, revivre, survivre: je vis, nous vivons, je vécus; vécu.
 class TVvivre : public TVsuivre {
  public:
   using TVsuivre::TVsuivre;
+  // "véc".
+  std::string RadicalPasseSimple() const override;
+  // Endings in u, without Joindre: "vécus", "vécûmes".
+  std::string PasseSimple(int p) const override;
+  // "vécu".
+  std::string ParticipePasse() const override;
 };
 
-// TODO: verbs modelled; a telltale form
+// vaincre, convaincre: je vaincs, il vainc, nous vainquons, je vainquis; vainu.
 class TVvaincre : public TVsst {
  public:
   using TVsst::TVsst;
+  // "vainqu" for nous, vous, ils; "vainc" otherwise.
+  std::string RadicalPresent(int p) const override;
+  // The stem of nous: "vainquis".
+  std::string RadicalPasseSimple() const override;
+  // No ending for il ("vainc"); TVsst's rule for the other persons.
+  std::string Present(int p) const override;
+  // The infinitive less "cre", then "u": "vainu".
+  std::string ParticipePasse() const override;
 };
 
 }  // namespace morvello
