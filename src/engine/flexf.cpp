@@ -9,12 +9,17 @@
 namespace morvello {
 
 ListeVerbes::ListeVerbes(std::string_view texte) {
-  for (const std::string& mot : ListeMots(texte)) mots_.push_back(Minuscules(mot));
+  for (const std::string& mot : ListeMots(texte)) {
+    longueurMax_ = std::max(longueurMax_, mot.size());
+    mots_.push_back(Minuscules(mot));
+  }
   std::sort(mots_.begin(), mots_.end());
 }
 
 bool ListeVerbes::Contient(std::string_view mot) const {
-  return std::binary_search(mots_.begin(), mots_.end(), Minuscules(mot));
+  // Folding keeps the length in bytes, so a longer word cannot be listed.
+  return mot.size() <= longueurMax_ &&
+         std::binary_search(mots_.begin(), mots_.end(), Minuscules(mot));
 }
 
 const ListeVerbes& VerbesEtre() {

@@ -52,6 +52,7 @@ class ListeVerbes {
 
  private:
   std::vector<std::string> mots_;  // folded to small letters, sorted
+  std::size_t longueurMax_ = 0;    // bytes of the longest word
 };
 
 // The verbs whose compound tenses take "être" (28 words).

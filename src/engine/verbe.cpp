@@ -116,7 +116,8 @@ std::string_view TVerbe::TermSubj(int p) { return ParPersonne(TableSubj, p); }
 
 std::string TVerbe::Forme(int p, int temps, int mode, int voix, bool pronom) {
   Pronominal = CommencePar("s'", Infinitif) || CommencePar("se ", Infinitif);
-  const std::string_view auxiliaire = Pronominal ? "être" : Auxiliaire();
+  // Only compound forms and the passive need the auxiliary: look it up then.
+  const auto auxiliaire = [this] { return Pronominal ? std::string_view("être") : Auxiliaire(); };
   const bool participeReflechi = mode == 6 && Pronominal;
   if (mode == 4 || mode == 5 || mode == 6) pronom = false;
 
@@ -133,7 +134,7 @@ std::string TVerbe::Forme(int p, int temps, int mode, int voix, bool pronom) {
         } else if (temps == 4) {
           r = PasseSimple(p);
         } else if (temps >= 5 && temps <= 8) {
-          r = FormeComposee(auxiliaire, p, temps - 4, 1, 1);
+          r = FormeComposee(auxiliaire(), p, temps - 4, 1, 1);
         }
         break;
       case 2:
@@ -142,9 +143,9 @@ std::string TVerbe::Forme(int p, int temps, int mode, int voix, bool pronom) {
         } else if (temps == 3) {
           r = SubjImparfait(p);
         } else if (temps == 5) {
-          r = FormeComposee(auxiliaire, p, 1, 2, 1);
+          r = FormeComposee(auxiliaire(), p, 1, 2, 1);
         } else if (temps == 7) {
-          r = FormeComposee(auxiliaire, p, 3, 2, 1);
+          r = FormeComposee(auxiliaire(), p, 3, 2, 1);
         } else {
           r = "erreur";
         }
@@ -153,7 +154,7 @@ std::string TVerbe::Forme(int p, int temps, int mode, int voix, bool pronom) {
         if (temps == 1) {
           r = Joindre(RadicalFutur(), TermImparfait(p));
         } else if (temps == 5) {
-          r = FormeComposee(auxiliaire, p, 1, 3, 1);
+          r = FormeComposee(auxiliaire(), p, 1, 3, 1);
         } else {
           r = "erreur";
         }
@@ -164,21 +165,21 @@ std::string TVerbe::Forme(int p, int temps, int mode, int voix, bool pronom) {
         } else if (temps == 1) {
           r = Imperatif(p);
         } else if (temps == 5) {
-          r = FormeComposee(auxiliaire, p, 1, 4, 1);
+          r = FormeComposee(auxiliaire(), p, 1, 4, 1);
         }
         break;
       case 5:
         if (temps == 1) {
           r = Infinitif;
         } else if (temps == 5) {
-          r = FormeComposee(auxiliaire, p, 1, 5, 1);
+          r = FormeComposee(auxiliaire(), p, 1, 5, 1);
         }
         break;
       case 6:
         if (temps == 1) {
           r = ParticipePresent();
         } else if (temps == 5) {
-          r = FormeComposee(auxiliaire, p, 1, 6, 1);
+          r = FormeComposee(auxiliaire(), p, 1, 6, 1);
         }
         break;
       default:
@@ -187,7 +188,7 @@ std::string TVerbe::Forme(int p, int temps, int mode, int voix, bool pronom) {
   } else if (voix == 2) {
     // Only verbs conjugated with "avoir" that have a past participle have a
     // passive: "être" is then inflected in the very tense and mood asked.
-    if (auxiliaire == "avoir" && !ParticipePasse().empty()) {
+    if (auxiliaire() == "avoir" && !ParticipePasse().empty()) {
       r = FormeComposee("être", p, temps, mode, 1);
     }
   }

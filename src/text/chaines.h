@@ -74,7 +74,8 @@ long DernierePosition(std::string_view sub, std::string_view word);
 std::vector<std::string> ListeMots(std::string_view text);
 
 // Folds capital letters to small ones for the case-blind word lists:
-// A-Z and the accented capitals of Latin-1 ("É" to "é"). Accents stay.
+// A-Z and the accented capitals of Latin-1 ("É" to "é"). Accents stay, and
+// so does the length in bytes.
 std::string Minuscules(std::string_view text);
 
 }  // namespace morvello
