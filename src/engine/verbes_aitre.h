@@ -6,52 +6,114 @@
 
 namespace morvello {
 
-// TODO: verbs modelled; a telltale form
+// paraître, apparaître, disparaître: il paraît, nous paraissons; je parus; paru.
 class TVaitre : public TVsst {
  public:
   using TVsst::TVsst;
+  // "parai" for je and tu, "paraî" for il, "paraiss" otherwise.
+  std::string RadicalPresent(int p) const override;
+  // The infinitive less five letters ("par").
+  std::string RadicalPasseSimple() const override;
+  // RadicalPasseSimple() with the endings in u; empty outside je..ils.
+  std::string PasseSimple(int p) const override;
+  // RadicalPasseSimple() + "u".
+  std::string ParticipePasse() const override;
 };
 
-// TODO: verbs modelled; a telltale form
+// naître, renaître, and connaître with them: je naquis, connaquis; né, conné.
 class TVnaitre : public TVaitre {
  public:
   using TVaitre::TVaitre;
+  // As TVaitre's: "nai", "naî", "naiss".
+  std::string RadicalPresent(int p) const override;
+  // The infinitive less four letters + "qu" ("naqu").
+  std::string RadicalPasseSimple() const override;
+  // RadicalPasseSimple() with the endings in i, without Joindre; empty outside je..ils.
+  std::string PasseSimple(int p) const override;
+  // The infinitive less five letters + "é" ("né").
+  std::string ParticipePasse() const override;
 };
 
-// TODO: verbs modelled; a telltale form
+// paître, repaître: il paît; no passé simple nor participle for "paître"; repu.
 class TVpaitre : public TVaitre {
  public:
   using TVaitre::TVaitre;
+  // The infinitive less five letters ("rep").
+  std::string RadicalPasseSimple() const override;
+  // Empty for exactly "paître"; else the endings in u without Joindre.
+  std::string PasseSimple(int p) const override;
+  // Empty for exactly "paître"; else RadicalPasseSimple() + "u".
+  std::string ParticipePasse() const override;
 };
 
-// TODO: verbs modelled; a telltale form
+// boire, reboire: nous buvons, ils boivent, que je boive; je bus; bu.
 class TVboire : public TVsst {
  public:
   using TVsst::TVsst;
+  // "boi" for je, tu, il; "buv" for nous, vous; "boiv" for ils; empty otherwise.
+  std::string RadicalPresent(int p) const override;
+  // The infinitive less four letters ("b").
+  std::string RadicalPasseSimple() const override;
+  // RadicalPasseSimple() with the endings in u; empty outside je..ils.
+  std::string PasseSimple(int p) const override;
+  // RadicalPresent(4) for nous and vous, TVerbe's rule otherwise (boive, buvions).
+  std::string SubjPresent(int p) const override;
+  // RadicalPasseSimple() + "u".
+  std::string ParticipePasse() const override;
 };
 
-// TODO: verbs modelled; a telltale form
+// clore, éclore, enclore: il clôt, ils closent; no nous closons but for "enclore"; clos.
 class TVclore : public TVsst {
  public:
   using TVsst::TVsst;
+  // "clo", "clô", "clos"; empty for nous and vous but of exactly "enclore".
+  std::string RadicalPresent(int p) const override;
+  // Empty where RadicalPresent(p) is; TVsst's rule otherwise.
+  std::string Present(int p) const override;
+  // Always empty: the verb has no passé simple.
+  std::string PasseSimple(int p) const override;
+  // The infinitive less two letters + "s" ("clos").
+  std::string ParticipePasse() const override;
 };
 
-// TODO: verbs modelled; a telltale form
+// conclure, exclure, inclure: nous concluons; je conclus; conclu, inclu.
 class TVclure : public TVsst {
  public:
   using TVsst::TVsst;
+  // The infinitive less three letters ("concl").
+  std::string RadicalPasseSimple() const override;
+  // RadicalPasseSimple() with the endings in u; empty outside je..ils.
+  std::string PasseSimple(int p) const override;
+  // RadicalPasseSimple() + "u".
+  std::string ParticipePasse() const override;
 };
 
-// TODO: verbs modelled; a telltale form
+// croire, accroire: il croit, nous croyons; je crus; cru.
 class TVcroire : public TVsst {
  public:
   using TVsst::TVsst;
+  // "croy" for nous and vous, "croi" otherwise.
+  std::string RadicalPresent(int p) const override;
+  // The infinitive less four letters ("cr").
+  std::string RadicalPasseSimple() const override;
+  // RadicalPasseSimple() with the endings in u; empty outside je..ils.
+  std::string PasseSimple(int p) const override;
+  // RadicalPasseSimple() + "u".
+  std::string ParticipePasse() const override;
 };
 
-// TODO: verbs modelled; a telltale form
+// croître, accroître, décroître: je croîs, nous croissons; je crûs; crû, accrû.
 class TVcroitre : public TVsst {
  public:
   using TVsst::TVsst;
+  // "croiss" from nous on, "croî" otherwise.
+  std::string RadicalPresent(int p) const override;
+  // The infinitive less five letters + "û" ("crû").
+  std::string RadicalPasseSimple() const override;
+  // "crû" + "s", "s", "t", "mes", "tes", "rent"; empty outside je..ils.
+  std::string PasseSimple(int p) const override;
+  // RadicalPasseSimple() itself ("crû").
+  std::string ParticipePasse() const override;
 };
 
 }  // namespace morvello
