@@ -105,6 +105,8 @@ TEST(IrIrreguliers, AutresFormes) {
       {"gésir", 0, present, participe, actif, false, "gisant"},
       {"gésir", je, present, conditionnel, actif, true, "je gésirais"},
       {"gésir", il, imparfait, subjonctif, actif, true, "il "},
+      {"gésir", je, imparfait, subjonctif, actif, false, ""},
+      {"gésir", ils, imparfait, subjonctif, actif, false, ""},
       // No past participle: no compound form and no passive.
       {"gésir", il, passe_compose, indicatif, actif, true, "il "},
       {"gésir", 0, passe_compose, infinitif, actif, false, ""},

@@ -129,10 +129,10 @@ TEST(VerbesAitre, AutresFormes) {
 // ending for the blank person.
 TEST(VerbesAitre, FormesManquantes) {
   const Cas cas[] = {
-      {"paître", je, imparfait, subjonctif, actif, false, "se"},
+      {"paître", je, imparfait, subjonctif, actif, false, ""},
       {"paître", il, imparfait, subjonctif, actif, false, ""},
       {"repaître", il, imparfait, subjonctif, actif, false, "repût"},
-      {"clore", je, imparfait, subjonctif, actif, false, "se"},
+      {"clore", je, imparfait, subjonctif, actif, false, ""},
       {"clore", il, imparfait, subjonctif, actif, false, ""},
       {"enclore", il, imparfait, subjonctif, actif, false, ""},
       {"clore", je, imparfait, indicatif, actif, false, ""},

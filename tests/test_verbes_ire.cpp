@@ -137,10 +137,9 @@ TEST(VerbesIre, AutresFormes) {
 // reads an ending table: the ending is empty, the stem stays.
 TEST(VerbesIre, FormesManquantesEtPersonneVide) {
   const Cas cas[] = {
-      // traire: the imperfect subjunctive keeps only "s" and the ending, and
-      // il, which would put a circumflex on a letter that is not there, is empty.
-      {"traire", je, imparfait, subjonctif, actif, false, "se"},
-      {"traire", ils, imparfait, subjonctif, actif, false, "sent"},
+      // traire: without a passé simple there is no imperfect subjunctive.
+      {"traire", je, imparfait, subjonctif, actif, false, ""},
+      {"traire", ils, imparfait, subjonctif, actif, false, ""},
       {"traire", il, imparfait, subjonctif, actif, false, ""},
       {"traire", il, imparfait, subjonctif, actif, true, "il "},
       // the blank person: "dire" takes the "s" of the plural stem.

@@ -95,7 +95,7 @@ TEST(VerbesEnVoir, AutresTemps) {
       {"pleuvoir", 0, present, participe, actif, false, "pleuvoant"},
       {"pleuvoir", il, passe_compose, indicatif, actif, true, "il a plu"},
       {"pleuvoir", tu, present, imperatif, actif, false, ""},
-      {"pleuvoir", ils, imparfait, subjonctif, actif, false, "sent"},
+      {"pleuvoir", ils, imparfait, subjonctif, actif, false, ""},
       {"pleuvoir", il, imparfait, subjonctif, actif, false, ""},
       {"repleuvoir", il, present, indicatif, actif, false, "repleut"},
       {"repleuvoir", il, passe_compose, indicatif, actif, false, "a replu"},

@@ -202,11 +202,16 @@ std::string TVerbe::Forme(int p, int temps, int mode, int voix, bool pronom) {
 
 std::string TVerbe::SubjImparfait(int p) const {
   if (RadicalPasseSimple().empty()) return {};
+  // The imperfect subjunctive is built on the passé simple: a verb that has
+  // a stem but no passé simple ("gésir", "traire", "clore") has none either,
+  // not a bare "se" or "sent".
+  std::string passe = PasseSimple(2);
+  if (passe.empty()) return passe;
   if (p == 3) {
     std::string r = RadicalSubjImparfait();
     return r.empty() ? r : r.append("t");
   }
-  return PasseSimple(2).append("s").append(TermSubj(p));
+  return passe.append("s").append(TermSubj(p));
 }
 
 std::string TVerbe::FormeComposee(std::string_view auxiliaire, int p, int temps, int mode,
