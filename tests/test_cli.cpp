@@ -8,7 +8,10 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/options.h"
+#include "engine/tableau.h"
 
 namespace {
 
@@ -74,6 +77,8 @@ TEST(Cli, AideEtVersion) {
   const Resultat aide = Lance("--help");
   EXPECT_EQ(aide.code, 0);
   EXPECT_NE(aide.sortie.find("Usage : flechir"), std::string::npos);
+  EXPECT_NE(aide.sortie.find("--tableau"), std::string::npos);
+  EXPECT_NE(aide.sortie.find("--format F"), std::string::npos);
   const Resultat version = Lance("--version");
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.sortie.rfind("flechir (Morvello) ", 0), 0U);
@@ -113,6 +118,117 @@ TEST(Cli, AnalyseLigneNommeLeChamp) {
   EXPECT_EQ(l->verbe, "se laver");
   EXPECT_EQ(l->voix, 2);
   EXPECT_FALSE(l->pronom);
+}
+
+using morvello::Conjugue;
+
+// Tables one after the other, a blank line between them in text; "-" stands
+// for the verbs of standard input, whose blank lines are skipped.
+TEST(Cli, TableauTexte) {
+  const Resultat r = Lance("--tableau aimer - 'se lever'", "aller\n\n  \r\nxyz\r\n");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.sortie, morvello::TableauTexte(Conjugue("aimer", true)) + "\n" +
+                          morvello::TableauTexte(Conjugue("aller", true)) + "\n" +
+                          morvello::TableauTexte(Conjugue("xyz", true)) + "\n" +
+                          morvello::TableauTexte(Conjugue("se lever", true)));
+  const Resultat sansPronom = Lance("--tableau --sans-pronom finir");
+  EXPECT_EQ(sansPronom.code, 0);
+  EXPECT_EQ(sansPronom.sortie, morvello::TableauTexte(Conjugue("finir", false)));
+  EXPECT_EQ(Lance("--tableau -", "").sortie, "");
+}
+
+// One header line, then one record per line even for a verb typed with a tab.
+TEST(Cli, TableauTsv) {
+  const Resultat r = Lance("--format tsv --tableau aimer 'ai\tmer' " + Guillemets("s'asseoir"));
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.sortie, std::string(morvello::EnteteTsv()) +
+                          morvello::TableauTsv(Conjugue("aimer", true)) +
+                          morvello::TableauTsv(Conjugue("ai\tmer", true)) +
+                          morvello::TableauTsv(Conjugue("s'asseoir", true)));
+}
+
+// One JSON object per verb and per line, holding the table's cells; null
+// for a missing form and for the person of the infinitive.
+TEST(Cli, TableauJson) {
+  const Resultat r = Lance("--tableau --format=json gésir 'se laver' xyz '<\"&\\>er'");
+  EXPECT_EQ(r.code, 0);
+  std::vector<nlohmann::json> objets;
+  std::size_t debut = 0;
+  for (std::size_t fin; (fin = r.sortie.find('\n', debut)) != std::string::npos; debut = fin + 1) {
+    objets.push_back(nlohmann::json::parse(r.sortie.substr(debut, fin - debut)));
+  }
+  EXPECT_EQ(debut, r.sortie.size());
+  ASSERT_EQ(objets.size(), 4U);
+
+  const nlohmann::json& gesir = objets[0];
+  EXPECT_EQ(gesir["verbe"], "gésir");
+  EXPECT_EQ(gesir["connu"], true);
+  EXPECT_EQ(gesir["auxiliaire"], "avoir");
+  EXPECT_EQ(gesir["modele"], "gésir");
+  EXPECT_EQ(gesir["pronom"], true);
+  const nlohmann::json& actif = gesir["voix"][0];
+  EXPECT_EQ(actif["voix"], "actif");
+  EXPECT_TRUE(actif["absence"].is_null());
+  EXPECT_EQ(actif["modes"][0]["mode"], "indicatif");
+  const nlohmann::json& futur = actif["modes"][0]["temps"][6];
+  EXPECT_EQ(futur["temps"], "futur simple");
+  EXPECT_EQ(futur["indice"], 2);
+  EXPECT_EQ(futur["formes"][1], nlohmann::json::parse(R"({"personne":"tu","forme":null})"));
+  const nlohmann::json& infinitif = actif["modes"][4]["temps"][0]["formes"][0];
+  EXPECT_TRUE(infinitif["personne"].is_null());
+  EXPECT_EQ(infinitif["forme"], "gésir");
+  EXPECT_EQ(gesir["voix"][1]["absence"],
+            "Sans participe passé, ce verbe n'a pas de voix passive.");
+  EXPECT_TRUE(gesir["voix"][1]["modes"].empty());
+
+  // Every cell of the reflexive verb, in the table's order.
+  const morvello::Tableau t = Conjugue("se laver", true);
+  const nlohmann::json& laver = objets[1]["voix"][0]["modes"];
+  ASSERT_EQ(laver.size(), t.voix[0].modes.size());
+  for (std::size_t m = 0; m < laver.size(); ++m) {
+    for (std::size_t k = 0; k < laver[m]["temps"].size(); ++k) {
+      const auto& cases = t.voix[0].modes[m].temps[k].cases;
+      ASSERT_EQ(laver[m]["temps"][k]["formes"].size(), cases.size());
+      for (std::size_t c = 0; c < cases.size(); ++c) {
+        EXPECT_EQ(laver[m]["temps"][k]["formes"][c]["forme"], cases[c].forme);
+      }
+    }
+  }
+  EXPECT_EQ(objets[1]["voix"][1]["absence"], "Un verbe pronominal n'a pas de voix passive.");
+
+  EXPECT_EQ(objets[2], nlohmann::json::parse(R"({"verbe":"xyz","connu":false,"message":)"
+                                             R"("« xyz » n'est pas un infinitif reconnu : pas )"
+                                             R"(de tableau de conjugaison."})"));
+  EXPECT_EQ(objets[3]["verbe"], "<\"&\\>er");
+}
+
+// One page for all the tables.
+TEST(Cli, TableauHtml) {
+  const Resultat r = Lance("--tableau --format html aimer " + Guillemets("<b>&\"'er"));
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.sortie, morvello::DebutHtml("Conjugaison") +
+                          morvello::TableauHtml(Conjugue("aimer", true)) +
+                          morvello::TableauHtml(Conjugue("<b>&\"'er", true)) +
+                          std::string(morvello::FinHtml()));
+  EXPECT_NE(r.sortie.find("<h1>&lt;b&gt;&amp;&quot;&#39;er</h1>"), std::string::npos);
+}
+
+TEST(Cli, TableauEntreeInvalide) {
+  for (const std::string arguments :
+       {"--tableau", "--format json aimer", "--tableau --format xml aimer", "--tableau --format",
+        "--tableau --lot aimer", "--tableau -p nous aimer", "--tableau -tfutur aimer",
+        "--tableau aimer 'g\xE9sir'"}) {
+    const Resultat r = Lance(arguments);
+    EXPECT_EQ(r.code, 2) << arguments;
+    EXPECT_EQ(r.sortie, "") << arguments;
+  }
+  // A line of standard input that is not UTF-8 stops the run after the
+  // tables before it; the page is closed all the same.
+  const Resultat r = Lance("--tableau --format html -", "aimer\n\xE9\nfinir\n");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.sortie, morvello::DebutHtml("Conjugaison") +
+                          morvello::TableauHtml(Conjugue("aimer", true)) +
+                          std::string(morvello::FinHtml()));
 }
 
 }  // namespace

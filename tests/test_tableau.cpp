@@ -1,2 +1,459 @@
 // SPDX-License-Identifier: MIT
+// The conjugation table: its layout, its cells against Flechir, the verbs
+// and voices without forms, and the text, TSV and HTML renderings.
+#include "engine/tableau.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/classement.h"
 #include "forme_cas.h"
+#include "text/chaines.h"
+
+namespace morvello {
+namespace {
+
+std::vector<std::string_view> Lignes(std::string_view texte) {
+  std::vector<std::string_view> r;
+  while (!texte.empty()) {
+    const std::size_t fin = texte.find('\n');
+    r.push_back(texte.substr(0, fin));
+    if (fin == std::string_view::npos) break;
+    texte.remove_prefix(fin + 1);
+  }
+  return r;
+}
+
+// Well-formed XML, as far as these pages go: after the doctype one root
+// element; every tag closed in order or self-closed; attribute values in
+// double quotes; "&" only in the five references of EchappeHtml; no "<" or
+// ">" outside markup.
+::testing::AssertionResult BienForme(std::string_view page) {
+  const auto echec = [&](std::string_view pourquoi, std::size_t i) {
+    return ::testing::AssertionFailure()
+           << pourquoi << " at byte " << i << ": " << page.substr(i, 40);
+  };
+  constexpr std::string_view Doctype = "<!DOCTYPE html>";
+  if (!page.starts_with(Doctype)) return echec("no doctype", 0);
+  std::vector<std::string_view> pile;
+  int racines = 0;
+  for (std::size_t i = Doctype.size(); i < page.size();) {
+    const char c = page[i];
+    if (c == '<') {
+      const std::size_t fin = page.find('>', i);
+      if (fin == std::string_view::npos) return echec("unclosed tag", i);
+      std::string_view balise = page.substr(i + 1, fin - i - 1);
+      if (balise.starts_with('/')) {
+        if (pile.empty() || pile.back() != balise.substr(1)) return echec("mismatched close", i);
+        pile.pop_back();
+      } else {
+        const bool vide = balise.ends_with('/');
+        if (vide) balise.remove_suffix(1);
+        const std::string_view nom = balise.substr(0, balise.find(' '));
+        if (nom.empty() || nom.find_first_of("\"'=&<") != std::string_view::npos) {
+          return echec("bad tag name", i);
+        }
+        // Attributes: blank, name, '=', double-quoted value without '"' or '<'.
+        std::string_view reste = balise.substr(nom.size());
+        while (!reste.empty()) {
+          if (reste[0] != ' ') return echec("bad attribute", i);
+          const std::size_t egal = reste.find("=\"");
+          const std::size_t guillemet =
+              egal == std::string_view::npos ? egal : reste.find('"', egal + 2);
+          if (guillemet == std::string_view::npos ||
+              reste.substr(egal + 2, guillemet - egal - 2).find('<') != std::string_view::npos) {
+            return echec("bad attribute", i);
+          }
+          reste.remove_prefix(guillemet + 1);
+        }
+        if (pile.empty()) ++racines;
+        if (!vide) pile.push_back(nom);
+      }
+      i = fin + 1;
+    } else if (c == '&') {
+      bool connue = false;
+      for (std::string_view ref : {"&amp;", "&lt;", "&gt;", "&quot;", "&#39;"}) {
+        if (page.substr(i).starts_with(ref)) connue = true;
+      }
+      if (!connue) return echec("bare &", i);
+      ++i;
+    } else if (c == '>') {
+      return echec("bare >", i);
+    } else if (pile.empty() && c != '\n' && c != ' ') {
+      return echec("text outside the root", i);
+    } else {
+      ++i;
+    }
+  }
+  if (!pile.empty()) return echec("unclosed element", page.size());
+  if (racines != 1) return ::testing::AssertionFailure() << racines << " root elements";
+  return ::testing::AssertionSuccess();
+}
+
+std::size_t Compte(std::string_view texte, std::string_view motif) {
+  std::size_t n = 0;
+  for (std::size_t i = texte.find(motif); i != std::string_view::npos;
+       i = texte.find(motif, i + 1)) {
+    ++n;
+  }
+  return n;
+}
+
+// The layout of a voice: moods in order, each with its tenses in the order of
+// reference tables and the persons it shows.
+TEST(Tableau, VoixModesTempsEtPersonnesDansLOrdre) {
+  struct ModeAttendu {
+    int mode;
+    std::vector<std::pair<int, std::string_view>> temps;
+    std::vector<int> personnes;
+  };
+  const std::vector<int> six{1, 2, 3, 4, 5, 6};
+  const std::vector<ModeAttendu> attendu{
+      {indicatif,
+       {{present, "présent"},
+        {passe_compose, "passé composé"},
+        {imparfait, "imparfait"},
+        {plus_que_parfait, "plus-que-parfait"},
+        {passe_simple, "passé simple"},
+        {passe_anterieur, "passé antérieur"},
+        {futur, "futur simple"},
+        {futur_anterieur, "futur antérieur"}},
+       six},
+      {subjonctif,
+       {{present, "présent"},
+        {passe_compose, "passé"},
+        {imparfait, "imparfait"},
+        {plus_que_parfait, "plus-que-parfait"}},
+       six},
+      {conditionnel, {{present, "présent"}, {passe_compose, "passé"}}, six},
+      {imperatif, {{present, "présent"}, {passe_compose, "passé"}}, {tu, nous, vous}},
+      {infinitif, {{present, "présent"}, {passe_compose, "passé"}}, {je}},
+      {participe, {{present, "présent"}, {passe_compose, "passé"}}, {je}},
+  };
+  const Tableau t = Conjugue("aimer", true);
+  ASSERT_TRUE(t.connu);
+  ASSERT_EQ(t.voix.size(), 2U);
+  EXPECT_EQ(t.voix[0].voix, actif);
+  EXPECT_EQ(t.voix[0].titre, "voix active");
+  EXPECT_EQ(t.voix[1].voix, passif);
+  EXPECT_EQ(t.voix[1].titre, "voix passive");
+  for (const VoixTableau& v : t.voix) {
+    EXPECT_TRUE(v.absence.empty());
+    ASSERT_EQ(v.modes.size(), attendu.size());
+    for (std::size_t m = 0; m < attendu.size(); ++m) {
+      const ModeTableau& mode = v.modes[m];
+      SCOPED_TRACE(testing::Message() << "voix " << v.voix << " mode " << mode.mode);
+      EXPECT_EQ(mode.mode, attendu[m].mode);
+      EXPECT_EQ(mode.personnel, attendu[m].personnes.size() > 1);
+      ASSERT_EQ(mode.temps.size(), attendu[m].temps.size());
+      for (std::size_t k = 0; k < mode.temps.size(); ++k) {
+        EXPECT_EQ(mode.temps[k].temps, attendu[m].temps[k].first);
+        EXPECT_EQ(mode.temps[k].titre, attendu[m].temps[k].second);
+        std::vector<int> personnes;
+        for (const CaseTableau& c : mode.temps[k].cases) personnes.push_back(c.personne);
+        EXPECT_EQ(personnes, attendu[m].personnes);
+      }
+    }
+  }
+}
+
+// Every cell is Flechir's answer for its request, whatever the family, with
+// and without the pronoun; the table reads nothing else.
+TEST(Tableau, ChaqueCaseEstLaReponseDeFlechir) {
+  for (std::string_view verbe : {"aimer", "prendre", "finir", "se lever", "s'asseoir", "aller",
+                                 "venir", "gésir", "pleuvoir", "faire", "être", "er"}) {
+    for (bool pronom : {true, false}) {
+      const Tableau t = Conjugue(verbe, pronom);
+      ASSERT_TRUE(t.connu) << verbe;
+      EXPECT_EQ(t.verbe, verbe);
+      EXPECT_EQ(t.pronom, pronom);
+      for (const VoixTableau& v : t.voix) {
+        for (const ModeTableau& m : v.modes) {
+          for (const TempsTableau& tt : m.temps) {
+            for (const CaseTableau& c : tt.cases) {
+              SCOPED_TRACE(testing::Message() << verbe << " v" << v.voix << " m" << m.mode
+                                              << " t" << tt.temps << " p" << c.personne);
+              EXPECT_EQ(c.forme, Flechir(verbe, c.personne, tt.temps, m.mode, v.voix, pronom));
+            }
+          }
+        }
+      }
+    }
+  }
+  // A few cells by name, so that the request behind them is the right one.
+  const Tableau t = Conjugue("s'amuser", true);
+  EXPECT_EQ(t.voix[0].modes[0].temps[1].cases[3].forme, "nous nous sommes amusés");
+  EXPECT_EQ(t.voix[0].modes[3].temps[0].cases[0].forme, "amuse");
+  EXPECT_EQ(t.voix[0].modes[5].temps[1].cases[0].forme, "s'étant amusé");
+  const Tableau aller = Conjugue("aller", false);
+  EXPECT_EQ(aller.voix[0].modes[4].temps[1].cases[0].forme, "être allé");
+  const Tableau aimer = Conjugue("aimer", true);
+  EXPECT_EQ(aimer.voix[1].modes[1].temps[2].cases[2].forme, "il fût aimé");
+  EXPECT_EQ(aimer.voix[1].modes[3].temps[0].cases[0].forme, "sois aimé");
+}
+
+// A form that the verb lacks shows as a dash, whether Flechir answered the
+// empty string or put the pronoun in front of nothing; the cell keeps the
+// answer itself.
+TEST(Tableau, FormeAbsenteEnTiret) {
+  struct Absente {
+    std::string_view verbe;
+    bool pronom;
+    std::size_t mode, temps, cellule;  // positions in the active voice
+    std::string_view forme;
+  };
+  const Absente cas[] = {
+      {"gésir", true, 0, 6, 0, "je "},      // no future
+      {"gésir", false, 0, 6, 3, ""},
+      {"gésir", true, 0, 1, 0, "je "},      // no past participle: no compound form
+      {"gésir", false, 5, 1, 0, ""},        // participe passé
+      {"er", true, 0, 0, 3, "nous "},       // no stem before "ons"
+      {"er", false, 0, 2, 0, ""},           // nor before "ais"
+  };
+  for (const Absente& a : cas) {
+    SCOPED_TRACE(testing::Message() << a.verbe << " " << a.mode << " " << a.temps);
+    const Tableau t = Conjugue(a.verbe, a.pronom);
+    const CaseTableau& c = t.voix[0].modes[a.mode].temps[a.temps].cases[a.cellule];
+    EXPECT_EQ(c.forme, a.forme);
+    EXPECT_FALSE(c.existe);
+    EXPECT_EQ(Affichage(c), Tiret);
+  }
+  const Tableau gesir = Conjugue("gésir", true);
+  const CaseTableau& present = gesir.voix[0].modes[0].temps[0].cases[2];
+  EXPECT_TRUE(present.existe);
+  EXPECT_EQ(Affichage(present), "il gît");
+}
+
+TEST(Tableau, AuxiliaireEtModele) {
+  struct Entete {
+    std::string_view verbe, auxiliaire, modele;
+  };
+  const Entete cas[] = {
+      {"aimer", "avoir", "aimer"},          {"apprendre", "avoir", "prendre"},
+      {"se lever", "être", "lever"},        {"s'asseoir", "être", "asseoir"},
+      {"aller", "être", "aller"},           {"sortir", "être", "sortir"},
+      {"être", "avoir", "être"},            {"accueillir", "avoir", "cueillir"},
+      {"assaillir", "avoir", "cueillir"},   {"offrir", "avoir", "ouvrir"},
+      {"asservir", "avoir", "finir"},       {"racheter", "avoir", "appeler"},
+      {"Aller", "être", "aimer"},           {"s'en aller", "être", "aimer"},
+      {"obtenir", "avoir", "venir"},        {"rendre", "avoir", "rendre"},
+  };
+  for (const Entete& e : cas) {
+    const Tableau t = Conjugue(e.verbe, true);
+    EXPECT_EQ(t.auxiliaire, e.auxiliaire) << e.verbe;
+    EXPECT_EQ(t.modele, e.modele) << e.verbe;
+  }
+}
+
+// Each row's model is conjugated like itself: it reaches a row of the same
+// class with the same model. One class, one model, but for the verbs in
+// "cueillir" and "saillir" that the first-group rules serve.
+TEST(Tableau, ModeleDeChaqueClasse) {
+  std::map<std::string_view, std::string_view> modeles;
+  for (const RegleClasse& r : Classement()) {
+    SCOPED_TRACE(r.exemple);
+    const RegleClasse* modele = Classer(r.modele);
+    ASSERT_NE(modele, nullptr);
+    EXPECT_EQ(modele->classe, r.classe);
+    EXPECT_EQ(modele->modele, r.modele);
+    if (r.modele == "cueillir") continue;
+    const auto [it, nouveau] = modeles.emplace(r.classe, r.modele);
+    EXPECT_EQ(it->second, r.modele) << r.classe;
+  }
+}
+
+TEST(Tableau, VoixPassiveAbsente) {
+  const std::pair<std::string_view, std::string_view> cas[] = {
+      {"aimer", ""},
+      {"aller", "Un verbe conjugué avec « être » n'a pas de voix passive."},
+      {"venir", "Un verbe conjugué avec « être » n'a pas de voix passive."},
+      {"Aller", "Un verbe conjugué avec « être » n'a pas de voix passive."},
+      {"se laver", "Un verbe pronominal n'a pas de voix passive."},
+      {"s'asseoir", "Un verbe pronominal n'a pas de voix passive."},
+      {"gésir", "Sans participe passé, ce verbe n'a pas de voix passive."},
+  };
+  for (const auto& [verbe, absence] : cas) {
+    SCOPED_TRACE(verbe);
+    const Tableau t = Conjugue(verbe, true);
+    ASSERT_EQ(t.voix.size(), 2U);
+    EXPECT_TRUE(t.voix[0].absence.empty());
+    EXPECT_EQ(t.voix[0].modes.size(), 6U);
+    EXPECT_EQ(t.voix[1].absence, absence);
+    EXPECT_EQ(t.voix[1].modes.empty(), !absence.empty());
+    // The sentence stands for the "?" that every passive request answers.
+    EXPECT_EQ(Flechir(verbe, 1, 1, 5, 2, false) == "?", !absence.empty());
+  }
+}
+
+TEST(Tableau, InfinitifSansClasse) {
+  for (std::string_view verbe : {"xyz", "aimer ", "Être", "", "g\xE9sir"}) {
+    SCOPED_TRACE(verbe);
+    const Tableau t = Conjugue(verbe, true);
+    EXPECT_FALSE(t.connu);
+    EXPECT_TRUE(t.voix.empty());
+    EXPECT_TRUE(t.modele.empty());
+  }
+  const Tableau t = Conjugue("xyz", true);
+  const std::string ligne = MessageInconnu("xyz");
+  EXPECT_EQ(ligne, "« xyz » n'est pas un infinitif reconnu : pas de tableau de conjugaison.");
+  EXPECT_EQ(TableauTexte(t), ligne + "\n");
+  EXPECT_EQ(TableauTsv(t), "xyz\t\t\t\t\t\t\t" + ligne + "\n");
+  const std::string html = TableauHtml(t);
+  EXPECT_NE(html.find("<p class=\"inconnu\">« xyz » n&#39;est pas"), std::string::npos);
+  EXPECT_EQ(html.find("<table"), std::string::npos);
+  // Bytes that are not UTF-8 never reach the output as they are.
+  EXPECT_EQ(TableauTexte(Conjugue("g\xE9sir", true)).find('\xE9'), std::string::npos);
+}
+
+TEST(Tableau, LocaliseLaCaseDUneRequete) {
+  const Tableau t = Conjugue("aimer", true);
+  const auto forme = [&](int p, int temps, int mode, int voix) -> std::string {
+    const auto pos = Localise(t, p, temps, mode, voix);
+    if (!pos) return "(none)";
+    return t.voix[pos->voix].modes[pos->mode].temps[pos->temps].cases[pos->cellule].forme;
+  };
+  EXPECT_EQ(forme(nous, passe_compose, indicatif, actif), "nous avons aimé");
+  EXPECT_EQ(forme(ils, futur, indicatif, passif), "ils seront aimés");
+  EXPECT_EQ(forme(vous, present, imperatif, actif), "aimez");
+  EXPECT_EQ(forme(tu, plus_que_parfait, subjonctif, actif), "tu eusses aimé");
+  // One cell for the infinitive and the participle, whatever the person.
+  EXPECT_EQ(forme(nous, passe_compose, infinitif, actif), "avoir aimé");
+  EXPECT_EQ(forme(0, present, participe, passif), "étant aimé");
+  const std::tuple<int, int, int, int> horsTableau[] = {
+      {je, present, imperatif, actif}, {je, present, gerondif, actif},
+      {je, futur, subjonctif, actif},  {0, present, indicatif, actif},
+      {je, present, indicatif, 0},     {je, 0, indicatif, actif}};
+  for (const auto& [p, temps, mode, voix] : horsTableau) {
+    EXPECT_EQ(forme(p, temps, mode, voix), "(none)") << p << temps << mode << voix;
+  }
+  EXPECT_FALSE(Localise(Conjugue("aller", true), je, present, indicatif, passif));
+  EXPECT_FALSE(Localise(Conjugue("xyz", true), je, present, indicatif, actif));
+}
+
+TEST(Tableau, TexteAligne) {
+  const std::string texte = TableauTexte(Conjugue("aimer", true));
+  const auto lignes = Lignes(texte);
+  ASSERT_GE(lignes.size(), 3U);
+  EXPECT_EQ(lignes[0], "aimer");
+  EXPECT_EQ(lignes[1], "Auxiliaire : avoir. Se conjugue comme aimer.");
+  EXPECT_TRUE(texte.ends_with("ayant été aimé\n"));
+  // The right-hand column starts at one character column all through.
+  std::vector<std::size_t> colonnes;
+  for (std::string_view motif : {"Passé composé", "j'ai aimé", "ils ont été aimés", "Passé",
+                                 "avoir aimé", "ayant été aimé", "Plus-que-parfait"}) {
+    for (std::string_view l : lignes) {
+      const std::size_t i = l.find(motif);
+      if (i != std::string_view::npos && i > 2) colonnes.push_back(Longueur(l.substr(0, i)));
+    }
+  }
+  ASSERT_GT(colonnes.size(), 7U);
+  for (std::size_t c : colonnes) EXPECT_EQ(c, colonnes[0]);
+  for (std::string_view l : lignes) EXPECT_FALSE(l.ends_with(' ')) << l;
+  EXPECT_NE(texte.find("\nVoix passive\n============\n"), std::string::npos);
+  EXPECT_NE(texte.find("\nImpératif\n  Présent"), std::string::npos);
+
+  const std::string aller = TableauTexte(Conjugue("aller", false));
+  EXPECT_TRUE(aller.ends_with(
+      "\nVoix passive\n============\n\n"
+      "  Un verbe conjugué avec « être » n'a pas de voix passive.\n"));
+  const std::string texteGesir = TableauTexte(Conjugue("gésir", false));
+  const auto gesir = Lignes(texteGesir);
+  EXPECT_NE(std::find_if(gesir.begin(), gesir.end(),
+                         [](std::string_view l) { return l.starts_with("  —   "); }),
+            gesir.end());
+}
+
+// A verb typed with a tab, a newline or an escape sequence keeps every
+// rendering in its format: the same lines as a plain verb, no raw control.
+TEST(Tableau, TexteEtTsvRestentEnFormat) {
+  const std::size_t lignesTexte = Lignes(TableauTexte(Conjugue("aimer", true))).size();
+  const std::string tsvAimer = TableauTsv(Conjugue("aimer", true));
+  for (std::string_view verbe : {"ai\tmer", "ai\nmer", "ai\rmer", "a\x1b[31mer", "a\\tmer",
+                                 "a\xC2\x85mer"}) {
+    SCOPED_TRACE(verbe);
+    const Tableau t = Conjugue(verbe, true);
+    ASSERT_TRUE(t.connu);
+    const std::string texte = TableauTexte(t);
+    EXPECT_EQ(Lignes(texte).size(), lignesTexte);
+    EXPECT_EQ(texte.find_first_of("\t\r\x1b"), std::string::npos);
+    EXPECT_EQ(texte.find("\xC2\x85"), std::string::npos);
+    const std::string tsv = TableauTsv(t);
+    EXPECT_EQ(Compte(tsv, "\n"), Compte(tsvAimer, "\n"));
+    for (std::string_view l : Lignes(tsv)) EXPECT_EQ(Compte(l, "\t"), 7U) << l;
+  }
+  // The escapes read back: backslash first, then the controls.
+  EXPECT_TRUE(TableauTsv(Conjugue("a\\t\tmer", true)).starts_with("a\\\\t\\tmer\tavoir\taimer\t"));
+  EXPECT_TRUE(TableauTexte(Conjugue("a\x1b[31mer", true)).starts_with("a\\x1b[31mer\n"));
+  EXPECT_TRUE(TableauTexte(Conjugue("a\xC2\x85mer", true)).starts_with("a\\u0085mer\n"));
+}
+
+TEST(Tableau, Tsv) {
+  EXPECT_EQ(EnteteTsv(), "verbe\tauxiliaire\tmodele\tvoix\tmode\ttemps\tpersonne\tforme\n");
+  const std::string tsv = TableauTsv(Conjugue("aimer", true));
+  const auto lignes = Lignes(tsv);
+  // 48 + 24 + 12 + 6 + 2 + 2 cells per voice.
+  ASSERT_EQ(lignes.size(), 2U * 94U);
+  EXPECT_EQ(lignes[0], "aimer\tavoir\taimer\tactif\tindicatif\tprésent\tje\tj'aime");
+  EXPECT_EQ(lignes[7], "aimer\tavoir\taimer\tactif\tindicatif\tpassé composé\ttu\ttu as aimé");
+  EXPECT_EQ(lignes[92], "aimer\tavoir\taimer\tactif\tparticipe\tprésent\t\taimant");
+  EXPECT_EQ(lignes[94], "aimer\tavoir\taimer\tpassif\tindicatif\tprésent\tje\tje suis aimé");
+  const std::string tsvAller = TableauTsv(Conjugue("aller", true));
+  const auto aller = Lignes(tsvAller);
+  ASSERT_EQ(aller.size(), 95U);
+  EXPECT_EQ(aller.back(),
+            "aller\têtre\taller\tpassif\t\t\t\tUn verbe conjugué avec « être » n'a pas de voix "
+            "passive.");
+  const std::string tsvGesir = TableauTsv(Conjugue("gésir", true));
+  const auto gesir = Lignes(tsvGesir);
+  EXPECT_EQ(gesir[36], "gésir\tavoir\tgésir\tactif\tindicatif\tfutur simple\tje\t—");
+}
+
+TEST(Tableau, HtmlBienFormeEtEchappe) {
+  for (std::string_view verbe : {"aimer", "aller", "se lever", "gésir", "xyz", "<b>&\"'er",
+                                 "a\x1b\x01\tmer", "a\xC2\x85mer", "</section>er"}) {
+    SCOPED_TRACE(verbe);
+    EXPECT_TRUE(BienForme(PageHtml(Conjugue(verbe, true))));
+  }
+  // Several tables in one page, as flechir writes them.
+  std::string page = DebutHtml("Conjugaison <&>");
+  for (std::string_view verbe : {"aimer", "xyz", "s'asseoir"}) {
+    page += TableauHtml(Conjugue(verbe, true));
+  }
+  page += FinHtml();
+  EXPECT_TRUE(BienForme(page));
+  EXPECT_EQ(Compte(page, "<section class=\"tableau\">"), 3U);
+  EXPECT_NE(page.find("<title>Conjugaison &lt;&amp;&gt;</title>"), std::string::npos);
+
+  const std::string html = TableauHtml(Conjugue("<b>&\"'er", true));
+  EXPECT_NE(html.find("<h1>&lt;b&gt;&amp;&quot;&#39;er</h1>"), std::string::npos);
+  EXPECT_EQ(html.find("<b>&"), std::string::npos);
+  EXPECT_EQ(EchappeHtml("a\x1b" "b\xE9" "c\td"), "a\uFFFD" "b\uFFFD" "c\td");
+
+  // One cell per form, the missing ones marked.
+  const Tableau gesir = Conjugue("gésir", true);
+  std::size_t cases = 0;
+  std::size_t manquantes = 0;
+  for (const VoixTableau& v : gesir.voix) {
+    for (const ModeTableau& m : v.modes) {
+      for (const TempsTableau& t : m.temps) {
+        cases += t.cases.size();
+        manquantes += static_cast<std::size_t>(
+            std::count_if(t.cases.begin(), t.cases.end(), [](const auto& c) { return !c.existe; }));
+      }
+    }
+  }
+  const std::string h = TableauHtml(gesir);
+  EXPECT_EQ(Compte(h, "<td"), cases);
+  EXPECT_EQ(Compte(h, "<td class=\"manque\">—</td>"), manquantes);
+  EXPECT_GT(manquantes, 0U);
+  EXPECT_NE(h.find("<p class=\"entete\">Auxiliaire : <b>avoir</b>. Se conjugue comme "
+                   "<i>gésir</i>.</p>"),
+            std::string::npos);
+  EXPECT_NE(h.find("<p class=\"absente\">Sans participe passé"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace morvello

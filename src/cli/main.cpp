@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
-// flechir: the engine from a shell, one form or a stream of requests.
+// flechir: the engine from a shell, one form, a stream of requests, or whole
+// conjugation tables.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/options.h"
 #include "engine/flexf.h"
+#include "engine/tableau.h"
+#include "text/chaines.h"
 
 namespace {
 
@@ -60,6 +65,118 @@ int Lot() {
   return code;
 }
 
+// One object per table, keys in the order of the table; a missing form is
+// null, and so is the person of the infinitive and the participle.
+nlohmann::ordered_json EnJson(const morvello::Tableau& t) {
+  using json = nlohmann::ordered_json;
+  const auto libelle = [](const auto& table, int i) {
+    return json(table[static_cast<std::size_t>(i)]);
+  };
+  json r{{"verbe", t.verbe}, {"connu", t.connu}};
+  if (!t.connu) {
+    r["message"] = morvello::MessageInconnu(t.verbe);
+    return r;
+  }
+  r["auxiliaire"] = t.auxiliaire;
+  r["modele"] = t.modele;
+  r["pronom"] = t.pronom;
+  json voix = json::array();
+  for (const morvello::VoixTableau& v : t.voix) {
+    json modes = json::array();
+    for (const morvello::ModeTableau& m : v.modes) {
+      json temps = json::array();
+      for (const morvello::TempsTableau& tt : m.temps) {
+        json formes = json::array();
+        for (const morvello::CaseTableau& c : tt.cases) {
+          formes.push_back(
+              {{"personne", m.personnel ? libelle(morvello::Personnes, c.personne) : json()},
+               {"forme", c.existe ? json(c.forme) : json()}});
+        }
+        temps.push_back({{"temps", tt.titre}, {"indice", tt.temps}, {"formes", formes}});
+      }
+      modes.push_back(
+          {{"mode", libelle(morvello::Modes, m.mode)}, {"indice", m.mode}, {"temps", temps}});
+    }
+    voix.push_back({{"voix", libelle(morvello::Voix, v.voix)},
+                    {"indice", v.voix},
+                    {"absence", v.absence.empty() ? json() : json(v.absence)},
+                    {"modes", modes}});
+  }
+  r["voix"] = voix;
+  return r;
+}
+
+std::string Rendu(const morvello::Tableau& t, morvello::cli::Format format) {
+  switch (format) {
+    case morvello::cli::Format::Tsv:
+      return morvello::TableauTsv(t);
+    case morvello::cli::Format::Json:
+      // The verb is checked as UTF-8 before it gets here; replacing bad bytes
+      // keeps dump from throwing all the same.
+      return EnJson(t).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
+             "\n";
+    case morvello::cli::Format::Html:
+      return morvello::TableauHtml(t);
+    case morvello::cli::Format::Texte:
+      break;
+  }
+  return morvello::TableauTexte(t);
+}
+
+// Writes the table of every verb, those of standard input in place of "-",
+// one after the other; an HTML page is opened before the first and closed
+// after the last, even when a bad line stops the run.
+int Tableaux(const morvello::cli::Commande& commande) {
+  static char tampon[1 << 16];
+  std::setvbuf(stdout, tampon, _IOFBF, sizeof tampon);
+  using morvello::cli::Format;
+  const Format format = commande.format;
+  bool ok = true;
+  if (format == Format::Html) ok = Ecrit(morvello::DebutHtml("Conjugaison"));
+  if (format == Format::Tsv) ok = Ecrit(morvello::EnteteTsv());
+  bool premier = true;
+  const auto affiche = [&](std::string_view verbe) {
+    // Text tables are set apart by a blank line.
+    if (format == Format::Texte && !premier) ok = ok && Ecrit("\n");
+    premier = false;
+    ok = ok && Ecrit(Rendu(morvello::Conjugue(verbe, commande.requete.pronom), format));
+  };
+  int code = 0;
+  char* ligne = nullptr;
+  std::size_t capacite = 0;
+  for (const std::string& verbe : commande.verbes) {
+    if (!ok || code != 0) break;
+    if (verbe != "-") {
+      affiche(verbe);
+      continue;
+    }
+    long numero = 0;
+    for (ssize_t lu; ok && (lu = getline(&ligne, &capacite, stdin)) != -1;) {
+      ++numero;
+      std::string_view texte(ligne, static_cast<std::size_t>(lu));
+      if (texte.ends_with('\n')) texte.remove_suffix(1);
+      if (texte.ends_with('\r')) texte.remove_suffix(1);
+      if (!morvello::EstUtf8(texte)) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "flechir : ligne %ld : UTF-8 invalide\n", numero);
+        code = SortieInvalide;
+        break;
+      }
+      // A blank line is no verb: a word list may hold some.
+      if (texte.find_first_not_of(" \t\f\v") == std::string_view::npos) continue;
+      affiche(texte);
+    }
+  }
+  std::free(ligne);
+  if (format == Format::Html) ok = ok && Ecrit(morvello::FinHtml());
+  if (std::fflush(stdout) != 0) ok = false;
+  if (!ok) {
+    std::fprintf(stderr, "flechir : erreur d'écriture\n");
+    return SortieEcriture;
+  }
+  return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,6 +193,8 @@ int main(int argc, char** argv) {
                  : SortieEcriture;
     case morvello::cli::Action::Lot:
       return Lot();
+    case morvello::cli::Action::Tableau:
+      return Tableaux(commande);
     case morvello::cli::Action::Forme:
       break;
   }

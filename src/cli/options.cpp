@@ -76,6 +76,14 @@ std::pair<const Indice*, int Requete::*> OptionIndice(std::string_view nom) {
   return {nullptr, nullptr};
 }
 
+std::optional<Format> LitFormat(std::string_view texte) {
+  if (texte == "texte") return Format::Texte;
+  if (texte == "tsv") return Format::Tsv;
+  if (texte == "json") return Format::Json;
+  if (texte == "html") return Format::Html;
+  return std::nullopt;
+}
+
 }  // namespace
 
 Analyse AnalyseArguments(const std::vector<std::string_view>& arguments) {
@@ -83,6 +91,10 @@ Analyse AnalyseArguments(const std::vector<std::string_view>& arguments) {
   Commande c;
   std::vector<std::string_view> verbes;
   bool finOptions = false;
+  bool lot = false;
+  bool tableau = false;
+  bool format = false;
+  std::string_view optionIndice;  // the last index option, for the message
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string_view arg = arguments[i];
     if (finOptions || arg.empty() || arg[0] != '-' || arg == "-") {
@@ -108,7 +120,32 @@ Analyse AnalyseArguments(const std::vector<std::string_view>& arguments) {
       continue;
     }
     if (arg == "--lot") {
-      c.action = Action::Lot;
+      lot = true;
+      continue;
+    }
+    if (arg == "--tableau") {
+      tableau = true;
+      continue;
+    }
+    if (arg == "--format" || arg.starts_with("--format=")) {
+      std::string_view valeur;
+      if (arg == "--format") {
+        if (i + 1 >= arguments.size()) {
+          a.erreur = "l'option « --format » attend une valeur";
+          return a;
+        }
+        valeur = arguments[++i];
+      } else {
+        valeur = arg.substr(arg.find('=') + 1);
+      }
+      const auto lu = LitFormat(valeur);
+      if (!lu) {
+        a.erreur = "format inconnu : « " + std::string(EstUtf8(valeur) ? valeur : "?") +
+                   " » ; attendu texte, tsv, json ou html";
+        return a;
+      }
+      c.format = *lu;
+      format = true;
       continue;
     }
     // "--temps=futur", "--temps futur", "-t futur" and "-tfutur".
@@ -142,8 +179,36 @@ Analyse AnalyseArguments(const std::vector<std::string_view>& arguments) {
     const auto n = LitIndice(*indice, *valeur, a.erreur);
     if (!n) return a;
     c.requete.*champ = *n;
+    optionIndice = nom;
   }
-  if (c.action == Action::Lot) {
+  if (lot && tableau) {
+    a.erreur = "--lot et --tableau ne vont pas ensemble";
+    return a;
+  }
+  if (format && !tableau) {
+    a.erreur = "--format ne s'emploie qu'avec --tableau";
+    return a;
+  }
+  if (lot) c.action = Action::Lot;
+  if (tableau) {
+    if (!optionIndice.empty()) {
+      a.erreur = "« " + std::string(optionIndice) +
+                 " » ne s'emploie pas avec --tableau, qui montre toutes les formes";
+      return a;
+    }
+    if (verbes.empty()) {
+      a.erreur = "aucun verbe donné (« - » lit les verbes sur l'entrée standard)";
+      return a;
+    }
+    for (std::string_view verbe : verbes) {
+      if (!EstUtf8(verbe)) {
+        a.erreur = "un verbe n'est pas du texte UTF-8 valide";
+        return a;
+      }
+      c.verbes.emplace_back(verbe);
+    }
+    c.action = Action::Tableau;
+  } else if (c.action == Action::Lot) {
     if (!verbes.empty()) {
       a.erreur = "--lot lit les requêtes sur l'entrée standard et ne prend pas de verbe";
       return a;
@@ -212,8 +277,10 @@ std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur
 std::string_view Aide() {
   return R"(Usage : flechir [OPTIONS] VERBE
         flechir --lot < requetes.tsv
+        flechir --tableau [--format F] [--sans-pronom] VERBE... | -
 
-Fléchit un verbe français et affiche la forme demandée.
+Fléchit un verbe français et affiche la forme demandée, ou toute sa
+conjugaison avec --tableau.
 
 Options :
   -p, --personne P   personne : 0 à 6 ou je, tu, il, nous, vous, ils (défaut : je)
@@ -228,18 +295,28 @@ Options :
       --lot          lit sur l'entrée standard une requête par ligne :
                      verbe<TAB>personne<TAB>temps<TAB>mode<TAB>voix<TAB>pronom
                      (indices décimaux, pronom 0 ou 1) et écrit une forme par ligne
+      --tableau      affiche toute la conjugaison de chaque VERBE, voix active puis
+                     passive ; « - » lit les verbes sur l'entrée standard, un par
+                     ligne (les lignes vides sont sautées)
+      --format F     format des tableaux : texte (défaut, colonnes alignées),
+                     tsv (une ligne par forme, après une ligne d'en-tête ; \t, \n,
+                     \r et \\ dans un champ), json (un objet par verbe et par
+                     ligne) ou html (une page)
   -h, --help         affiche cette aide
       --version      affiche la version
 
 La réponse est la forme, « ? » si le verbe n'est pas reconnu ou la demande sans
 règle, « erreur » pour une combinaison sans forme, ou une ligne vide si le verbe
-n'a pas cette forme.
+n'a pas cette forme. Dans un tableau, « — » marque une forme que le verbe n'a
+pas, et une phrase remplace la voix passive d'un verbe qui n'en a pas.
 
 Exemples :
   flechir aimer                                   j'aime
   flechir -p nous -t "passé composé" s'asseoir    nous nous sommes assis
   flechir -p il -t imparfait -m subjonctif -v passif aimer    il fût aimé
   printf 'aimer\t1\t5\t1\t1\t1\n' | flechir --lot            j'ai aimé
+  flechir --tableau prendre "se lever"
+  flechir --tableau --format html - < verbes.txt > conjugaisons.html
 
 Codes de sortie : 0 réussite, 2 entrée invalide, 1 erreur d'écriture.
 )";

@@ -19,11 +19,18 @@ struct Requete {
   bool pronom = true;
 };
 
-enum class Action { Forme, Lot, Aide, Version };
+enum class Action { Forme, Lot, Tableau, Aide, Version };
+
+// How --tableau writes its tables.
+enum class Format { Texte, Tsv, Json, Html };
 
 struct Commande {
   Action action = Action::Forme;
-  Requete requete;
+  Requete requete;  // the verb and the indices of Action::Forme; `pronom` for all
+  // The verbs of Action::Tableau, in order; "-" stands for the verbs of
+  // standard input, one per line.
+  std::vector<std::string> verbes;
+  Format format = Format::Texte;
 };
 
 // The command line, or an error message in French.

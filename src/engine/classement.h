@@ -23,6 +23,11 @@ struct RegleClasse {
   std::string_view classe;   // the class's name, "TVprendre"
   FlechirClasse flechir;
   std::string_view exemple;  // an infinitive that this row decides
+  // The infinitive that the class is named after in a conjugation table
+  // ("se conjugue comme prendre"); the same for every row of one class but
+  // the rows of the verbs in "cueillir" and "saillir", whose model is
+  // "cueillir" while the other verbs in "er" are conjugated like "aimer".
+  std::string_view modele;
 };
 
 // The tests in their order; the first that matches decides.

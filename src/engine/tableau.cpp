@@ -1,2 +1,400 @@
 // SPDX-License-Identifier: MIT
 #include "engine/tableau.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "engine/classement.h"
+#include "engine/flexf.h"
+#include "engine/verbe.h"
+#include "text/chaines.h"
+
+namespace morvello {
+namespace {
+
+struct TempsModele {
+  int temps;
+  std::string_view titre;
+};
+
+// Each simple tense is followed by its compound counterpart, as reference
+// tables pair them; the text rendering sets each pair side by side.
+constexpr std::array<TempsModele, 8> TempsIndicatif{{{1, "présent"},
+                                                     {5, "passé composé"},
+                                                     {3, "imparfait"},
+                                                     {7, "plus-que-parfait"},
+                                                     {4, "passé simple"},
+                                                     {8, "passé antérieur"},
+                                                     {2, "futur simple"},
+                                                     {6, "futur antérieur"}}};
+constexpr std::array<TempsModele, 4> TempsSubjonctif{
+    {{1, "présent"}, {5, "passé"}, {3, "imparfait"}, {7, "plus-que-parfait"}}};
+constexpr std::array<TempsModele, 2> PresentEtPasse{{{1, "présent"}, {5, "passé"}}};
+
+constexpr std::array<int, 6> SixPersonnes{1, 2, 3, 4, 5, 6};
+constexpr std::array<int, 3> PersonnesImperatif{2, 4, 5};
+// The infinitive and the participle do not vary with the person; the first
+// one gives the singular of the verbs conjugated with "être" ("être allé").
+constexpr std::array<int, 1> CaseUnique{1};
+
+struct ModeModele {
+  int mode;
+  std::span<const TempsModele> temps;
+  std::span<const int> personnes;
+};
+
+constexpr std::array<ModeModele, 6> ModesTableau{{
+    {1, TempsIndicatif, SixPersonnes},
+    {2, TempsSubjonctif, SixPersonnes},
+    {3, PresentEtPasse, SixPersonnes},
+    {4, PresentEtPasse, PersonnesImperatif},
+    {5, PresentEtPasse, CaseUnique},
+    {6, PresentEtPasse, CaseUnique},
+}};
+
+constexpr std::string_view PassifPronominal = "Un verbe pronominal n'a pas de voix passive.";
+constexpr std::string_view PassifEtre =
+    "Un verbe conjugué avec « être » n'a pas de voix passive.";
+constexpr std::string_view PassifSansParticipe =
+    "Sans participe passé, ce verbe n'a pas de voix passive.";
+constexpr std::string_view PassifAbsent = "Ce verbe n'a pas de voix passive.";
+
+constexpr std::string_view Remplacement = "\uFFFD";
+
+// A missing form comes back empty, or as the pronouns that were put in front
+// of nothing, which always end with the blank that separates them from it.
+bool Existe(std::string_view forme) { return !forme.empty() && forme.back() != ' '; }
+
+ModeTableau Mode(std::string_view verbe, const ModeModele& modele, int voix, bool pronom) {
+  ModeTableau m{modele.mode, modele.personnes.size() > 1, {}};
+  for (const TempsModele& t : modele.temps) {
+    TempsTableau temps{t.temps, t.titre, {}};
+    for (int p : modele.personnes) {
+      std::string forme = Flechir(verbe, p, t.temps, modele.mode, voix, pronom);
+      const bool existe = Existe(forme);
+      temps.cases.push_back({p, std::move(forme), existe});
+    }
+    m.temps.push_back(std::move(temps));
+  }
+  return m;
+}
+
+// Calls `f(code point, bytes)` for each character of `s`; a byte that starts
+// no well-formed character comes alone, as U+FFFD.
+template <class F>
+void ParCaractere(std::string_view s, F f) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80U ? 1 : c >= 0xF0U ? 4 : c >= 0xE0U ? 3 : c >= 0xC0U ? 2 : 0;
+    if (n == 0 || i + n > s.size() || !EstUtf8(s.substr(i, n))) {
+      f(U'\uFFFD', Remplacement);
+      ++i;
+      continue;
+    }
+    char32_t cp = n == 1 ? c : c & (0xFFU >> (n + 1));
+    for (std::size_t k = 1; k < n; ++k) {
+      cp = (cp << 6U) | (static_cast<unsigned char>(s[i + k]) & 0x3FU);
+    }
+    f(cp, s.substr(i, n));
+    i += n;
+  }
+}
+
+bool EstControle(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
+
+void AjouteHex(std::string& r, std::string_view prefixe, char32_t cp, int chiffres) {
+  static constexpr std::string_view Hex = "0123456789abcdef";
+  r += prefixe;
+  for (int k = chiffres - 1; k >= 0; --k) r += Hex[(cp >> (4 * k)) & 0xFU];
+}
+
+// `s` with its control characters written as escapes; with `tsv`, the
+// backslash is doubled too, so that the escapes can be read back.
+void AjouteVisible(std::string& r, std::string_view s, bool tsv) {
+  ParCaractere(s, [&](char32_t cp, std::string_view caractere) {
+    if (cp == '\t') {
+      r += "\\t";
+    } else if (cp == '\n') {
+      r += "\\n";
+    } else if (cp == '\r') {
+      r += "\\r";
+    } else if (tsv && cp == '\\') {
+      r += "\\\\";
+    } else if (cp < 0x80 && EstControle(cp)) {
+      AjouteHex(r, "\\x", cp, 2);
+    } else if (EstControle(cp)) {
+      AjouteHex(r, "\\u", cp, 4);
+    } else {
+      r += caractere;
+    }
+  });
+}
+
+std::string Visible(std::string_view s) {
+  std::string r;
+  AjouteVisible(r, s, false);
+  return r;
+}
+
+// Titles begin with a small ASCII letter.
+std::string Majuscule(std::string_view titre) {
+  std::string r(titre);
+  if (!r.empty() && r[0] >= 'a' && r[0] <= 'z') r[0] = static_cast<char>(r[0] - 'a' + 'A');
+  return r;
+}
+
+constexpr std::size_t Marge = 2;
+constexpr std::size_t Ecart = 3;
+
+void LigneTexte(std::string& r, std::string_view gauche, std::string_view droite,
+                std::size_t largeur) {
+  r.append(Marge, ' ');
+  r += gauche;
+  if (!droite.empty()) {
+    r.append(largeur - Longueur(gauche) + Ecart, ' ');
+    r += droite;
+  }
+  r += '\n';
+}
+
+// The widest text of the left-hand columns: the tenses in even places.
+std::size_t LargeurGauche(const Tableau& t) {
+  std::size_t largeur = 0;
+  for (const VoixTableau& v : t.voix) {
+    for (const ModeTableau& m : v.modes) {
+      for (std::size_t i = 0; i < m.temps.size(); i += 2) {
+        largeur = std::max(largeur, Longueur(m.temps[i].titre));
+        for (const CaseTableau& c : m.temps[i].cases) {
+          largeur = std::max(largeur, Longueur(Visible(Affichage(c))));
+        }
+      }
+    }
+  }
+  return largeur;
+}
+
+void AjouteHtml(std::string& r, std::string_view s) {
+  ParCaractere(s, [&](char32_t cp, std::string_view caractere) {
+    switch (cp) {
+      case '&': r += "&amp;"; break;
+      case '<': r += "&lt;"; break;
+      case '>': r += "&gt;"; break;
+      case '"': r += "&quot;"; break;
+      case '\'': r += "&#39;"; break;
+      case '\t':
+      case '\n':
+      case '\r': r += caractere; break;
+      default: r += EstControle(cp) ? Remplacement : caractere;
+    }
+  });
+}
+
+}  // namespace
+
+Tableau Conjugue(std::string_view verbe, bool pronom) {
+  Tableau t;
+  t.verbe = std::string(verbe);
+  t.pronom = pronom;
+  const RegleClasse* regle = EstUtf8(verbe) ? Classer(verbe) : nullptr;
+  if (regle == nullptr) return t;
+  t.connu = true;
+  t.modele = regle->modele;
+
+  // Whether the verb is reflexive and which auxiliary it takes depend on the
+  // infinitive alone, not on its class: a plain verb object tells both, the
+  // reflexive flag once Forme has looked at the prefix.
+  TVerbe objet{std::string(verbe)};
+  objet.Forme(1, 1, 5, 1, false);
+  t.auxiliaire = objet.Pronominal ? "être" : std::string(objet.Auxiliaire());
+
+  VoixTableau actif{1, "voix active", {}, {}};
+  for (const ModeModele& m : ModesTableau) actif.modes.push_back(Mode(verbe, m, 1, pronom));
+
+  // A verb without a passive answers "?" to every passive request, the
+  // present infinitive ("être aimé") included.
+  VoixTableau passif{2, "voix passive", {}, {}};
+  if (Flechir(verbe, 1, 1, 5, 2, false) == "?") {
+    // Without a past participle the past infinitive ("avoir aimé") is missing too.
+    const bool sansParticipe = !Existe(Flechir(verbe, 1, 5, 5, 1, false));
+    passif.absence = objet.Pronominal         ? PassifPronominal
+                     : t.auxiliaire == "être" ? PassifEtre
+                     : sansParticipe          ? PassifSansParticipe
+                                              : PassifAbsent;
+  } else {
+    for (const ModeModele& m : ModesTableau) passif.modes.push_back(Mode(verbe, m, 2, pronom));
+  }
+  t.voix.push_back(std::move(actif));
+  t.voix.push_back(std::move(passif));
+  return t;
+}
+
+std::optional<PositionCase> Localise(const Tableau& tableau, int personne, int temps, int mode,
+                                     int voix) {
+  for (std::size_t v = 0; v < tableau.voix.size(); ++v) {
+    if (tableau.voix[v].voix != voix) continue;
+    const auto& modes = tableau.voix[v].modes;
+    for (std::size_t m = 0; m < modes.size(); ++m) {
+      if (modes[m].mode != mode) continue;
+      for (std::size_t t = 0; t < modes[m].temps.size(); ++t) {
+        if (modes[m].temps[t].temps != temps) continue;
+        const auto& cases = modes[m].temps[t].cases;
+        for (std::size_t c = 0; c < cases.size(); ++c) {
+          if (!modes[m].personnel || cases[c].personne == personne) {
+            return PositionCase{v, m, t, c};
+          }
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::string MessageInconnu(std::string_view verbe) {
+  return "« " + std::string(verbe) +
+         " » n'est pas un infinitif reconnu : pas de tableau de conjugaison.";
+}
+
+std::string_view Affichage(const CaseTableau& cellule) {
+  return cellule.existe ? std::string_view(cellule.forme) : Tiret;
+}
+
+std::string TableauTexte(const Tableau& tableau) {
+  if (!tableau.connu) return Visible(MessageInconnu(tableau.verbe)) + "\n";
+  std::string r = Visible(tableau.verbe);
+  r += "\nAuxiliaire : " + tableau.auxiliaire + ". Se conjugue comme ";
+  r += tableau.modele;
+  r += ".\n";
+  const std::size_t largeur = LargeurGauche(tableau);
+  for (const VoixTableau& v : tableau.voix) {
+    const std::string titre = Majuscule(v.titre);
+    r += "\n" + titre + "\n" + std::string(Longueur(titre), '=') + "\n";
+    if (!v.absence.empty()) {
+      r += "\n";
+      LigneTexte(r, v.absence, {}, largeur);
+    }
+    for (const ModeTableau& m : v.modes) {
+      r += "\n" + Majuscule(Modes[static_cast<std::size_t>(m.mode)]) + "\n";
+      for (std::size_t i = 0; i < m.temps.size(); i += 2) {
+        if (i > 0) r += "\n";
+        const TempsTableau& gauche = m.temps[i];
+        const TempsTableau* droite = i + 1 < m.temps.size() ? &m.temps[i + 1] : nullptr;
+        LigneTexte(r, Majuscule(gauche.titre), droite ? Majuscule(droite->titre) : "", largeur);
+        const std::size_t lignes =
+            std::max(gauche.cases.size(), droite ? droite->cases.size() : 0);
+        for (std::size_t k = 0; k < lignes; ++k) {
+          const std::string g = k < gauche.cases.size() ? Visible(Affichage(gauche.cases[k])) : "";
+          const std::string d =
+              droite && k < droite->cases.size() ? Visible(Affichage(droite->cases[k])) : "";
+          LigneTexte(r, g, d, largeur);
+        }
+      }
+    }
+  }
+  return r;
+}
+
+std::string_view EnteteTsv() {
+  return "verbe\tauxiliaire\tmodele\tvoix\tmode\ttemps\tpersonne\tforme\n";
+}
+
+std::string TableauTsv(const Tableau& tableau) {
+  std::string r;
+  const auto ligne = [&](std::string_view voix, std::string_view mode, std::string_view temps,
+                         std::string_view personne, std::string_view forme) {
+    for (const std::string_view champ :
+         {std::string_view(tableau.verbe), std::string_view(tableau.auxiliaire), tableau.modele,
+          voix, mode, temps, personne}) {
+      AjouteVisible(r, champ, true);
+      r += '\t';
+    }
+    AjouteVisible(r, forme, true);
+    r += '\n';
+  };
+  if (!tableau.connu) ligne({}, {}, {}, {}, MessageInconnu(tableau.verbe));
+  for (const VoixTableau& v : tableau.voix) {
+    const std::string_view voix = Voix[static_cast<std::size_t>(v.voix)];
+    if (!v.absence.empty()) ligne(voix, {}, {}, {}, v.absence);
+    for (const ModeTableau& m : v.modes) {
+      for (const TempsTableau& t : m.temps) {
+        for (const CaseTableau& c : t.cases) {
+          ligne(voix, Modes[static_cast<std::size_t>(m.mode)], t.titre,
+                m.personnel ? Personnes[static_cast<std::size_t>(c.personne)] : "",
+                Affichage(c));
+        }
+      }
+    }
+  }
+  return r;
+}
+
+std::string EchappeHtml(std::string_view texte) {
+  std::string r;
+  AjouteHtml(r, texte);
+  return r;
+}
+
+std::string TableauHtml(const Tableau& tableau) {
+  std::string r = "<section class=\"tableau\">\n<h1>";
+  AjouteHtml(r, tableau.verbe);
+  r += "</h1>\n";
+  if (!tableau.connu) {
+    r += "<p class=\"inconnu\">";
+    AjouteHtml(r, MessageInconnu(tableau.verbe));
+    return r + "</p>\n</section>\n";
+  }
+  r += "<p class=\"entete\">Auxiliaire : <b>";
+  AjouteHtml(r, tableau.auxiliaire);
+  r += "</b>. Se conjugue comme <i>";
+  AjouteHtml(r, tableau.modele);
+  r += "</i>.</p>\n";
+  for (const VoixTableau& v : tableau.voix) {
+    r += "<section class=\"voix\">\n<h2>" + Majuscule(v.titre) + "</h2>\n";
+    if (!v.absence.empty()) {
+      r += "<p class=\"absente\">";
+      AjouteHtml(r, v.absence);
+      r += "</p>\n";
+    }
+    for (const ModeTableau& m : v.modes) {
+      r += "<h3>" + Majuscule(Modes[static_cast<std::size_t>(m.mode)]) + "</h3>\n";
+      r += "<div class=\"mode\">\n";
+      for (const TempsTableau& t : m.temps) {
+        r += "<table class=\"temps\">\n<caption>" + Majuscule(t.titre) + "</caption>\n";
+        for (const CaseTableau& c : t.cases) {
+          r += c.existe ? "<tr><td>" : "<tr><td class=\"manque\">";
+          AjouteHtml(r, Affichage(c));
+          r += "</td></tr>\n";
+        }
+        r += "</table>\n";
+      }
+      r += "</div>\n";
+    }
+    r += "</section>\n";
+  }
+  return r + "</section>\n";
+}
+
+std::string DebutHtml(std::string_view titre) {
+  std::string r =
+      "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>";
+  AjouteHtml(r, titre);
+  r += "</title>\n<style>\n"
+       "section.tableau { margin-bottom: 3em; }\n"
+       "div.mode { display: flex; flex-wrap: wrap; gap: 0.5em 2em; }\n"
+       "table.temps { border-collapse: collapse; }\n"
+       "table.temps caption { font-weight: bold; text-align: left; }\n"
+       "table.temps td { white-space: nowrap; }\n"
+       "td.manque { color: gray; }\n"
+       "p.absente, p.inconnu { font-style: italic; }\n"
+       "</style>\n</head>\n<body>\n";
+  return r;
+}
+
+std::string_view FinHtml() { return "</body>\n</html>\n"; }
+
+std::string PageHtml(const Tableau& tableau) {
+  return DebutHtml("Conjugaison : " + tableau.verbe) + TableauHtml(tableau) +
+         std::string(FinHtml());
+}
+
+}  // namespace morvello

@@ -1,3 +1,116 @@
 // SPDX-License-Identifier: MIT
-// The table of a whole conjugation.
+// The whole conjugation of a verb, laid out as reference tables print it:
+// the active voice then the passive, each mood with its tenses in the usual
+// order (présent, passé composé, imparfait, plus-que-parfait...), one cell
+// per person. Every cell is what Flechir answers for it; the table adds no
+// grammar of its own. Renderings as text for a terminal, as TSV for tools
+// and as HTML, all of them plain strings.
 #pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvello {
+
+// One cell: the person asked and Flechir's answer for it.
+struct CaseTableau {
+  int personne;       // 1..6; 1 for the single cell of the infinitive and the participle
+  std::string forme;  // Flechir's answer, unchanged ("j'ai aimé", "je " for a missing form)
+  // False when the verb lacks the form: Flechir answered the empty string,
+  // or only the pronouns in front of it ("je ", "se "). Shown as Tiret.
+  bool existe;
+};
+
+struct TempsTableau {
+  int temps;               // the tense index passed to Flechir
+  std::string_view titre;  // the name in a conjugation table: "passé composé", "futur simple"
+  std::vector<CaseTableau> cases;
+};
+
+struct ModeTableau {
+  int mode;                // the mood index passed to Flechir; its name is Modes[mode]
+  bool personnel;          // a cell per person; false: one cell (infinitif, participe)
+  std::vector<TempsTableau> temps;
+};
+
+struct VoixTableau {
+  int voix;                   // 1 actif, 2 passif; its name is Voix[voix]
+  std::string_view titre;     // "voix active", "voix passive"
+  std::string_view absence;   // why the voice has no form at all; empty when it has
+  std::vector<ModeTableau> modes;  // empty when `absence` is set
+};
+
+struct Tableau {
+  std::string verbe;  // as typed
+  bool pronom = true;
+  // False when the infinitive has no verb class (or is not UTF-8): the
+  // table is then the one line MessageInconnu and the fields below are empty.
+  bool connu = false;
+  std::string auxiliaire;   // "avoir" or "être" ("être" for a reflexive verb)
+  std::string_view modele;  // the infinitive that the verb is conjugated like
+  std::vector<VoixTableau> voix;  // the active voice, then the passive
+};
+
+// The table of `verbe` (as typed, reflexive prefix included), the subject
+// pronoun in the cells as Flechir puts it when `pronom` is set. Moods:
+// indicatif (8 tenses), subjonctif (4), conditionnel (2), impératif (2, for
+// tu, nous, vous), infinitif (2) and participe (2).
+Tableau Conjugue(std::string_view verbe, bool pronom);
+
+// Where a cell lies: indices into Tableau::voix, VoixTableau::modes,
+// ModeTableau::temps and TempsTableau::cases.
+struct PositionCase {
+  std::size_t voix, mode, temps, cellule;
+};
+
+// The cell that shows the request (person, tense, mood, voice as passed to
+// Flechir), for highlighting it; the infinitive and the participle have one
+// cell whatever the person. None for a request that the table does not show
+// (imperative of je, gérondif, blank entries, a voice without forms).
+std::optional<PositionCase> Localise(const Tableau& tableau, int personne, int temps, int mode,
+                                     int voix);
+
+// What a missing form shows.
+inline constexpr std::string_view Tiret = "—";
+
+// The one line that stands for the table of an infinitive without a class.
+std::string MessageInconnu(std::string_view verbe);
+
+// The text of a cell as shown: the form, or Tiret.
+std::string_view Affichage(const CaseTableau& cellule);
+
+// For a terminal: a header, then each mood with its tenses two by two in
+// aligned columns (présent beside passé composé...). Control characters,
+// C1 ones included, are written as escapes (\t, \n, \x1b, \u0085) and bytes
+// that are not UTF-8 as U+FFFD, so odd input cannot break the layout or
+// drive the terminal. Ends with a newline.
+std::string TableauTexte(const Tableau& tableau);
+
+// For tools: one line per cell, the fields of EnteteTsv separated by tabs.
+// A voice without forms gives one line whose mode, tense and person are
+// empty and whose form is the sentence saying why; an unknown infinitive
+// one line with only the verb and MessageInconnu. A tab, newline, carriage
+// return or backslash inside a field is written \t, \n, \r or \\, and other
+// control characters as in TableauTexte, so a line is always one record.
+std::string TableauTsv(const Tableau& tableau);
+// "verbe\tauxiliaire\tmodele\tvoix\tmode\ttemps\tpersonne\tforme\n".
+std::string_view EnteteTsv();
+
+// Text with &, <, >, " and ' written as references, control characters
+// (but tab, newline and carriage return) and bytes that are not UTF-8 as
+// U+FFFD: safe in an element and in a quoted attribute.
+std::string EchappeHtml(std::string_view texte);
+// The table as one <section> element, for a page begun by DebutHtml. The
+// markup is well-formed XML as well as HTML.
+std::string TableauHtml(const Tableau& tableau);
+// The start of an HTML page titled `titre`, up to the opening <body>.
+std::string DebutHtml(std::string_view titre);
+// The end of the page: closes <body> and <html>.
+std::string_view FinHtml();
+// A whole page holding one table.
+std::string PageHtml(const Tableau& tableau);
+
+}  // namespace morvello
