@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: MIT
+#include "window/UPrinc.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/flexf.h"
+
+namespace morvello {
+
+namespace {
+
+constexpr int HauteurElement = 13;
+
+// Draws the entries of an open list in rows of a fixed height.
+class TDelegueHauteur : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), HauteurElement};
+  }
+};
+
+// The font family the window was drawn with, else one of about its width,
+// else the system's own sans serif.
+QFont Police(int pixels) {
+  const QString famille = QStringLiteral("MS Sans Serif");
+  if (QFont::substitutes(famille).isEmpty())
+    QFont::insertSubstitutions(famille, {QStringLiteral("Microsoft Sans Serif"),
+                                         QStringLiteral("Liberation Sans"),
+                                         QStringLiteral("Arimo"), QStringLiteral("Arial")});
+  QFont police(famille);
+  police.setStyleHint(QFont::SansSerif);
+  police.setPixelSize(pixels);
+  return police;
+}
+
+QComboBox* NouvelleListe(QWidget* parent, const char* nom, QRect place) {
+  auto* liste = new QComboBox(parent);
+  liste->setObjectName(QString::fromLatin1(nom));
+  liste->setGeometry(place);
+  liste->setItemDelegate(new TDelegueHauteur(liste));
+  return liste;
+}
+
+// Blanks and control characters are what a trim cuts from both ends, so a
+// text made only of them counts as empty.
+bool EstVide(const QString& texte) {
+  return std::all_of(texte.cbegin(), texte.cend(), [](QChar c) {
+    return c.isSpace() || c.category() == QChar::Other_Control;
+  });
+}
+
+}  // namespace
+
+TFPrinc::TFPrinc(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName(QStringLiteral("FPrinc"));
+  setWindowTitle(QStringLiteral("Morvello français"));
+  setWindowIcon(QIcon::fromTheme(QStringLiteral("morvello")));
+  setFixedSize(503, 166);
+  move(274, 182);
+  setFont(Police(11));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  setPalette(palette);
+
+  // Plain text: "<forme>" is no markup. Sized to its text at each form.
+  LabelForme = new QLabel(QStringLiteral("<forme>"), this);
+  LabelForme->setObjectName(QStringLiteral("LabelForme"));
+  LabelForme->setTextFormat(Qt::PlainText);
+  LabelForme->setFont(Police(19));
+  LabelForme->setGeometry(16, 64, 70, 24);
+
+  // Created in tab order, which is also the order of focus.
+  EditV = new QLineEdit(QStringLiteral("aimer"), this);
+  EditV->setObjectName(QStringLiteral("EditV"));
+  EditV->setGeometry(16, 24, 73, 19);
+  EditV->setStyleSheet(QStringLiteral(
+      "QLineEdit { border: 1px solid palette(shadow); background: palette(base);"
+      " padding: 0 1px; }"));
+
+  ComboP = NouvelleListe(this, "ComboP", {96, 24, 57, 21});
+  ComboP->setMaxVisibleItems(7);
+  ComboT = NouvelleListe(this, "ComboT", {160, 24, 89, 21});
+  ComboM = NouvelleListe(this, "ComboM", {264, 24, 70, 21});
+  ComboV = NouvelleListe(this, "ComboV", {335, 24, 57, 21});
+
+  CheckPronom = new QCheckBox(QStringLiteral("pronom sujet"), this);
+  CheckPronom->setObjectName(QStringLiteral("CheckPronom"));
+  CheckPronom->setGeometry(404, 24, 89, 17);
+  CheckPronom->setChecked(true);
+  // A wider fallback font would cut its caption: it may grow up to the edge.
+  CheckPronom->resize(std::clamp(CheckPronom->sizeHint().width(), 89, 503 - 404), 17);
+
+  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                            QStringLiteral("&Fermer (Echap)"), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setGeometry(376, 128, 113, 25);
+  BitBtn1->setAutoDefault(false);
+
+  QWidget::setTabOrder(EditV, ComboP);
+  QWidget::setTabOrder(ComboP, ComboT);
+  QWidget::setTabOrder(ComboT, ComboM);
+  QWidget::setTabOrder(ComboM, ComboV);
+  QWidget::setTabOrder(ComboV, CheckPronom);
+  QWidget::setTabOrder(CheckPronom, BitBtn1);
+  EditV->setFocus();
+
+  connect(EditV, &QLineEdit::textChanged, this, &TFPrinc::EditVChange);
+  // activated, unlike currentIndexChanged, comes from user picks only.
+  for (QComboBox* liste : {ComboP, ComboT, ComboM, ComboV})
+    connect(liste, &QComboBox::activated, this, &TFPrinc::EditVChange);
+  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+  // The application sees a key before any control does, an open list too.
+  QCoreApplication::instance()->installEventFilter(this);
+
+  FormCreate();
+}
+
+void TFPrinc::RemplitCombo(QComboBox* liste, std::span<const std::string_view> table,
+                           int dernier) {
+  const int fin = std::min(dernier, static_cast<int>(table.size()) - 1);
+  for (int i = 0; i <= fin; ++i) {
+    const std::string_view entree = table[static_cast<std::size_t>(i)];
+    liste->addItem(QString::fromUtf8(entree.data(), static_cast<qsizetype>(entree.size())));
+  }
+  liste->setCurrentIndex(1);
+}
+
+void TFPrinc::FormCreate() {
+  EditV->setText(QStringLiteral("aimer"));
+  RemplitCombo(ComboP, Personnes, 6);
+  RemplitCombo(ComboT, Temps, 8);
+  RemplitCombo(ComboM, Modes, 7);
+  RemplitCombo(ComboV, Voix, 2);
+}
+
+void TFPrinc::FormActivate() { EditVChange(); }
+
+void TFPrinc::EditVChange() {
+  const QString texte = EditV->text();
+  if (EstVide(texte)) return;
+  const QByteArray verbe = texte.toUtf8();
+  const std::string forme =
+      Flechir(std::string_view(verbe.constData(), static_cast<std::size_t>(verbe.size())),
+              ComboP->currentIndex(), ComboT->currentIndex(), ComboM->currentIndex(),
+              ComboV->currentIndex(), CheckPronom->isChecked());
+  LabelForme->setText(QString::fromUtf8(forme.data(), static_cast<qsizetype>(forme.size())));
+  LabelForme->adjustSize();
+}
+
+bool TFPrinc::FormKeyDown(const QKeyEvent& touche) {
+  if (touche.key() != Qt::Key_Escape) return false;
+  // An open list or context menu goes first: a menu would outlive the window.
+  while (QWidget* menu = QApplication::activePopupWidget())
+    if (!menu->close()) break;
+  close();
+  return true;
+}
+
+bool TFPrinc::EstDansLaFenetre(const QObject* objet) const {
+  // Walks through parents rather than isAncestorOf, which stops at the open
+  // list of a combo box.
+  for (auto* w = qobject_cast<const QWidget*>(objet); w; w = w->parentWidget())
+    if (w == this) return true;
+  return false;
+}
+
+bool TFPrinc::event(QEvent* evenement) {
+  if (evenement->type() == QEvent::WindowActivate) FormActivate();
+  return QWidget::event(evenement);
+}
+
+bool TFPrinc::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() == QEvent::KeyPress && EstDansLaFenetre(objet) &&
+      FormKeyDown(static_cast<const QKeyEvent&>(*evenement)))
+    return true;
+  return QWidget::eventFilter(objet, evenement);
+}
+
+}  // namespace morvello

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+// morvello: the window program. It takes no argument in ordinary use; for
+// documentation, `morvello --capture FICHIER` shows the window, saves an
+// image of it once it has computed its first form, and exits.
+#include <QApplication>
+#include <QEventLoop>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPixmap>
+#include <QTimer>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "window/UPrinc.h"
+
+#ifndef MORVELLO_VERSION
+#define MORVELLO_VERSION "?"
+#endif
+
+namespace {
+
+constexpr int SortieAffichage = 1;
+constexpr int SortieInvalide = 2;
+constexpr int AttenteCaptureMs = 3000;
+
+const char* Programme = "morvello";
+
+void Aide() {
+  std::printf(
+      "Usage : %s [--capture FICHIER]\n"
+      "Ouvre la fenêtre de Morvello : tapez un verbe à l'infinitif, choisissez la personne,\n"
+      "le temps, le mode et la voix ; la forme s'affiche aussitôt. Échap ferme la fenêtre.\n"
+      "\n"
+      "  --capture FICHIER  enregistre une image de la fenêtre (PNG) puis quitte\n"
+      "  -h, --help         affiche cette aide\n"
+      "      --version      affiche la version\n"
+      "\n"
+      "Pour conjuguer dans un terminal : flechir --help\n",
+      Programme);
+}
+
+void ConseilAffichage() {
+  std::fprintf(stderr,
+               "Lancez-le dans une session de bureau (X11 ou Wayland), par ssh -X, ou sur un\n"
+               "écran virtuel : xvfb-run %s (paquet xvfb).\n"
+               "Sans rien afficher (tests) : QT_QPA_PLATFORM=offscreen %s\n"
+               "Pour conjuguer dans un terminal : flechir --help\n",
+               Programme, Programme);
+}
+
+// Whether the user named a display or a Qt platform, in the environment or
+// with Qt's own -platform and -display options.
+bool AffichageDesigne(int argc, char** argv) {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* valeur = std::getenv(variable);
+    if (valeur != nullptr && *valeur != '\0') return true;
+  }
+  for (int i = 1; i < argc; ++i) {
+    std::string_view option = argv[i];
+    if (option.starts_with("--")) option.remove_prefix(1);
+    if (option == "-platform" || option == "-display") return true;
+  }
+  return false;
+}
+
+QtMessageHandler GestionnairePrecedent = nullptr;
+
+// While Qt connects to the display: a display that cannot be reached ends
+// the program with a message and status 1 rather than an abort.
+void GestionnaireDemarrage(QtMsgType type, const QMessageLogContext& contexte,
+                           const QString& message) {
+  if (type != QtFatalMsg) {
+    if (GestionnairePrecedent != nullptr) GestionnairePrecedent(type, contexte, message);
+    return;
+  }
+  std::fprintf(stderr, "%s\n%s : impossible d'ouvrir l'affichage graphique.\n",
+               message.toLocal8Bit().constData(), Programme);
+  ConseilAffichage();
+  std::fflush(stderr);
+  std::_Exit(SortieAffichage);
+}
+
+int Capture(morvello::TFPrinc& fenetre, const QString& fichier) {
+  fenetre.show();
+  fenetre.activateWindow();
+  // The first form comes with the first activation, which a display may
+  // never give, hence the time limit.
+  QEventLoop boucle;
+  QTimer verification;
+  QObject::connect(&verification, &QTimer::timeout, &boucle, [&] {
+    if (fenetre.isActiveWindow()) boucle.quit();
+  });
+  verification.start(20);
+  QTimer::singleShot(AttenteCaptureMs, &boucle, &QEventLoop::quit);
+  boucle.exec();
+  QCoreApplication::processEvents();
+  if (!fenetre.grab().save(fichier)) {
+    std::fprintf(stderr, "%s : impossible d'enregistrer l'image « %s ».\n", Programme,
+                 fichier.toLocal8Bit().constData());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 0 && argv[0] != nullptr && *argv[0] != '\0') Programme = argv[0];
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view option = argv[i];
+    if (option == "-h" || option == "--help") {
+      Aide();
+      return 0;
+    }
+    if (option == "--version") {
+      std::printf("morvello %s\n", MORVELLO_VERSION);
+      return 0;
+    }
+  }
+  if (!AffichageDesigne(argc, argv)) {
+    std::fprintf(stderr,
+                 "%s : il faut un affichage graphique, et aucun n'est disponible\n"
+                 "(ni DISPLAY ni WAYLAND_DISPLAY ne sont définis).\n",
+                 Programme);
+    ConseilAffichage();
+    return SortieAffichage;
+  }
+
+  QApplication::setApplicationName(QStringLiteral("morvello"));
+  QApplication::setApplicationVersion(QStringLiteral(MORVELLO_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral("morvello"));
+  GestionnairePrecedent = qInstallMessageHandler(GestionnaireDemarrage);
+  QApplication application(argc, argv);
+  qInstallMessageHandler(GestionnairePrecedent);
+  // Qt's own texts (the edit box's context menu) in the user's language.
+  QTranslator traductionQt;
+  if (traductionQt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&traductionQt);
+
+  // Qt has taken its own options out of the arguments by now.
+  QString capture;
+  const QStringList arguments = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& option = arguments[i];
+    if (option == QLatin1String("--capture") && i + 1 < arguments.size()) {
+      capture = arguments[++i];
+    } else if (option.startsWith(QLatin1String("--capture=")) && option.size() > 10) {
+      capture = option.mid(10);
+    } else {
+      std::fprintf(stderr, "%s : argument inattendu « %s ».\nEssayez « %s --help ».\n",
+                   Programme, option.toLocal8Bit().constData(), Programme);
+      return SortieInvalide;
+    }
+  }
+
+  morvello::TFPrinc fprinc;
+  if (!capture.isEmpty()) return Capture(fprinc, capture);
+  fprinc.show();
+  // A window manager activates a new window by itself; a bare X server
+  // does not, and the first form waits for the first activation.
+  fprinc.activateWindow();
+  return QApplication::exec();
+}

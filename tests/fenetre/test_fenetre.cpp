@@ -1,0 +1,374 @@
+// SPDX-License-Identifier: MIT
+// The main window, driven as a user drives it (keys, clicks, list picks), and
+// the program started as a user starts it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+#include <string_view>
+
+#include "engine/flexf.h"
+#include "window/UPrinc.h"
+
+namespace morvello {
+namespace {
+
+QString Texte(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Keys go where the application sends them: to an open list, else to the
+// control that has the focus, through the window.
+void Touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
+  QTest::keyClick(static_cast<QWidget*>(nullptr), touche, modificateurs);
+}
+
+// Types `texte` letter by letter; a letter outside ASCII comes with its key
+// code, as a keyboard layout that has it sends it.
+void Tape(const QString& texte) {
+  for (const QChar lettre : texte) {
+    if (lettre.unicode() < 0x80)
+      QTest::keyClick(static_cast<QWidget*>(nullptr), lettre.toLatin1());
+    else
+      QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr),
+                          static_cast<Qt::Key>(lettre.toUpper().unicode()), QString(lettre),
+                          Qt::NoModifier);
+  }
+}
+
+// Shows the window as the program does.
+void Ouvre(TFPrinc& fprinc) {
+  fprinc.show();
+  fprinc.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fprinc));
+}
+
+template <class T>
+T* Controle(const TFPrinc& fprinc, const char* nom) {
+  T* controle = fprinc.findChild<T*>(QString::fromLatin1(nom));
+  EXPECT_NE(controle, nullptr) << nom;
+  return controle;
+}
+
+class Fenetre : public testing::Test {
+ protected:
+  void SetUp() override { Ouvre(fprinc_); }
+
+  QLineEdit* EditV() { return Controle<QLineEdit>(fprinc_, "EditV"); }
+  QComboBox* Liste(const char* nom) { return Controle<QComboBox>(fprinc_, nom); }
+  QCheckBox* CheckPronom() { return Controle<QCheckBox>(fprinc_, "CheckPronom"); }
+  QString Forme() { return Controle<QLabel>(fprinc_, "LabelForme")->text(); }
+
+  // Selects the whole text of the edit box and types `texte` over it.
+  void Remplace(const QString& texte) {
+    EditV()->setFocus();
+    Touche(Qt::Key_A, Qt::ControlModifier);
+    if (texte.isEmpty())
+      Touche(Qt::Key_Backspace);
+    else
+      Tape(texte);
+    ASSERT_EQ(EditV()->text(), texte);
+  }
+
+  // Steps through a list with the arrow keys up to entry `index`.
+  void Choisit(const char* nom, int index) {
+    QComboBox* liste = Liste(nom);
+    liste->setFocus();
+    for (int pas = 0; pas < liste->count() && liste->currentIndex() != index; ++pas)
+      Touche(liste->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(liste->currentIndex(), index) << nom;
+  }
+
+  void CliqueCase() { QTest::mouseClick(CheckPronom(), Qt::LeftButton); }
+
+  TFPrinc fprinc_;
+};
+
+TEST_F(Fenetre, ADemarrageMontreJaimeEtLesListesDuMoteur) {
+  EXPECT_EQ(Forme(), "j'aime");
+  EXPECT_EQ(EditV()->text(), "aimer");
+  EXPECT_TRUE(EditV()->hasFocus());
+  EXPECT_TRUE(CheckPronom()->isChecked());
+
+  struct Table {
+    const char* nom;
+    std::span<const std::string_view> table;
+  };
+  const Table listes[] = {{"ComboP", Personnes}, {"ComboT", Temps}, {"ComboM", Modes},
+                          {"ComboV", Voix}};
+  for (const Table& l : listes) {
+    SCOPED_TRACE(l.nom);
+    QComboBox* liste = Liste(l.nom);
+    ASSERT_EQ(liste->count(), static_cast<int>(l.table.size()));
+    for (int i = 0; i < liste->count(); ++i)
+      EXPECT_EQ(liste->itemText(i), Texte(l.table[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(liste->currentIndex(), 1);
+    EXPECT_FALSE(liste->isEditable());
+    EXPECT_EQ(liste->view()->sizeHintForRow(0), 13);
+  }
+  EXPECT_EQ(Liste("ComboP")->maxVisibleItems(), 7);
+}
+
+TEST_F(Fenetre, DispositionTextesEtOrdreDeTabulation) {
+  EXPECT_EQ(fprinc_.windowTitle(), "Morvello français");
+  EXPECT_EQ(fprinc_.size(), QSize(503, 166));
+  EXPECT_EQ(fprinc_.minimumSize(), fprinc_.maximumSize());
+  EXPECT_EQ(fprinc_.pos(), QPoint(274, 182));
+  EXPECT_FALSE(fprinc_.windowFlags() &
+               (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(fprinc_.font().family(), "MS Sans Serif");
+  EXPECT_EQ(fprinc_.font().pixelSize(), 11);
+
+  const auto* label = Controle<QLabel>(fprinc_, "LabelForme");
+  EXPECT_EQ(label->pos(), QPoint(16, 64));
+  EXPECT_EQ(label->font().pixelSize(), 19);
+  EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+
+  const auto* bouton = Controle<QPushButton>(fprinc_, "BitBtn1");
+  EXPECT_EQ(bouton->text(), "&Fermer (Echap)");
+  EXPECT_FALSE(bouton->icon().isNull());
+  EXPECT_EQ(CheckPronom()->text(), "pronom sujet");
+
+  // In tab order. The check box may grow up to the edge so that a wider
+  // fallback font does not cut its caption.
+  struct Place {
+    const char* nom;
+    QRect rect;
+    int largeur_max;
+  };
+  const Place places[] = {
+      {"EditV", {16, 24, 73, 19}, 73},          {"ComboP", {96, 24, 57, 21}, 57},
+      {"ComboT", {160, 24, 89, 21}, 89},        {"ComboM", {264, 24, 70, 21}, 70},
+      {"ComboV", {335, 24, 57, 21}, 57},        {"CheckPronom", {404, 24, 89, 17}, 99},
+      {"BitBtn1", {376, 128, 113, 25}, 113},
+  };
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.nom);
+    const auto* controle = Controle<QWidget>(fprinc_, p.nom);
+    const QRect r = controle->geometry();
+    EXPECT_EQ(r.topLeft(), p.rect.topLeft());
+    EXPECT_EQ(r.height(), p.rect.height());
+    EXPECT_GE(r.width(), p.rect.width());
+    EXPECT_LE(r.width(), p.largeur_max);
+    EXPECT_EQ(controle->font().pixelSize(), 11);
+  }
+  for (std::size_t i = 1; i <= std::size(places); ++i) {
+    Touche(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), places[i % std::size(places)].nom);
+  }
+}
+
+TEST_F(Fenetre, LeTexteTapeEstPasseTelQuelSaufVideOuBlanc) {
+  struct Saisie {
+    const char* texte;
+    const char* attendu;  // nullptr: the label keeps its form
+  };
+  const Saisie saisies[] = {
+      {"", nullptr},           {"   ", nullptr}, {"aimer ", "?"},
+      {"   ", nullptr},        {"être", "je suis"},
+      {"aimer", "j'aime"},
+  };
+  for (const Saisie& s : saisies) {
+    SCOPED_TRACE(s.texte);
+    const QString avant = Forme();
+    Remplace(QString::fromUtf8(s.texte));
+    EXPECT_EQ(Forme(), s.attendu ? QString::fromUtf8(s.attendu) : avant);
+  }
+
+  // Control characters count as blanks too; only a paste can bring them.
+  QGuiApplication::clipboard()->setText(QStringLiteral("\t\x01 \x7f"));
+  EditV()->setFocus();
+  Touche(Qt::Key_A, Qt::ControlModifier);
+  Touche(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_FALSE(EditV()->text().isEmpty());
+  EXPECT_EQ(Forme(), "j'aime");
+}
+
+TEST_F(Fenetre, TaperFinirLettreParLettre) {
+  Remplace(QString());
+  const char* const debuts[] = {"f", "fi", "fin", "fini"};
+  for (const char* debut : debuts) {
+    Tape(QString(QLatin1Char(debut[std::string_view(debut).size() - 1])));
+    EXPECT_EQ(EditV()->text(), debut);
+    EXPECT_EQ(Forme(), "?") << debut;
+  }
+  Touche(Qt::Key_R);
+  EXPECT_NE(Forme(), "?");
+  EXPECT_EQ(Forme(), Texte(Flechir("finir", 1, 1, 1, 1, true)));
+}
+
+TEST_F(Fenetre, ChoixDansLesListes) {
+  Choisit("ComboM", 0);
+  EXPECT_EQ(Forme(), "je ?");
+  Choisit("ComboM", 4);
+  EXPECT_EQ(Forme(), "erreur");
+  Choisit("ComboP", 4);
+  EXPECT_EQ(Forme(), "aimons");
+  Choisit("ComboM", 1);
+  EXPECT_EQ(Forme(), "nous aimons");
+
+  // Through the open list: F4 opens it, the arrows move, Return picks.
+  QComboBox* temps = Liste("ComboT");
+  temps->setFocus();
+  Touche(Qt::Key_F4);
+  ASSERT_TRUE(temps->view()->isVisible());
+  for (int i = 0; i < 4; ++i) Touche(Qt::Key_Down);
+  Touche(Qt::Key_Return);
+  EXPECT_FALSE(temps->view()->isVisible());
+  EXPECT_EQ(temps->currentText(), "passé [composé]");
+  EXPECT_EQ(Forme(), "nous avons aimé");
+}
+
+TEST_F(Fenetre, UnChoixFaitParLeCodeNeRecalculePas) {
+  Liste("ComboM")->setCurrentIndex(4);
+  EXPECT_EQ(Forme(), "j'aime");
+  // The next pick reads the list as it stands: imperative, tu.
+  Choisit("ComboP", 2);
+  EXPECT_EQ(Forme(), "aime");
+}
+
+TEST_F(Fenetre, LaCaseSeuleNeChangeRienJusquauChangementSuivant) {
+  CliqueCase();
+  ASSERT_FALSE(CheckPronom()->isChecked());
+  EXPECT_EQ(Forme(), "j'aime");
+  Choisit("ComboP", 2);
+  EXPECT_EQ(Forme(), "aimes");
+  Choisit("ComboP", 1);
+  EXPECT_EQ(Forme(), "aime");
+
+  CliqueCase();
+  EXPECT_EQ(Forme(), "aime");
+  EditV()->setFocus();
+  Touche(Qt::Key_Backspace);
+  Touche(Qt::Key_R);
+  EXPECT_EQ(Forme(), "j'aime");
+}
+
+TEST_F(Fenetre, ChaqueActivationRecalcule) {
+  CliqueCase();
+  EXPECT_EQ(Forme(), "j'aime");
+  QWidget autre;
+  autre.show();
+  autre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&autre));
+  EXPECT_EQ(Forme(), "j'aime");
+  fprinc_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fprinc_));
+  EXPECT_EQ(Forme(), "aime");
+}
+
+TEST(FenetreFermeture, EchapFermeQuelQueSoitLeControle) {
+  enum Ouvert { Rien, Liste, Menu };
+  struct Echap {
+    const char* controle;
+    Ouvert ouvert;
+    Qt::KeyboardModifiers modificateurs;
+  };
+  const Echap cas[] = {
+      {"EditV", Rien, Qt::NoModifier},     {"ComboP", Rien, Qt::NoModifier},
+      {"ComboT", Rien, Qt::NoModifier},    {"ComboM", Rien, Qt::NoModifier},
+      {"ComboV", Rien, Qt::NoModifier},    {"CheckPronom", Rien, Qt::NoModifier},
+      {"BitBtn1", Rien, Qt::NoModifier},   {"ComboM", Liste, Qt::NoModifier},
+      {"EditV", Menu, Qt::NoModifier},     {"EditV", Rien, Qt::ShiftModifier},
+      {"ComboV", Rien, Qt::ControlModifier},
+  };
+  for (const Echap& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.controle << " ouvert " << c.ouvert << " modificateurs "
+                                    << c.modificateurs.toInt());
+    TFPrinc fprinc;
+    Ouvre(fprinc);
+    auto* controle = Controle<QWidget>(fprinc, c.controle);
+    controle->setFocus();
+    if (c.ouvert == Liste) Touche(Qt::Key_F4);
+    // Through the window, which turns a right click into a context menu.
+    if (c.ouvert == Menu)
+      QTest::mouseClick(fprinc.windowHandle(), Qt::RightButton, Qt::NoModifier,
+                        controle->geometry().center());
+    ASSERT_EQ(QApplication::activePopupWidget() != nullptr, c.ouvert != Rien);
+    Touche(Qt::Key_Escape, c.modificateurs);
+    EXPECT_FALSE(fprinc.isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
+}
+
+TEST(FenetreFermeture, LeBoutonFermerParClicOuAltF) {
+  for (const bool clavier : {false, true}) {
+    SCOPED_TRACE(clavier ? "Alt+F" : "clic");
+    TFPrinc fprinc;
+    Ouvre(fprinc);
+    if (clavier)
+      Touche(Qt::Key_F, Qt::AltModifier);
+    else
+      QTest::mouseClick(Controle<QPushButton>(fprinc, "BitBtn1"), Qt::LeftButton);
+    // A shortcut presses the button for a moment before it acts.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fprinc.isVisible(); }, 2000));
+  }
+}
+
+// The program itself, as a shell starts it.
+struct Lancement {
+  const char* nom;
+  QStringList arguments;
+  const char* affichage;  // QT_QPA_PLATFORM, DISPLAY=...; nullptr: none at all
+  int code;
+  const char* message;  // on stderr, or on stdout for a status 0
+};
+
+TEST(Programme, DemarrageSansAffichageCaptureEtArguments) {
+  const QString capture =
+      QString::fromStdString(testing::TempDir()) + "fenetre_" + QString::number(getpid()) + ".png";
+  const Lancement lancements[] = {
+      {"sans affichage", {}, nullptr, 1, "xvfb-run"},
+      {"affichage injoignable", {}, "DISPLAY=:987", 1, "xvfb-run"},
+      {"aide sans affichage", {"--help"}, nullptr, 0, "--capture"},
+      {"argument inconnu", {"--bof"}, "QT_QPA_PLATFORM=offscreen", 2, "--bof"},
+      {"capture", {"--capture", capture}, "QT_QPA_PLATFORM=offscreen", 0, ""},
+  };
+  for (const Lancement& l : lancements) {
+    SCOPED_TRACE(l.nom);
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      environnement.remove(QString::fromLatin1(variable));
+    if (l.affichage) {
+      const QStringList paire = QString::fromLatin1(l.affichage).split('=');
+      environnement.insert(paire[0], paire[1]);
+    }
+    QProcess programme;
+    programme.setProcessEnvironment(environnement);
+    programme.start(QStringLiteral(MORVELLO), l.arguments);
+    ASSERT_TRUE(programme.waitForFinished(30000));
+    EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programme.exitCode(), l.code);
+    const QByteArray sortie =
+        l.code == 0 ? programme.readAllStandardOutput() : programme.readAllStandardError();
+    EXPECT_TRUE(sortie.contains(l.message)) << sortie.constData();
+  }
+  const QImage image(capture);
+  EXPECT_EQ(image.size(), QSize(503, 166));
+  QFile::remove(capture);
+}
+
+}  // namespace
+}  // namespace morvello
+
+int main(int argc, char** argv) {
+  // Runnable by hand too, where there is no display.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
