@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
+#include <vector>
+
+#include "engine/flexf.h"
+#include "text/chaines.h"
 
 #include "engine/classement.h"
 
@@ -38,6 +43,60 @@ TEST(Classement, CasDuTableau) {
       {"", ""},
   };
   for (const auto& [infinitif, classe] : cas) EXPECT_EQ(ClasseDe(infinitif), classe) << infinitif;
+}
+
+// The classification read literally: each row in turn, its whole words,
+// its endings, its list.
+const RegleClasse* ClasserLigneParLigne(std::string_view infinitif) {
+  auto unDesMots = [](std::string_view mots, auto test) {
+    for (const std::string& mot : ListeMots(mots)) {
+      if (test(std::string_view(mot))) return true;
+    }
+    return false;
+  };
+  for (const RegleClasse& r : Classement()) {
+    if (unDesMots(r.est, [&](std::string_view m) { return infinitif == m; }) ||
+        unDesMots(r.finit, [&](std::string_view f) { return FinitPar(f, infinitif); }) ||
+        (r.liste && VerbesGrave().Contient(infinitif))) {
+      return &r;
+    }
+  }
+  return nullptr;
+}
+
+// The precomputed lookup must give the very row the literal reading gives:
+// every literal of every row, alone, behind prefixes, cut short, and with
+// capitals, plus random words made of their pieces.
+TEST(Classement, CommeLaLectureLigneParLigne) {
+  std::vector<std::string> litteraux;
+  for (const RegleClasse& r : Classement()) {
+    for (auto mots : {r.est, r.finit}) {
+      for (std::string& m : ListeMots(mots)) litteraux.push_back(std::move(m));
+    }
+  }
+  for (const std::string& m : VerbesGrave().Mots()) litteraux.push_back(m);
+  std::vector<std::string> essais{"", "r", "er", "ir", "re", "ER", "s'", "se ", "aimer ", " aimer"};
+  for (const std::string& m : litteraux) {
+    for (const char* avant : {"", "a", "re", "dé", "s'", "se ", "x", "ACH"}) {
+      essais.push_back(avant + m);
+      essais.push_back(avant + Tronque(m, 1));
+      essais.push_back(avant + m.substr(1));
+    }
+    essais.push_back(Minuscules(m) == m ? std::string(1, 'X') + m : m);
+  }
+  std::mt19937 gen(11);
+  for (int k = 0; k < 20000; ++k) {
+    std::string mot;
+    const int morceaux = 1 + static_cast<int>(gen() % 3);
+    for (int i = 0; i < morceaux; ++i) {
+      const std::string& l = litteraux[gen() % litteraux.size()];
+      mot += l.substr(gen() % (l.size() + 1) / 2);
+    }
+    essais.push_back(mot);
+  }
+  for (const std::string& e : essais) {
+    ASSERT_EQ(Classer(e), ClasserLigneParLigne(e)) << "« " << e << " »";
+  }
 }
 
 }  // namespace

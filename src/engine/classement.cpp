@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "engine/classement.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "engine/auxiliaires.h"
 #include "engine/flexf.h"
@@ -122,33 +125,110 @@ constexpr std::array<RegleClasse, 70> Regles{{
     Finit<TVir>("ir", "TVir", "finir", "finir"),
 }};
 
-// True when `test` holds for one of the blank-separated words of `mots`.
-template <class Test>
-bool UnDesMots(std::string_view mots, Test test) {
+// Calls `f` with each blank-separated word of `mots`.
+template <class F>
+constexpr void ChaqueMot(std::string_view mots, F f) {
   while (!mots.empty()) {
     const std::size_t blanc = mots.find(' ');
-    if (test(mots.substr(0, blanc))) return true;
+    f(mots.substr(0, blanc));
     if (blanc == std::string_view::npos) break;
     mots.remove_prefix(blanc + 1);
   }
-  return false;
 }
 
-bool Decide(const RegleClasse& regle, std::string_view infinitif) {
-  return UnDesMots(regle.est, [&](std::string_view mot) { return infinitif == mot; }) ||
-         UnDesMots(regle.finit, [&](std::string_view fin) { return FinitPar(fin, infinitif); }) ||
-         (regle.liste && VerbesGrave().Contient(infinitif));
+constexpr std::int16_t Aucune = std::numeric_limits<std::int16_t>::max();
+
+// A trie over the literals of the rows, read from their last byte to their
+// first, so that one walk from the end of an infinitive meets every ending
+// it has. Each node keeps the first row whose ending ("finit") or whole word
+// ("est") ends there; the first row that matches is then the smallest row
+// met on the walk. Bytes are compared as they are: a UTF-8 suffix of a
+// well-formed word starts on a character, so this is the character test.
+struct Noeud {
+  char octet = 0;
+  std::int16_t enfant = -1;  // first child
+  std::int16_t frere = -1;   // next sibling
+  std::int16_t fin = Aucune;
+  std::int16_t est = Aucune;
+};
+
+template <std::size_t N>
+struct Arbre {
+  std::array<Noeud, N> noeuds{};
+  std::size_t taille = 1;  // the root
+
+  constexpr std::int16_t Enfant(std::size_t n, char octet) const {
+    std::int16_t e = noeuds[n].enfant;
+    while (e != -1 && noeuds[static_cast<std::size_t>(e)].octet != octet) {
+      e = noeuds[static_cast<std::size_t>(e)].frere;
+    }
+    return e;
+  }
+
+  constexpr Noeud& Insere(std::string_view mot) {
+    std::size_t n = 0;
+    for (auto it = mot.rbegin(); it != mot.rend(); ++it) {
+      std::int16_t e = Enfant(n, *it);
+      if (e == -1) {
+        e = static_cast<std::int16_t>(taille++);
+        noeuds[static_cast<std::size_t>(e)].octet = *it;
+        noeuds[static_cast<std::size_t>(e)].frere = noeuds[n].enfant;
+        noeuds[n].enfant = e;
+      }
+      n = static_cast<std::size_t>(e);
+    }
+    return noeuds[n];
+  }
+};
+
+template <std::size_t N>
+constexpr Arbre<N> Construit() {
+  Arbre<N> arbre;
+  for (std::size_t i = 0; i < Regles.size(); ++i) {
+    const auto rang = static_cast<std::int16_t>(i);
+    ChaqueMot(Regles[i].est, [&](std::string_view mot) {
+      Noeud& n = arbre.Insere(mot);
+      n.est = std::min(n.est, rang);
+    });
+    ChaqueMot(Regles[i].finit, [&](std::string_view fin) {
+      Noeud& n = arbre.Insere(fin);
+      n.fin = std::min(n.fin, rang);
+    });
+  }
+  return arbre;
 }
+
+constexpr std::size_t TailleArbre = Construit<1024>().taille;
+constexpr auto Suffixes = Construit<TailleArbre>();
+
+// The row whose test is a lookup in VerbesGrave.
+constexpr std::int16_t RangListe = [] {
+  for (std::size_t i = 0; i < Regles.size(); ++i) {
+    if (Regles[i].liste) return static_cast<std::int16_t>(i);
+  }
+  return Aucune;
+}();
 
 }  // namespace
 
 std::span<const RegleClasse> Classement() { return Regles; }
 
 const RegleClasse* Classer(std::string_view infinitif) {
-  for (const RegleClasse& regle : Regles) {
-    if (Decide(regle, infinitif)) return &regle;
+  std::int16_t rang = Aucune;
+  std::size_t n = 0;
+  for (std::size_t i = infinitif.size();; --i) {
+    const Noeud& noeud = Suffixes.noeuds[n];
+    rang = std::min(rang, noeud.fin);
+    if (i == 0) {
+      rang = std::min(rang, noeud.est);
+      break;
+    }
+    const std::int16_t e = Suffixes.Enfant(n, infinitif[i - 1]);
+    if (e == -1) break;
+    n = static_cast<std::size_t>(e);
   }
-  return nullptr;
+  if (rang > RangListe && VerbesGrave().Contient(infinitif)) rang = RangListe;
+  return rang == Aucune ? nullptr : &Regles[static_cast<std::size_t>(rang)];
 }
 
 }  // namespace morvello
