@@ -128,7 +128,7 @@ char32_t PremiereLettre(std::string_view word) {
 }
 
 std::string SupprimeTout(std::string_view sub, std::string_view text) {
-  if (sub.empty()) return std::string(text);
+  if (sub.empty() || text.find(sub) == std::string_view::npos) return std::string(text);
   // Removing the leftmost occurrence and searching again from the front ends
   // in the same text as one left-to-right pass that drops an occurrence as
   // soon as the text kept so far ends with it; the pass is linear.
