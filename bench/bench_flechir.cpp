@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// Flechir's cost for one simple form, one compound form, one passive
+// compound form, and the whole conjugation table of a verb.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/flexf.h"
+
+namespace {
+
+void Forme(benchmark::State& etat, std::string_view verbe, int personne, int temps, int mode,
+           int voix) {
+  std::size_t octets = 0;
+  for (auto _ : etat) {
+    std::string forme = morvello::Flechir(verbe, personne, temps, mode, voix, true);
+    octets += forme.size();
+    benchmark::DoNotOptimize(forme);
+  }
+  etat.SetItemsProcessed(etat.iterations());
+  etat.counters["octets/forme"] =
+      static_cast<double>(octets) / static_cast<double>(etat.iterations());
+}
+
+// j'aime; nous avons aimé; il avait été aimé.
+BENCHMARK_CAPTURE(Forme, simple, "aimer", 1, 1, 1, 1);
+BENCHMARK_CAPTURE(Forme, composee, "aimer", 4, 5, 1, 1);
+BENCHMARK_CAPTURE(Forme, passive_composee, "aimer", 3, 7, 1, 2);
+// The same three for a third-group verb and a reflexive one.
+BENCHMARK_CAPTURE(Forme, simple_prendre, "prendre", 6, 4, 1, 1);
+BENCHMARK_CAPTURE(Forme, composee_s_asseoir, "s'asseoir", 4, 5, 1, 1);
+
+struct Requete {
+  int personne, temps, mode, voix;
+};
+
+// Every request of a conjugation table, both voices: the eight tenses of
+// the indicative, the four of the subjunctive and the two of the
+// conditional for the six persons; the imperative's two tenses for tu,
+// nous and vous; the infinitive and the participle, present and past. The
+// gérondif has no form. 188 requests.
+std::vector<Requete> TableComplete() {
+  std::vector<Requete> r;
+  for (int voix = 1; voix <= 2; ++voix) {
+    for (int temps = 1; temps <= 8; ++temps) {
+      for (int p = 1; p <= 6; ++p) r.push_back({p, temps, 1, voix});
+    }
+    for (int temps : {1, 3, 5, 7}) {
+      for (int p = 1; p <= 6; ++p) r.push_back({p, temps, 2, voix});
+    }
+    for (int temps : {1, 5}) {
+      for (int p = 1; p <= 6; ++p) r.push_back({p, temps, 3, voix});
+      for (int p : {2, 4, 5}) r.push_back({p, temps, 4, voix});
+      r.push_back({1, temps, 5, voix});
+      r.push_back({1, temps, 6, voix});
+    }
+  }
+  return r;
+}
+
+void Table(benchmark::State& etat, std::string_view verbe) {
+  const std::vector<Requete> table = TableComplete();
+  for (auto _ : etat) {
+    for (const Requete& q : table) {
+      std::string forme = morvello::Flechir(verbe, q.personne, q.temps, q.mode, q.voix, true);
+      benchmark::DoNotOptimize(forme);
+    }
+  }
+  etat.SetItemsProcessed(etat.iterations() * static_cast<std::int64_t>(table.size()));
+  etat.counters["formes"] = static_cast<double>(table.size());
+}
+
+BENCHMARK_CAPTURE(Table, aimer, "aimer");
+BENCHMARK_CAPTURE(Table, prendre, "prendre");
+BENCHMARK_CAPTURE(Table, se_lever, "se lever");
+
+}  // namespace
