@@ -116,5 +116,20 @@ TEST(Chaines, Utf8) {
   EXPECT_EQ(Minuscules("ÉCHOIR Aller"), "échoir aller");
 }
 
+// The folding compare agrees with the folded copy, on any bytes.
+TEST(Chaines, EgalEnMinusculesCommeMinuscules) {
+  std::mt19937 gen(3);
+  const std::string pieces[] = {"a", "A", "É", "é", "\xC3", "\xC3\x97", "Z", "ç", "Ç", "\x80"};
+  for (int k = 0; k < 5000; ++k) {
+    std::string mot;
+    for (int i = static_cast<int>(gen() % 5); i > 0; --i) mot += pieces[gen() % 10];
+    std::string autre;
+    for (int i = static_cast<int>(gen() % 5); i > 0; --i) autre += pieces[gen() % 10];
+    for (const std::string& m : {Minuscules(mot), Minuscules(autre), autre}) {
+      ASSERT_EQ(EgalEnMinuscules(m, mot), Minuscules(mot) == m) << mot << " / " << m;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace morvello

@@ -9,17 +9,24 @@
 namespace morvello {
 
 ListeVerbes::ListeVerbes(std::string_view texte) {
-  for (const std::string& mot : ListeMots(texte)) {
-    longueurMax_ = std::max(longueurMax_, mot.size());
-    mots_.push_back(Minuscules(mot));
-  }
-  std::sort(mots_.begin(), mots_.end());
+  for (const std::string& mot : ListeMots(texte)) mots_.push_back(Minuscules(mot));
+  // Shorter words first, so that the words of one length stand together.
+  std::sort(mots_.begin(), mots_.end(), [](const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  });
+  const std::size_t plusLong = mots_.empty() ? 0 : mots_.back().size();
+  debuts_.assign(plusLong + 2, 0);
+  for (const std::string& mot : mots_) ++debuts_[mot.size() + 1];
+  for (std::size_t n = 1; n < debuts_.size(); ++n) debuts_[n] += debuts_[n - 1];
 }
 
 bool ListeVerbes::Contient(std::string_view mot) const {
-  // Folding keeps the length in bytes, so a longer word cannot be listed.
-  return mot.size() <= longueurMax_ &&
-         std::binary_search(mots_.begin(), mots_.end(), Minuscules(mot));
+  // Folding keeps the length in bytes: only the words of that length can match.
+  if (mot.size() + 1 >= debuts_.size()) return false;
+  for (std::size_t k = debuts_[mot.size()]; k < debuts_[mot.size() + 1]; ++k) {
+    if (EgalEnMinuscules(mots_[k], mot)) return true;
+  }
+  return false;
 }
 
 const ListeVerbes& VerbesEtre() {

@@ -51,8 +51,8 @@ class ListeVerbes {
   const std::vector<std::string>& Mots() const { return mots_; }
 
  private:
-  std::vector<std::string> mots_;  // folded to small letters, sorted
-  std::size_t longueurMax_ = 0;    // bytes of the longest word
+  std::vector<std::string> mots_;    // folded to small letters, by length then bytes
+  std::vector<std::size_t> debuts_;  // the words of n bytes are [debuts_[n], debuts_[n + 1])
 };
 
 // The verbs whose compound tenses take "être" (28 words).

@@ -195,21 +195,43 @@ std::vector<std::string> ListeMots(std::string_view text) {
   return mots;
 }
 
-std::string Minuscules(std::string_view text) {
-  std::string r(text);
-  for (std::size_t i = 0; i < r.size(); ++i) {
-    const auto c = static_cast<unsigned char>(r[i]);
+namespace {
+
+// Calls `f(i, octet)` with each byte of `text` folded as Minuscules folds it.
+template <class F>
+bool ChaqueOctetPlie(std::string_view text, F f) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
     if (c >= 'A' && c <= 'Z') {
-      r[i] = static_cast<char>(c + ('a' - 'A'));
-    } else if (c == 0xC3U && i + 1 < r.size()) {
+      c = static_cast<unsigned char>(c + ('a' - 'A'));
+    } else if (c == 0xC3U && i + 1 < text.size()) {
       // U+00C0..U+00DE are "À".."Þ" (but for U+00D7, the multiplication sign):
       // their small forms are 0x20 further on, within the same lead byte.
-      const auto d = static_cast<unsigned char>(r[i + 1]);
-      if (d >= 0x80U && d <= 0x9EU && d != 0x97U) r[i + 1] = static_cast<char>(d + 0x20U);
-      ++i;
+      if (!f(i, c)) return false;
+      c = static_cast<unsigned char>(text[++i]);
+      if (c >= 0x80U && c <= 0x9EU && c != 0x97U) c = static_cast<unsigned char>(c + 0x20U);
     }
+    if (!f(i, c)) return false;
   }
+  return true;
+}
+
+}  // namespace
+
+std::string Minuscules(std::string_view text) {
+  std::string r(text);
+  ChaqueOctetPlie(text, [&](std::size_t i, unsigned char c) {
+    r[i] = static_cast<char>(c);
+    return true;
+  });
   return r;
+}
+
+bool EgalEnMinuscules(std::string_view minuscules, std::string_view mot) {
+  return minuscules.size() == mot.size() &&
+         ChaqueOctetPlie(mot, [&](std::size_t i, unsigned char c) {
+           return static_cast<unsigned char>(minuscules[i]) == c;
+         });
 }
 
 }  // namespace morvello

@@ -78,4 +78,7 @@ std::vector<std::string> ListeMots(std::string_view text);
 // so does the length in bytes.
 std::string Minuscules(std::string_view text);
 
+// Minuscules(mot) == minuscules, without building the folded copy.
+bool EgalEnMinuscules(std::string_view minuscules, std::string_view mot);
+
 }  // namespace morvello
