@@ -3,6 +3,7 @@
 // conjugation tables.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/options.h"
+#include "engine/classement.h"
 #include "engine/flexf.h"
 #include "engine/tableau.h"
 #include "text/chaines.h"
@@ -29,39 +31,103 @@ bool Ecrit(std::string_view texte) {
   return std::fwrite(texte.data(), 1, texte.size(), stdout) == texte.size();
 }
 
+// Hands out the lines of a file, read in large blocks. A line longer than
+// the block grows it to fit, so memory stays bounded by the longest line.
+class LecteurLignes {
+ public:
+  explicit LecteurLignes(std::FILE* f) : f_(f), tampon_(1 << 16) {}
+
+  // The next line, without its newline; false at the end of the input.
+  bool Suivante(std::string_view& ligne) {
+    while (true) {
+      const char* debut = tampon_.data() + pos_;
+      if (const void* nl = std::memchr(tampon_.data() + vu_, '\n', fin_ - vu_)) {
+        const auto n = static_cast<std::size_t>(static_cast<const char*>(nl) - debut);
+        ligne = std::string_view(debut, n);
+        pos_ += n + 1;
+        vu_ = pos_;
+        return true;
+      }
+      if (fin_de_fichier_) {
+        if (pos_ == fin_) return false;
+        ligne = std::string_view(debut, fin_ - pos_);
+        pos_ = vu_ = fin_;
+        return true;
+      }
+      const std::size_t reste = fin_ - pos_;
+      std::memmove(tampon_.data(), debut, reste);
+      pos_ = 0;
+      vu_ = fin_ = reste;
+      if (fin_ == tampon_.size()) tampon_.resize(tampon_.size() * 2);
+      const std::size_t lu = std::fread(tampon_.data() + fin_, 1, tampon_.size() - fin_, f_);
+      fin_ += lu;
+      if (lu == 0) fin_de_fichier_ = true;
+    }
+  }
+
+ private:
+  std::FILE* f_;
+  std::vector<char> tampon_;
+  std::size_t pos_ = 0;  // start of the next line
+  std::size_t vu_ = 0;   // searched for a newline up to here
+  std::size_t fin_ = 0;  // end of the bytes read
+  bool fin_de_fichier_ = false;
+};
+
 // Streams the requests of standard input, one form per line; stops at the
 // first bad line, after the forms of the lines before it.
 int Lot() {
-  static char tampon[1 << 16];
-  std::setvbuf(stdout, tampon, _IOFBF, sizeof tampon);
-  char* ligne = nullptr;
-  std::size_t capacite = 0;
+  LecteurLignes lecteur(stdin);
+  std::string sortie;
+  constexpr std::size_t Bloc = 1 << 16;
+  sortie.reserve(2 * Bloc);
+  const auto vide = [&sortie] {
+    const bool ok = Ecrit(sortie);
+    sortie.clear();
+    return ok;
+  };
   long numero = 0;
   int code = 0;
   std::string erreur;
-  for (ssize_t lu; (lu = getline(&ligne, &capacite, stdin)) != -1;) {
+  std::string verbe;
+  const morvello::RegleClasse* regle = nullptr;
+  for (std::string_view texte; lecteur.Suivante(texte);) {
     ++numero;
-    std::string_view texte(ligne, static_cast<std::size_t>(lu));
-    if (texte.ends_with('\n')) texte.remove_suffix(1);
     if (texte.ends_with('\r')) texte.remove_suffix(1);
     const auto requete = morvello::cli::AnalyseLigne(texte, erreur);
     if (!requete) {
-      std::fflush(stdout);
+      if (!vide() || std::fflush(stdout) != 0) {
+        code = SortieEcriture;
+        break;
+      }
       std::fprintf(stderr, "flechir : ligne %ld : %s\n", numero, erreur.c_str());
       code = SortieInvalide;
       break;
     }
-    std::string forme = morvello::Flechir(requete->verbe, requete->personne, requete->temps,
-                                          requete->mode, requete->voix, requete->pronom);
-    forme.push_back('\n');
-    if (!Ecrit(forme)) {
+    // Batches list the forms of one verb together: classify each verb once,
+    // then answer as Flechir does (the line is already checked as UTF-8).
+    if (requete->verbe != verbe) {
+      verbe = requete->verbe;
+      regle = morvello::Classer(verbe);
+    }
+    if (regle == nullptr) {
+      sortie += '?';
+    } else {
+      sortie += regle->flechir(verbe, requete->personne, requete->temps, requete->mode,
+                               requete->voix, requete->pronom);
+    }
+    sortie.push_back('\n');
+    if (sortie.size() >= Bloc && !vide()) {
       code = SortieEcriture;
       break;
     }
   }
-  std::free(ligne);
-  if (std::fflush(stdout) != 0 && code == 0) code = SortieEcriture;
+  if (code != SortieEcriture && (!vide() || std::fflush(stdout) != 0)) code = SortieEcriture;
   if (code == SortieEcriture) std::fprintf(stderr, "flechir : erreur d'écriture\n");
+  if (code == 0 && std::ferror(stdin)) {
+    std::fprintf(stderr, "flechir : erreur de lecture de l'entrée standard\n");
+    code = SortieEcriture;
+  }
   return code;
 }
 

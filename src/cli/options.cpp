@@ -17,6 +17,11 @@ struct Indice {
 
 // Reads a decimal index within the table's range; nothing else.
 std::optional<int> Nombre(std::string_view texte, std::size_t taille) {
+  if (texte.size() == 1) {  // the usual case: one digit
+    const auto chiffre = static_cast<unsigned>(static_cast<unsigned char>(texte[0]) - '0');
+    if (chiffre < taille && chiffre <= 9) return static_cast<int>(chiffre);
+    return std::nullopt;
+  }
   int n = 0;
   const char* fin = texte.data() + texte.size();
   const auto [ptr, ec] = std::from_chars(texte.data(), fin, n);
@@ -25,6 +30,15 @@ std::optional<int> Nombre(std::string_view texte, std::size_t taille) {
     return std::nullopt;
   }
   return n;
+}
+
+// User text quoted in a message: at most 40 characters, and no bytes that
+// are not UTF-8 passed on to the terminal.
+std::string Cite(std::string_view texte) {
+  if (!EstUtf8(texte)) return "(texte qui n'est pas de l'UTF-8)";
+  constexpr std::size_t Max = 40;
+  if (Longueur(texte) <= Max) return std::string(texte);
+  return std::string(texte.substr(0, OctetDe(texte, Max + 1))) + "…";
 }
 
 bool EstNombre(std::string_view texte) {
@@ -47,7 +61,7 @@ std::string ListeLibelles(std::span<const std::string_view> libelles) {
 std::optional<int> LitIndice(const Indice& indice, std::string_view texte, std::string& erreur) {
   if (EstNombre(texte)) {
     if (auto n = Nombre(texte, indice.libelles.size())) return n;
-    erreur = "indice de " + std::string(indice.nom) + " hors limites : « " + std::string(texte) +
+    erreur = "indice de " + std::string(indice.nom) + " hors limites : « " + Cite(texte) +
              " » (de 0 à " + std::to_string(indice.libelles.size() - 1) + ")";
     return std::nullopt;
   }
@@ -57,7 +71,7 @@ std::optional<int> LitIndice(const Indice& indice, std::string_view texte, std::
   if (indice.libelles.data() == Temps.data() && (texte == "passé composé" || texte == "passé")) {
     return 5;
   }
-  erreur = std::string(indice.nom) + " inconnu(e) : « " + std::string(texte) +
+  erreur = std::string(indice.nom) + " inconnu(e) : « " + Cite(texte) +
            " » ; attendu un indice ou l'un de " + ListeLibelles(indice.libelles);
   return std::nullopt;
 }
@@ -162,12 +176,12 @@ Analyse AnalyseArguments(const std::vector<std::string_view>& arguments) {
     }
     const auto [indice, champ] = OptionIndice(nom);
     if (indice == nullptr) {
-      a.erreur = "option inconnue : « " + std::string(arg) + " »";
+      a.erreur = "option inconnue : « " + Cite(arg) + " »";
       return a;
     }
     if (!valeur) {
       if (i + 1 >= arguments.size()) {
-        a.erreur = "l'option « " + std::string(nom) + " » attend une valeur";
+        a.erreur = "l'option « " + Cite(nom) + " » attend une valeur";
         return a;
       }
       valeur = arguments[++i];
@@ -260,14 +274,14 @@ std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur
     const Indice& indice = *indices[k].first;
     const auto v = Nombre(champs[k + 1], indice.libelles.size());
     if (!v) {
-      erreur = "champ " + std::string(indice.nom) + " : « " + std::string(champs[k + 1]) +
+      erreur = "champ " + std::string(indice.nom) + " : « " + Cite(champs[k + 1]) +
                " » n'est pas un indice de 0 à " + std::to_string(indice.libelles.size() - 1);
       return std::nullopt;
     }
     *indices[k].second = *v;
   }
   if (champs[5] != "0" && champs[5] != "1") {
-    erreur = "champ pronom : « " + std::string(champs[5]) + " » au lieu de 0 ou 1";
+    erreur = "champ pronom : « " + Cite(champs[5]) + " » au lieu de 0 ou 1";
     return std::nullopt;
   }
   l.pronom = champs[5] == "1";

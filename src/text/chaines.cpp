@@ -2,6 +2,8 @@
 #include "text/chaines.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace morvello {
 namespace {
@@ -59,6 +61,15 @@ bool EstUtf8(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n) {
+    // Eight ASCII bytes at a time, the common case.
+    if (n - i >= 8) {
+      std::uint64_t bloc = 0;
+      std::memcpy(&bloc, text.data() + i, 8);
+      if ((bloc & 0x8080808080808080ULL) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80U) {
       ++i;
@@ -108,8 +119,6 @@ std::size_t OctetDe(std::string_view text, std::size_t index) {
   return text.size();
 }
 
-bool FinitPar(std::string_view suffix, std::string_view word) { return word.ends_with(suffix); }
-
 std::string Tronque(std::string_view word, long n) {
   if (n <= 0) return std::string(word);
   return std::string(word.substr(0, DebutDesDerniers(word, n)));
@@ -141,10 +150,6 @@ std::string SupprimeTout(std::string_view sub, std::string_view text) {
     }
   }
   return reste;
-}
-
-bool CommencePar(std::string_view prefix, std::string_view text) {
-  return !prefix.empty() && text.starts_with(prefix);
 }
 
 std::string SupprimePartie(std::string_view text, long index, long count) {

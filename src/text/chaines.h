@@ -37,7 +37,9 @@ std::size_t OctetDe(std::string_view text, std::size_t index);
 
 // `word` ends with `suffix`: "aimer" ends with "er" but not "AIMER"; an empty
 // suffix ends every word, a word shorter than the suffix never matches.
-bool FinitPar(std::string_view suffix, std::string_view word);
+inline bool FinitPar(std::string_view suffix, std::string_view word) {
+  return word.ends_with(suffix);
+}
 
 // `word` without its last `n` characters: Tronque("aimer", 2) is "aim";
 // n >= length gives "", n <= 0 the whole word.
@@ -57,7 +59,9 @@ std::string SupprimeTout(std::string_view sub, std::string_view text);
 
 // `text` begins with `prefix`: "se lave" begins with "se ", "seul" does not.
 // An empty prefix, or one longer than the text, gives false.
-bool CommencePar(std::string_view prefix, std::string_view text);
+inline bool CommencePar(std::string_view prefix, std::string_view text) {
+  return !prefix.empty() && text.starts_with(prefix);
+}
 
 // `text` less `count` characters from position `index` on: ("se lave", 1, 3)
 // gives "lave". An index below 1 or past the end, or a count <= 0, leaves the
