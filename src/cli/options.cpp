@@ -246,6 +246,21 @@ std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur
     erreur = "UTF-8 invalide";
     return std::nullopt;
   }
+  // The usual line: the verb, then five one-digit fields.
+  if (const std::size_t tab = ligne.find('\t');
+      tab != std::string_view::npos && ligne.size() - tab == 10) {
+    const std::string_view r = ligne.substr(tab);
+    const auto chiffre = [&](std::size_t i) {
+      return static_cast<unsigned>(static_cast<unsigned char>(r[i]) - '0');
+    };
+    if (r[2] == '\t' && r[4] == '\t' && r[6] == '\t' && r[8] == '\t' &&
+        chiffre(1) < Personnes.size() && chiffre(3) < Temps.size() && chiffre(5) < Modes.size() &&
+        chiffre(7) < Voix.size() && chiffre(9) <= 1) {
+      return LigneLot{ligne.substr(0, tab), static_cast<int>(chiffre(1)),
+                      static_cast<int>(chiffre(3)), static_cast<int>(chiffre(5)),
+                      static_cast<int>(chiffre(7)), chiffre(9) == 1};
+    }
+  }
   std::array<std::string_view, 6> champs;
   std::size_t n = 0;
   while (true) {
