@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/verbe.h"
 
+#include "engine/auxiliaires.h"
 #include "engine/flexf.h"
 #include "text/chaines.h"
 
@@ -32,6 +33,15 @@ void Ajoute(std::string& s, char32_t c) {
     s.push_back(static_cast<char>(0xC0U | (c >> 6U)));
     s.push_back(static_cast<char>(0x80U | (c & 0x3FU)));
   }
+}
+
+// The auxiliary inflected through the whole entry, without subject pronoun.
+// "avoir" and "être" always classify to their own classes by their whole
+// name, so their objects are made here at once.
+std::string FlechirAuxiliaire(std::string_view auxiliaire, int p, int temps, int mode, int voix) {
+  if (auxiliaire == "avoir") return TVavoir("avoir").Forme(p, temps, mode, voix, false);
+  if (auxiliaire == "être") return TVetre("être").Forme(p, temps, mode, voix, false);
+  return Flechir(auxiliaire, p, temps, mode, voix, false);
 }
 
 }  // namespace
@@ -193,7 +203,7 @@ std::string TVerbe::Forme(int p, int temps, int mode, int voix, bool pronom) {
     }
   }
 
-  r = SupprimeTout("s'", r);
+  if (r.find("s'") != std::string::npos) r = SupprimeTout("s'", r);
   if (CommencePar("se ", r)) r = SupprimePartie(r, 1, 3);
   if (pronom) return AvecPronoms(p, r, Pronominal);
   if (participeReflechi) return Elider("se", r);
@@ -222,7 +232,8 @@ std::string TVerbe::FormeComposee(std::string_view auxiliaire, int p, int temps,
   // pronoun is put in front later, so the participle drops it here
   // ("je me suis lavé", not "je me suis se lavé").
   if (CommencePar("se ", participe)) participe = SupprimePartie(participe, 1, 3);
-  std::string r = Flechir(auxiliaire, p, temps, mode, voix, false);
+  std::string r = FlechirAuxiliaire(auxiliaire, p, temps, mode, voix);
+  r.reserve(r.size() + participe.size() + 2);
   r.push_back(' ');
   r.append(participe);
   if (p > 3 && auxiliaire == "être" && DerniereLettre(r) != U's') r.push_back('s');
@@ -235,11 +246,12 @@ std::string_view TVerbe::Auxiliaire() const {
 
 std::string TVerbe::Elider(std::string_view mot, std::string_view forme) {
   std::string r;
+  r.reserve(mot.size() + 1 + forme.size());
   if (DerniereLettre(mot) == U'e' && Parmi(PremiereLettre(forme), VoyellesElision)) {
-    r = Tronque(mot, 1);
+    r.append(mot.substr(0, mot.size() - 1));  // "e" is one byte
     r.push_back('\'');
   } else {
-    r = mot;
+    r.append(mot);
     r.push_back(' ');
   }
   r.append(forme);
@@ -247,12 +259,12 @@ std::string TVerbe::Elider(std::string_view mot, std::string_view forme) {
 }
 
 std::string TVerbe::AvecPronoms(int p, std::string_view forme, bool pronominal) {
-  std::string pronoms(p >= 0 && p <= 6 ? Personnes[static_cast<std::size_t>(p)] : "");
+  const std::string_view sujet = p >= 0 && p <= 6 ? Personnes[static_cast<std::size_t>(p)] : "";
   // PronomsReflechis holds persons 1..6: person 0 gets the blank label alone.
-  if (pronominal && p >= 1 && p <= 6) {
-    pronoms.push_back(' ');
-    pronoms.append(ParPersonne(PronomsReflechis, p));
-  }
+  if (!pronominal || p < 1 || p > 6) return Elider(sujet, forme);
+  std::string pronoms(sujet);
+  pronoms.push_back(' ');
+  pronoms.append(ParPersonne(PronomsReflechis, p));
   return Elider(pronoms, forme);
 }
 
