@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "engine/flexf.h"
+#include "window/UTableau.h"
 
 namespace morvello {
 
@@ -111,12 +113,21 @@ TFPrinc::TFPrinc(QWidget* parent)
   BitBtn1->setGeometry(376, 128, 113, 25);
   BitBtn1->setAutoDefault(false);
 
+  // Left of the close button, on its row: clear of the form, however long.
+  BoutonTableau = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                  QStringLiteral("&Tableau…"), this);
+  BoutonTableau->setObjectName(QStringLiteral("BoutonTableau"));
+  BoutonTableau->setGeometry(256, 128, 113, 25);
+  BoutonTableau->setAutoDefault(false);
+  BoutonTableau->setToolTip(QStringLiteral("Toute la conjugaison du verbe (F2)"));
+
   QWidget::setTabOrder(EditV, ComboP);
   QWidget::setTabOrder(ComboP, ComboT);
   QWidget::setTabOrder(ComboT, ComboM);
   QWidget::setTabOrder(ComboM, ComboV);
   QWidget::setTabOrder(ComboV, CheckPronom);
   QWidget::setTabOrder(CheckPronom, BitBtn1);
+  QWidget::setTabOrder(BitBtn1, BoutonTableau);
   EditV->setFocus();
 
   connect(EditV, &QLineEdit::textChanged, this, &TFPrinc::EditVChange);
@@ -124,6 +135,12 @@ TFPrinc::TFPrinc(QWidget* parent)
   for (QComboBox* liste : {ComboP, ComboT, ComboM, ComboV})
     connect(liste, &QComboBox::activated, this, &TFPrinc::EditVChange);
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+
+  FTableau = new TFTableau(this);
+  connect(BoutonTableau, &QPushButton::clicked, this, &TFPrinc::OuvreTableau);
+  // The label waits for the next change to show the box's state; the table
+  // follows it at once.
+  connect(CheckPronom, &QCheckBox::toggled, this, &TFPrinc::SuitTableau);
   // The application sees a key before any control does, an open list too.
   QCoreApplication::instance()->installEventFilter(this);
 
@@ -160,23 +177,47 @@ void TFPrinc::EditVChange() {
               ComboV->currentIndex(), CheckPronom->isChecked());
   LabelForme->setText(QString::fromUtf8(forme.data(), static_cast<qsizetype>(forme.size())));
   LabelForme->adjustSize();
+  SuitTableau();
+}
+
+void TFPrinc::SuitTableau() {
+  const QString texte = EditV->text();
+  if (EstVide(texte)) return;
+  FTableau->Suit(texte, CheckPronom->isChecked(), ComboP->currentIndex(), ComboT->currentIndex(),
+                 ComboM->currentIndex(), ComboV->currentIndex());
+}
+
+void TFPrinc::OuvreTableau() {
+  SuitTableau();
+  FTableau->MontreAupres(*this);
 }
 
 bool TFPrinc::FormKeyDown(const QKeyEvent& touche) {
-  if (touche.key() != Qt::Key_Escape) return false;
+  if (touche.key() != Qt::Key_Escape && touche.key() != Qt::Key_F2) return false;
   // An open list or context menu goes first: a menu would outlive the window.
   while (QWidget* menu = QApplication::activePopupWidget())
     if (!menu->close()) break;
-  close();
+  if (touche.key() == Qt::Key_Escape)
+    close();
+  else
+    OuvreTableau();
   return true;
 }
 
 bool TFPrinc::EstDansLaFenetre(const QObject* objet) const {
   // Walks through parents rather than isAncestorOf, which stops at the open
-  // list of a combo box.
-  for (auto* w = qobject_cast<const QWidget*>(objet); w; w = w->parentWidget())
+  // list of a combo box; stops at any other window but a popup, such as the
+  // table window, whose keys are its own.
+  for (auto* w = qobject_cast<const QWidget*>(objet); w; w = w->parentWidget()) {
     if (w == this) return true;
+    if (w->isWindow() && w->windowType() != Qt::Popup) return false;
+  }
   return false;
+}
+
+void TFPrinc::closeEvent(QCloseEvent* evenement) {
+  FTableau->close();
+  QWidget::closeEvent(evenement);
 }
 
 bool TFPrinc::event(QEvent* evenement) {

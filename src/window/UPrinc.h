@@ -16,9 +16,12 @@ class QPushButton;
 
 namespace morvello {
 
-// The one window of the program. It keeps no state of its own: every form is
+class TFTableau;
+
+// The main window of the program. It keeps no state of its own: every form is
 // computed by Flechir from what the controls show at that moment. The
-// controls carry their names as object names ("EditV", "ComboP"...).
+// controls carry their names as object names ("EditV", "ComboP"...). F2 or
+// "Tableau…" opens the table window, which follows the controls live.
 class TFPrinc : public QWidget {
   Q_OBJECT
 
@@ -28,6 +31,8 @@ class TFPrinc : public QWidget {
  protected:
   // Activation of the window recomputes the form (FormActivate).
   bool event(QEvent* evenement) override;
+  // The table window goes with the main window.
+  void closeEvent(QCloseEvent* evenement) override;
   // Key preview: sees the keys of every control, open lists included.
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
@@ -38,7 +43,10 @@ class TFPrinc : public QWidget {
   void FormActivate();
   // Shows the form of the request that the controls make up.
   void EditVChange();
-  // Escape closes the window; true when the key was used here.
+  // Hands the request that the controls make up to the table window.
+  void SuitTableau();
+  void OuvreTableau();
+  // Escape closes the window, F2 opens the table; true when the key was used here.
   bool FormKeyDown(const QKeyEvent& touche);
   bool EstDansLaFenetre(const QObject* objet) const;
 
@@ -50,6 +58,8 @@ class TFPrinc : public QWidget {
   QComboBox* ComboV;
   QCheckBox* CheckPronom;
   QPushButton* BitBtn1;
+  QPushButton* BoutonTableau;
+  TFTableau* FTableau;
 };
 
 }  // namespace morvello

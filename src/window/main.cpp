@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: MIT
 // morvello: the window program. It takes no argument in ordinary use; for
 // documentation, `morvello --capture FICHIER` shows the window, saves an
-// image of it once it has computed its first form, and exits.
+// image of it once it has computed its first form, and exits;
+// `--capture-tableau FICHIER` does the same with the table window open,
+// both windows side by side in one image.
 #include <QApplication>
 #include <QEventLoop>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,13 +36,15 @@ const char* Programme = "morvello";
 
 void Aide() {
   std::printf(
-      "Usage : %s [--capture FICHIER]\n"
+      "Usage : %s [--capture FICHIER | --capture-tableau FICHIER]\n"
       "Ouvre la fenêtre de Morvello : tapez un verbe à l'infinitif, choisissez la personne,\n"
-      "le temps, le mode et la voix ; la forme s'affiche aussitôt. Échap ferme la fenêtre.\n"
+      "le temps, le mode et la voix ; la forme s'affiche aussitôt. F2 ouvre le tableau de\n"
+      "conjugaison, qui suit la fenêtre. Échap ferme la fenêtre.\n"
       "\n"
-      "  --capture FICHIER  enregistre une image de la fenêtre (PNG) puis quitte\n"
-      "  -h, --help         affiche cette aide\n"
-      "      --version      affiche la version\n"
+      "  --capture FICHIER          enregistre une image de la fenêtre (PNG) puis quitte\n"
+      "  --capture-tableau FICHIER  de même, avec le tableau ouvert à côté\n"
+      "  -h, --help                 affiche cette aide\n"
+      "      --version              affiche la version\n"
       "\n"
       "Pour conjuguer dans un terminal : flechir --help\n",
       Programme);
@@ -84,11 +91,9 @@ void GestionnaireDemarrage(QtMsgType type, const QMessageLogContext& contexte,
   std::_Exit(SortieAffichage);
 }
 
-int Capture(morvello::TFPrinc& fenetre, const QString& fichier) {
-  fenetre.show();
-  fenetre.activateWindow();
-  // The first form comes with the first activation, which a display may
-  // never give, hence the time limit.
+// Waits until `fenetre` is the active window, or for the time limit: a
+// display may never activate it.
+void AttendActivation(const QWidget& fenetre) {
   QEventLoop boucle;
   QTimer verification;
   QObject::connect(&verification, &QTimer::timeout, &boucle, [&] {
@@ -98,7 +103,35 @@ int Capture(morvello::TFPrinc& fenetre, const QString& fichier) {
   QTimer::singleShot(AttenteCaptureMs, &boucle, &QEventLoop::quit);
   boucle.exec();
   QCoreApplication::processEvents();
-  if (!fenetre.grab().save(fichier)) {
+}
+
+// The main window on the left and the table window on the right, their tops
+// level, on a neutral background.
+QPixmap CoteACote(const QPixmap& gauche, const QPixmap& droite) {
+  constexpr int Marge = 12;
+  QPixmap image(Marge * 3 + gauche.width() + droite.width(),
+                Marge * 2 + std::max(gauche.height(), droite.height()));
+  image.fill(QColor(96, 104, 112));
+  QPainter peintre(&image);
+  peintre.drawPixmap(Marge, Marge, gauche);
+  peintre.drawPixmap(Marge * 2 + gauche.width(), Marge, droite);
+  return image;
+}
+
+int Capture(morvello::TFPrinc& fenetre, const QString& fichier, bool tableau) {
+  fenetre.show();
+  fenetre.activateWindow();
+  // The first form comes with the first activation.
+  AttendActivation(fenetre);
+  QPixmap image = fenetre.grab();
+  if (tableau) {
+    // As a user opens it: the button, which hands the request over first.
+    auto* table = fenetre.findChild<QWidget*>(QStringLiteral("FTableau"));
+    fenetre.findChild<QPushButton*>(QStringLiteral("BoutonTableau"))->click();
+    AttendActivation(*table);
+    image = CoteACote(image, table->grab());
+  }
+  if (!image.save(fichier)) {
     std::fprintf(stderr, "%s : impossible d'enregistrer l'image « %s ».\n", Programme,
                  fichier.toLocal8Bit().constData());
     return 1;
@@ -144,13 +177,18 @@ int main(int argc, char** argv) {
 
   // Qt has taken its own options out of the arguments by now.
   QString capture;
+  bool captureTableau = false;
   const QStringList arguments = QCoreApplication::arguments();
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& option = arguments[i];
-    if (option == QLatin1String("--capture") && i + 1 < arguments.size()) {
+    const bool tableau = option.startsWith(QLatin1String("--capture-tableau"));
+    const QString nom = tableau ? QStringLiteral("--capture-tableau") : QStringLiteral("--capture");
+    if (option == nom && i + 1 < arguments.size()) {
       capture = arguments[++i];
-    } else if (option.startsWith(QLatin1String("--capture=")) && option.size() > 10) {
-      capture = option.mid(10);
+      captureTableau = tableau;
+    } else if (option.startsWith(nom + '=') && option.size() > nom.size() + 1) {
+      capture = option.mid(nom.size() + 1);
+      captureTableau = tableau;
     } else {
       std::fprintf(stderr, "%s : argument inattendu « %s ».\nEssayez « %s --help ».\n",
                    Programme, option.toLocal8Bit().constData(), Programme);
@@ -159,7 +197,7 @@ int main(int argc, char** argv) {
   }
 
   morvello::TFPrinc fprinc;
-  if (!capture.isEmpty()) return Capture(fprinc, capture);
+  if (!capture.isEmpty()) return Capture(fprinc, capture, captureTableau);
   fprinc.show();
   // A window manager activates a new window by itself; a bare X server
   // does not, and the first form waits for the first activation.

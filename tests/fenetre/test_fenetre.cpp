@@ -21,81 +21,11 @@
 #include <string_view>
 
 #include "engine/flexf.h"
+#include "pilotage.h"
 #include "window/UPrinc.h"
 
 namespace morvello {
 namespace {
-
-QString Texte(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// Keys go where the application sends them: to an open list, else to the
-// control that has the focus, through the window.
-void Touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
-  QTest::keyClick(static_cast<QWidget*>(nullptr), touche, modificateurs);
-}
-
-// Types `texte` letter by letter; a letter outside ASCII comes with its key
-// code, as a keyboard layout that has it sends it.
-void Tape(const QString& texte) {
-  for (const QChar lettre : texte) {
-    if (lettre.unicode() < 0x80)
-      QTest::keyClick(static_cast<QWidget*>(nullptr), lettre.toLatin1());
-    else
-      QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr),
-                          static_cast<Qt::Key>(lettre.toUpper().unicode()), QString(lettre),
-                          Qt::NoModifier);
-  }
-}
-
-// Shows the window as the program does.
-void Ouvre(TFPrinc& fprinc) {
-  fprinc.show();
-  fprinc.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&fprinc));
-}
-
-template <class T>
-T* Controle(const TFPrinc& fprinc, const char* nom) {
-  T* controle = fprinc.findChild<T*>(QString::fromLatin1(nom));
-  EXPECT_NE(controle, nullptr) << nom;
-  return controle;
-}
-
-class Fenetre : public testing::Test {
- protected:
-  void SetUp() override { Ouvre(fprinc_); }
-
-  QLineEdit* EditV() { return Controle<QLineEdit>(fprinc_, "EditV"); }
-  QComboBox* Liste(const char* nom) { return Controle<QComboBox>(fprinc_, nom); }
-  QCheckBox* CheckPronom() { return Controle<QCheckBox>(fprinc_, "CheckPronom"); }
-  QString Forme() { return Controle<QLabel>(fprinc_, "LabelForme")->text(); }
-
-  // Selects the whole text of the edit box and types `texte` over it.
-  void Remplace(const QString& texte) {
-    EditV()->setFocus();
-    Touche(Qt::Key_A, Qt::ControlModifier);
-    if (texte.isEmpty())
-      Touche(Qt::Key_Backspace);
-    else
-      Tape(texte);
-    ASSERT_EQ(EditV()->text(), texte);
-  }
-
-  // Steps through a list with the arrow keys up to entry `index`.
-  void Choisit(const char* nom, int index) {
-    QComboBox* liste = Liste(nom);
-    liste->setFocus();
-    for (int pas = 0; pas < liste->count() && liste->currentIndex() != index; ++pas)
-      Touche(liste->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-    ASSERT_EQ(liste->currentIndex(), index) << nom;
-  }
-
-  void CliqueCase() { QTest::mouseClick(CheckPronom(), Qt::LeftButton); }
-
-  TFPrinc fprinc_;
-};
 
 TEST_F(Fenetre, ADemarrageMontreJaimeEtLesListesDuMoteur) {
   EXPECT_EQ(Forme(), "j'aime");
@@ -141,6 +71,8 @@ TEST_F(Fenetre, DispositionTextesEtOrdreDeTabulation) {
   EXPECT_EQ(bouton->text(), "&Fermer (Echap)");
   EXPECT_FALSE(bouton->icon().isNull());
   EXPECT_EQ(CheckPronom()->text(), "pronom sujet");
+  const auto* tableau = Controle<QPushButton>(fprinc_, "BoutonTableau");
+  EXPECT_EQ(tableau->text(), "&Tableau…");
 
   // In tab order. The check box may grow up to the edge so that a wider
   // fallback font does not cut its caption.
@@ -150,10 +82,10 @@ TEST_F(Fenetre, DispositionTextesEtOrdreDeTabulation) {
     int largeur_max;
   };
   const Place places[] = {
-      {"EditV", {16, 24, 73, 19}, 73},          {"ComboP", {96, 24, 57, 21}, 57},
-      {"ComboT", {160, 24, 89, 21}, 89},        {"ComboM", {264, 24, 70, 21}, 70},
-      {"ComboV", {335, 24, 57, 21}, 57},        {"CheckPronom", {404, 24, 89, 17}, 99},
-      {"BitBtn1", {376, 128, 113, 25}, 113},
+      {"EditV", {16, 24, 73, 19}, 73},       {"ComboP", {96, 24, 57, 21}, 57},
+      {"ComboT", {160, 24, 89, 21}, 89},     {"ComboM", {264, 24, 70, 21}, 70},
+      {"ComboV", {335, 24, 57, 21}, 57},     {"CheckPronom", {404, 24, 89, 17}, 99},
+      {"BitBtn1", {376, 128, 113, 25}, 113}, {"BoutonTableau", {256, 128, 113, 25}, 113},
   };
   for (const Place& p : places) {
     SCOPED_TRACE(p.nom);
@@ -168,6 +100,24 @@ TEST_F(Fenetre, DispositionTextesEtOrdreDeTabulation) {
   for (std::size_t i = 1; i <= std::size(places); ++i) {
     Touche(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), places[i % std::size(places)].nom);
+  }
+
+  // No control hides another, the form included at one of its longest.
+  Remplace(QStringLiteral("s'asseoir"));
+  Choisit("ComboP", 4);
+  Choisit("ComboT", 7);
+  Choisit("ComboM", 2);
+  ASSERT_EQ(Forme(), "nous nous fussions assis");
+  const QList<QWidget*> controles =
+      fprinc_.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (const QWidget* a : controles) {
+    if (a->isWindow()) continue;
+    EXPECT_TRUE(fprinc_.rect().contains(a->geometry())) << a->objectName().toStdString();
+    for (const QWidget* b : controles) {
+      if (a == b || b->isWindow()) continue;
+      EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+          << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+    }
   }
 }
 
@@ -278,12 +228,12 @@ TEST(FenetreFermeture, EchapFermeQuelQueSoitLeControle) {
     Qt::KeyboardModifiers modificateurs;
   };
   const Echap cas[] = {
-      {"EditV", Rien, Qt::NoModifier},     {"ComboP", Rien, Qt::NoModifier},
-      {"ComboT", Rien, Qt::NoModifier},    {"ComboM", Rien, Qt::NoModifier},
-      {"ComboV", Rien, Qt::NoModifier},    {"CheckPronom", Rien, Qt::NoModifier},
-      {"BitBtn1", Rien, Qt::NoModifier},   {"ComboM", Liste, Qt::NoModifier},
-      {"EditV", Menu, Qt::NoModifier},     {"EditV", Rien, Qt::ShiftModifier},
-      {"ComboV", Rien, Qt::ControlModifier},
+      {"EditV", Rien, Qt::NoModifier},    {"ComboP", Rien, Qt::NoModifier},
+      {"ComboT", Rien, Qt::NoModifier},   {"ComboM", Rien, Qt::NoModifier},
+      {"ComboV", Rien, Qt::NoModifier},   {"CheckPronom", Rien, Qt::NoModifier},
+      {"BitBtn1", Rien, Qt::NoModifier},  {"BoutonTableau", Rien, Qt::NoModifier},
+      {"ComboM", Liste, Qt::NoModifier},  {"EditV", Menu, Qt::NoModifier},
+      {"EditV", Rien, Qt::ShiftModifier}, {"ComboV", Rien, Qt::ControlModifier},
   };
   for (const Echap& c : cas) {
     SCOPED_TRACE(testing::Message() << c.controle << " ouvert " << c.ouvert << " modificateurs "
@@ -330,12 +280,16 @@ struct Lancement {
 TEST(Programme, DemarrageSansAffichageCaptureEtArguments) {
   const QString capture =
       QString::fromStdString(testing::TempDir()) + "fenetre_" + QString::number(getpid()) + ".png";
+  const QString captureTableau =
+      QString::fromStdString(testing::TempDir()) + "tableau_" + QString::number(getpid()) + ".png";
   const Lancement lancements[] = {
       {"sans affichage", {}, nullptr, 1, "xvfb-run"},
       {"affichage injoignable", {}, "DISPLAY=:987", 1, "xvfb-run"},
-      {"aide sans affichage", {"--help"}, nullptr, 0, "--capture"},
+      {"aide sans affichage", {"--help"}, nullptr, 0, "--capture-tableau"},
       {"argument inconnu", {"--bof"}, "QT_QPA_PLATFORM=offscreen", 2, "--bof"},
       {"capture", {"--capture", capture}, "QT_QPA_PLATFORM=offscreen", 0, ""},
+      {"capture du tableau", {"--capture-tableau=" + captureTableau}, "QT_QPA_PLATFORM=offscreen",
+       0, ""},
   };
   for (const Lancement& l : lancements) {
     SCOPED_TRACE(l.nom);
@@ -359,16 +313,12 @@ TEST(Programme, DemarrageSansAffichageCaptureEtArguments) {
   const QImage image(capture);
   EXPECT_EQ(image.size(), QSize(503, 166));
   QFile::remove(capture);
+  // Both windows side by side: the table is the taller.
+  const QImage deux(captureTableau);
+  EXPECT_GT(deux.width(), 503 * 2);
+  EXPECT_GT(deux.height(), 166 * 2);
+  QFile::remove(captureTableau);
 }
 
 }  // namespace
 }  // namespace morvello
-
-int main(int argc, char** argv) {
-  // Runnable by hand too, where there is no display.
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
