@@ -259,12 +259,19 @@ std::string_view Affichage(const CaseTableau& cellule) {
   return cellule.existe ? std::string_view(cellule.forme) : Tiret;
 }
 
+std::string LigneEntete(const Tableau& tableau) {
+  std::string r = "Auxiliaire : " + tableau.auxiliaire + ". Se conjugue comme ";
+  r += tableau.modele;
+  r += '.';
+  return r;
+}
+
 std::string TableauTexte(const Tableau& tableau) {
   if (!tableau.connu) return Visible(MessageInconnu(tableau.verbe)) + "\n";
   std::string r = Visible(tableau.verbe);
-  r += "\nAuxiliaire : " + tableau.auxiliaire + ". Se conjugue comme ";
-  r += tableau.modele;
-  r += ".\n";
+  r += '\n';
+  r += LigneEntete(tableau);
+  r += '\n';
   const std::size_t largeur = LargeurGauche(tableau);
   for (const VoixTableau& v : tableau.voix) {
     const std::string titre = Majuscule(v.titre);

@@ -79,6 +79,10 @@ inline constexpr std::string_view Tiret = "—";
 // The one line that stands for the table of an infinitive without a class.
 std::string MessageInconnu(std::string_view verbe);
 
+// The line under the verb in every rendering: "Auxiliaire : avoir. Se
+// conjugue comme prendre."
+std::string LigneEntete(const Tableau& tableau);
+
 // The text of a cell as shown: the form, or Tiret.
 std::string_view Affichage(const CaseTableau& cellule);
 

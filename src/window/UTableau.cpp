@@ -193,9 +193,7 @@ void TFTableau::Construit() {
     return;
   }
   LabelVerbe->setText(Texte(t.verbe));
-  LabelEntete->setText(QStringLiteral("Auxiliaire : ") + Texte(t.auxiliaire) +
-                       QStringLiteral(". Se conjugue comme ") + Texte(t.modele) +
-                       QStringLiteral("."));
+  LabelEntete->setText(Texte(LigneEntete(t)));
 
   QFont policeVoix = Grille->font();
   policeVoix.setBold(true);
