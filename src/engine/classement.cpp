@@ -25,7 +25,7 @@ namespace {
 template <class T>
 std::string FlechirAvec(std::string_view verbe, int personne, int temps, int mode, int voix,
                         bool pronom) {
-  T objet{std::string(verbe)};
+  T objet{verbe};
   return objet.Forme(personne, temps, mode, voix, pronom);
 }
 

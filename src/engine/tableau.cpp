@@ -204,7 +204,7 @@ Tableau Conjugue(std::string_view verbe, bool pronom) {
   // Whether the verb is reflexive and which auxiliary it takes depend on the
   // infinitive alone, not on its class: a plain verb object tells both, the
   // reflexive flag once Forme has looked at the prefix.
-  TVerbe objet{std::string(verbe)};
+  TVerbe objet{verbe};
   objet.Forme(1, 1, 5, 1, false);
   t.auxiliaire = objet.Pronominal ? "être" : std::string(objet.Auxiliaire());
 

@@ -29,7 +29,7 @@ constexpr std::string_view ParPersonne(const TablePersonnes& table, int p) {
 // and destroys it.
 class TVerbe {
  public:
-  explicit TVerbe(std::string infinitif) : Infinitif(std::move(infinitif)) {}
+  explicit TVerbe(std::string_view infinitif) : Infinitif(infinitif) {}
   virtual ~TVerbe() = default;
   TVerbe(const TVerbe&) = delete;
   TVerbe& operator=(const TVerbe&) = delete;

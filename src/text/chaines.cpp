@@ -61,12 +61,14 @@ bool EstUtf8(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n) {
-    // Eight ASCII bytes at a time, the common case.
-    if (n - i >= 8) {
+    // Eight ASCII bytes at a time, the common case; the last eight may
+    // overlap bytes already seen, which are ASCII.
+    if (n >= 8) {
+      const std::size_t debut = std::min(i, n - 8);
       std::uint64_t bloc = 0;
-      std::memcpy(&bloc, text.data() + i, 8);
+      std::memcpy(&bloc, text.data() + debut, 8);
       if ((bloc & 0x8080808080808080ULL) == 0) {
-        i += 8;
+        i = debut + 8;
         continue;
       }
     }
@@ -130,7 +132,7 @@ char32_t DerniereLettre(std::string_view word) {
   return Decode(word, i);
 }
 
-char32_t PremiereLettre(std::string_view word) {
+char32_t PremiereLettreNonAscii(std::string_view word) {
   if (word.empty()) return 0;
   std::size_t i = 0;
   return Decode(word, i);

@@ -49,8 +49,14 @@ std::string Tronque(std::string_view word, long n);
 // for the empty word.
 char32_t DerniereLettre(std::string_view word);
 
+char32_t PremiereLettreNonAscii(std::string_view word);
+
 // The first character of `word`; U+0000 for the empty word.
-char32_t PremiereLettre(std::string_view word);
+inline char32_t PremiereLettre(std::string_view word) {
+  if (word.empty()) return 0;
+  const auto c = static_cast<unsigned char>(word.front());
+  return c < 0x80U ? c : PremiereLettreNonAscii(word);
+}
 
 // `text` without any occurrence of `sub`, searching again from the front
 // after every removal, so occurrences that a removal brings together go too:
