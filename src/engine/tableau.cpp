@@ -275,13 +275,19 @@ std::string TableauTexte(const Tableau& tableau) {
   const std::size_t largeur = LargeurGauche(tableau);
   for (const VoixTableau& v : tableau.voix) {
     const std::string titre = Majuscule(v.titre);
-    r += "\n" + titre + "\n" + std::string(Longueur(titre), '=') + "\n";
+    r += '\n';
+    r += titre;
+    r += '\n';
+    r.append(Longueur(titre), '=');
+    r += '\n';
     if (!v.absence.empty()) {
       r += "\n";
       LigneTexte(r, v.absence, {}, largeur);
     }
     for (const ModeTableau& m : v.modes) {
-      r += "\n" + Majuscule(Modes[static_cast<std::size_t>(m.mode)]) + "\n";
+      r += '\n';
+      r += Majuscule(Modes[static_cast<std::size_t>(m.mode)]);
+      r += '\n';
       for (std::size_t i = 0; i < m.temps.size(); i += 2) {
         if (i > 0) r += "\n";
         const TempsTableau& gauche = m.temps[i];
