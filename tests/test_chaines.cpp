@@ -114,6 +114,9 @@ TEST(Chaines, Utf8) {
   EXPECT_FALSE(EstUtf8("\xED\xA0\x80"));    // surrogate
   EXPECT_EQ(Longueur("naître"), 6U);
   EXPECT_EQ(Minuscules("ÉCHOIR Aller"), "échoir aller");
+  std::string s;
+  for (char32_t c : {U'a', U'û', U'€', U'𝄞'}) AjouteLettre(s, c);
+  EXPECT_EQ(s, "aû€𝄞");
 }
 
 // The folding compare agrees with the folded copy, on any bytes.

@@ -26,15 +26,6 @@ bool Parmi(char32_t c, std::u32string_view lettres) {
   return c != 0 && lettres.find(c) != std::u32string_view::npos;
 }
 
-void Ajoute(std::string& s, char32_t c) {
-  if (c < 0x80) {
-    s.push_back(static_cast<char>(c));
-  } else {  // the circumflexed vowels are all below U+0800
-    s.push_back(static_cast<char>(0xC0U | (c >> 6U)));
-    s.push_back(static_cast<char>(0x80U | (c & 0x3FU)));
-  }
-}
-
 // The auxiliary inflected through the whole entry, without subject pronoun.
 // "avoir" and "être" always classify to their own classes by their whole
 // name, so their objects are made here at once.
@@ -60,7 +51,7 @@ std::string TVerbe::RadicalSubjImparfait() const {
     return s;  // no circumflexed form: the letter stays
   }
   std::string r = Tronque(s, 1);
-  Ajoute(r, c);
+  AjouteLettre(r, c);
   return r;
 }
 
@@ -248,7 +239,7 @@ std::string TVerbe::Elider(std::string_view mot, std::string_view forme) {
   std::string r;
   r.reserve(mot.size() + 1 + forme.size());
   if (DerniereLettre(mot) == U'e' && Parmi(PremiereLettre(forme), VoyellesElision)) {
-    r.append(mot.substr(0, mot.size() - 1));  // "e" is one byte
+    r.append(Tronque(mot, 1));
     r.push_back('\'');
   } else {
     r.append(mot);

@@ -138,6 +138,24 @@ char32_t PremiereLettreNonAscii(std::string_view word) {
   return Decode(word, i);
 }
 
+void AjouteLettre(std::string& text, char32_t c) {
+  if (c < 0x80) {
+    text.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    text.push_back(static_cast<char>(0xC0U | (c >> 6U)));
+    text.push_back(static_cast<char>(0x80U | (c & 0x3FU)));
+  } else if (c < 0x10000) {
+    text.push_back(static_cast<char>(0xE0U | (c >> 12U)));
+    text.push_back(static_cast<char>(0x80U | ((c >> 6U) & 0x3FU)));
+    text.push_back(static_cast<char>(0x80U | (c & 0x3FU)));
+  } else {
+    text.push_back(static_cast<char>(0xF0U | ((c >> 18U) & 0x07U)));
+    text.push_back(static_cast<char>(0x80U | ((c >> 12U) & 0x3FU)));
+    text.push_back(static_cast<char>(0x80U | ((c >> 6U) & 0x3FU)));
+    text.push_back(static_cast<char>(0x80U | (c & 0x3FU)));
+  }
+}
+
 std::string SupprimeTout(std::string_view sub, std::string_view text) {
   if (sub.empty() || text.find(sub) == std::string_view::npos) return std::string(text);
   // Removing the leftmost occurrence and searching again from the front ends

@@ -51,6 +51,9 @@ char32_t DerniereLettre(std::string_view word);
 
 char32_t PremiereLettreNonAscii(std::string_view word);
 
+// Appends the character `c` to `text`.
+void AjouteLettre(std::string& text, char32_t c);
+
 // The first character of `word`; U+0000 for the empty word.
 inline char32_t PremiereLettre(std::string_view word) {
   if (word.empty()) return 0;
