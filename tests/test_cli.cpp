@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -106,6 +107,28 @@ TEST(Cli, LotInvalide) {
     const Resultat r = Lance("--lot", "aimer\t1\t1\t1\t1\t1\n" + ligne + "\naimer\t1\t1\t1\t1\t1\n");
     EXPECT_EQ(r.code, 2) << ligne;
     EXPECT_EQ(r.sortie, "j'aime\n") << ligne;
+  }
+}
+
+// A line read against the verb of the line before gives what the full
+// reading gives, and nothing for any line it cannot vouch for.
+TEST(Cli, AnalyseLigneMemeVerbe) {
+  std::string erreur;
+  for (const std::string_view ligne :
+       {"aimer\t1\t5\t1\t2\t1", "aimer\t6\t8\t7\t2\t0", "aimer\t0\t0\t0\t0\t0"}) {
+    const auto vite = morvello::cli::AnalyseLigneMemeVerbe(ligne, "aimer");
+    const auto lent = morvello::cli::AnalyseLigne(ligne, erreur);
+    ASSERT_TRUE(vite && lent) << ligne;
+    EXPECT_EQ(std::tie(vite->verbe, vite->personne, vite->temps, vite->mode, vite->voix,
+                       vite->pronom),
+              std::tie(lent->verbe, lent->personne, lent->temps, lent->mode, lent->voix,
+                       lent->pronom));
+  }
+  for (const std::string_view ligne :
+       {"aimerx\t1\t1\t1\t1\t1", "aime\t1\t1\t1\t1\t1", "aimer\t7\t1\t1\t1\t1",
+        "aimer\t1\t1\t1\t1\t2", "aimer\t1\t1\t1\t1\t1\t", "aimer\t1\t1\t1\t11",
+        "aimer\t1\t1\t1\t1\t"}) {
+    EXPECT_FALSE(morvello::cli::AnalyseLigneMemeVerbe(ligne, "aimer")) << ligne;
   }
 }
 

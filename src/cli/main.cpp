@@ -91,10 +91,15 @@ int Lot() {
   std::string erreur;
   std::string verbe;
   const morvello::RegleClasse* regle = nullptr;
+  bool regleConnue = false;  // `regle` is the class of `verbe`
   for (std::string_view texte; lecteur.Suivante(texte);) {
     ++numero;
     if (texte.ends_with('\r')) texte.remove_suffix(1);
-    const auto requete = morvello::cli::AnalyseLigne(texte, erreur);
+    // Batches list the forms of one verb together: a line of the same verb
+    // as the one before needs no new check of its verb.
+    auto requete = regleConnue ? morvello::cli::AnalyseLigneMemeVerbe(texte, verbe)
+                               : std::nullopt;
+    if (!requete) requete = morvello::cli::AnalyseLigne(texte, erreur);
     if (!requete) {
       if (!vide() || std::fflush(stdout) != 0) {
         code = SortieEcriture;
@@ -104,11 +109,12 @@ int Lot() {
       code = SortieInvalide;
       break;
     }
-    // Batches list the forms of one verb together: classify each verb once,
-    // then answer as Flechir does (the line is already checked as UTF-8).
-    if (requete->verbe != verbe) {
+    // Classify each verb once, then answer as Flechir does (the line is
+    // already checked as UTF-8).
+    if (!regleConnue || requete->verbe != verbe) {
       verbe = requete->verbe;
       regle = morvello::Classer(verbe);
+      regleConnue = true;
     }
     if (regle == nullptr) {
       sortie += '?';

@@ -41,6 +41,24 @@ std::string Cite(std::string_view texte) {
   return std::string(texte.substr(0, OctetDe(texte, Max + 1))) + "…";
 }
 
+// The line as the verb (its first `tab` bytes, without a tab) and then
+// exactly five fields of one digit each, all in range; nullopt otherwise.
+std::optional<LigneLot> ChiffresApres(std::string_view ligne, std::size_t tab) {
+  if (ligne.size() - tab != 10) return std::nullopt;
+  const std::string_view r = ligne.substr(tab);
+  const auto chiffre = [&](std::size_t i) {
+    return static_cast<unsigned>(static_cast<unsigned char>(r[i]) - '0');
+  };
+  if (r[0] != '\t' || r[2] != '\t' || r[4] != '\t' || r[6] != '\t' || r[8] != '\t' ||
+      chiffre(1) >= Personnes.size() || chiffre(3) >= Temps.size() ||
+      chiffre(5) >= Modes.size() || chiffre(7) >= Voix.size() || chiffre(9) > 1) {
+    return std::nullopt;
+  }
+  return LigneLot{ligne.substr(0, tab), static_cast<int>(chiffre(1)),
+                  static_cast<int>(chiffre(3)), static_cast<int>(chiffre(5)),
+                  static_cast<int>(chiffre(7)), chiffre(9) == 1};
+}
+
 bool EstNombre(std::string_view texte) {
   return !texte.empty() && texte.find_first_not_of("+-0123456789") == std::string_view::npos;
 }
@@ -241,25 +259,19 @@ Analyse AnalyseArguments(const std::vector<std::string_view>& arguments) {
   return a;
 }
 
+std::optional<LigneLot> AnalyseLigneMemeVerbe(std::string_view ligne, std::string_view verbe) {
+  if (!ligne.starts_with(verbe)) return std::nullopt;
+  return ChiffresApres(ligne, verbe.size());
+}
+
 std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur) {
   if (!EstUtf8(ligne)) {
     erreur = "UTF-8 invalide";
     return std::nullopt;
   }
   // The usual line: the verb, then five one-digit fields.
-  if (const std::size_t tab = ligne.find('\t');
-      tab != std::string_view::npos && ligne.size() - tab == 10) {
-    const std::string_view r = ligne.substr(tab);
-    const auto chiffre = [&](std::size_t i) {
-      return static_cast<unsigned>(static_cast<unsigned char>(r[i]) - '0');
-    };
-    if (r[2] == '\t' && r[4] == '\t' && r[6] == '\t' && r[8] == '\t' &&
-        chiffre(1) < Personnes.size() && chiffre(3) < Temps.size() && chiffre(5) < Modes.size() &&
-        chiffre(7) < Voix.size() && chiffre(9) <= 1) {
-      return LigneLot{ligne.substr(0, tab), static_cast<int>(chiffre(1)),
-                      static_cast<int>(chiffre(3)), static_cast<int>(chiffre(5)),
-                      static_cast<int>(chiffre(7)), chiffre(9) == 1};
-    }
+  if (const std::size_t tab = ligne.find('\t'); tab != std::string_view::npos) {
+    if (auto l = ChiffresApres(ligne, tab)) return l;
   }
   std::array<std::string_view, 6> champs;
   std::size_t n = 0;
