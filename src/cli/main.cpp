@@ -99,7 +99,8 @@ int Lot() {
     // as the one before needs no new check of its verb.
     auto requete = regleConnue ? morvello::cli::AnalyseLigneMemeVerbe(texte, verbe)
                                : std::nullopt;
-    if (!requete) requete = morvello::cli::AnalyseLigne(texte, erreur);
+    const bool memeVerbe = requete.has_value();
+    if (!memeVerbe) requete = morvello::cli::AnalyseLigne(texte, erreur);
     if (!requete) {
       if (!vide() || std::fflush(stdout) != 0) {
         code = SortieEcriture;
@@ -111,7 +112,7 @@ int Lot() {
     }
     // Classify each verb once, then answer as Flechir does (the line is
     // already checked as UTF-8).
-    if (!regleConnue || requete->verbe != verbe) {
+    if (!memeVerbe && (!regleConnue || requete->verbe != verbe)) {
       verbe = requete->verbe;
       regle = morvello::Classer(verbe);
       regleConnue = true;

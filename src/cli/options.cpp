@@ -45,18 +45,17 @@ std::string Cite(std::string_view texte) {
 // exactly five fields of one digit each, all in range; nullopt otherwise.
 std::optional<LigneLot> ChiffresApres(std::string_view ligne, std::size_t tab) {
   if (ligne.size() - tab != 10) return std::nullopt;
-  const std::string_view r = ligne.substr(tab);
-  const auto chiffre = [&](std::size_t i) {
-    return static_cast<unsigned>(static_cast<unsigned char>(r[i]) - '0');
-  };
-  if (r[0] != '\t' || r[2] != '\t' || r[4] != '\t' || r[6] != '\t' || r[8] != '\t' ||
-      chiffre(1) >= Personnes.size() || chiffre(3) >= Temps.size() ||
-      chiffre(5) >= Modes.size() || chiffre(7) >= Voix.size() || chiffre(9) > 1) {
-    return std::nullopt;
-  }
-  return LigneLot{ligne.substr(0, tab), static_cast<int>(chiffre(1)),
-                  static_cast<int>(chiffre(3)), static_cast<int>(chiffre(5)),
-                  static_cast<int>(chiffre(7)), chiffre(9) == 1};
+  const auto* c = reinterpret_cast<const unsigned char*>(ligne.data() + tab);
+  const unsigned p = c[1] - '0', t = c[3] - '0', m = c[5] - '0', v = c[7] - '0', n = c[9] - '0';
+  // One test for the whole line: the tabs, and each digit within its range
+  // (a byte that is no digit wraps to a large unsigned value).
+  const bool tabs =
+      ((c[0] ^ '\t') | (c[2] ^ '\t') | (c[4] ^ '\t') | (c[6] ^ '\t') | (c[8] ^ '\t')) == 0;
+  const bool bonne = tabs & (p < Personnes.size()) & (t < Temps.size()) & (m < Modes.size()) &
+                     (v < Voix.size()) & (n <= 1);
+  if (!bonne) return std::nullopt;
+  return LigneLot{std::string_view(ligne.data(), tab), static_cast<int>(p), static_cast<int>(t),
+                  static_cast<int>(m), static_cast<int>(v), n == 1};
 }
 
 bool EstNombre(std::string_view texte) {

@@ -194,7 +194,8 @@ std::string TVerbe::Forme(int p, int temps, int mode, int voix, bool pronom) {
     }
   }
 
-  if (r.find("s'") != std::string::npos) r = SupprimeTout("s'", r);
+  // "s'" needs an apostrophe, which few forms have: look for that first.
+  if (r.find('\'') != std::string::npos) r = SupprimeTout("s'", r);
   if (CommencePar("se ", r)) r = SupprimePartie(r, 1, 3);
   if (pronom) return AvecPronoms(p, r, Pronominal);
   if (participeReflechi) return Elider("se", r);
