@@ -28,7 +28,7 @@ void Forme(benchmark::State& etat, std::string_view verbe, int personne, int tem
 BENCHMARK_CAPTURE(Forme, simple, "aimer", 1, 1, 1, 1);
 BENCHMARK_CAPTURE(Forme, composee, "aimer", 4, 5, 1, 1);
 BENCHMARK_CAPTURE(Forme, passive_composee, "aimer", 3, 7, 1, 2);
-// The same three for a third-group verb and a reflexive one.
+// A simple form of a third-group verb, a compound one of a reflexive verb.
 BENCHMARK_CAPTURE(Forme, simple_prendre, "prendre", 6, 4, 1, 1);
 BENCHMARK_CAPTURE(Forme, composee_s_asseoir, "s'asseoir", 4, 5, 1, 1);
 
