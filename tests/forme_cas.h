@@ -6,7 +6,9 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
 
+#include "engine/classement.h"
 #include "engine/flexf.h"
 
 namespace morvello {
@@ -42,6 +44,17 @@ inline void VerifieTemps(std::string_view verbe, int temps, int mode, int voix,
     SCOPED_TRACE(testing::Message() << verbe << " t" << temps << " m" << mode << " p" << p);
     EXPECT_EQ(Flechir(verbe, p, temps, mode, voix, false), formes[static_cast<std::size_t>(p - 1)]);
   }
+}
+
+// The name of the class that `infinitif` reaches; "" when it has none.
+inline std::string_view ClasseDe(std::string_view infinitif) {
+  const RegleClasse* r = Classer(infinitif);
+  return r == nullptr ? "" : r->classe;
+}
+
+// Each infinitive reaches the class named beside it ("" for none).
+inline void VerifieClasses(std::span<const std::pair<std::string_view, std::string_view>> cas) {
+  for (const auto& [infinitif, classe] : cas) EXPECT_EQ(ClasseDe(infinitif), classe) << infinitif;
 }
 
 }  // namespace morvello

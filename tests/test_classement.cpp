@@ -9,14 +9,10 @@
 #include "text/chaines.h"
 
 #include "engine/classement.h"
+#include "forme_cas.h"
 
 namespace morvello {
 namespace {
-
-std::string_view ClasseDe(std::string_view infinitif) {
-  const RegleClasse* r = Classer(infinitif);
-  return r == nullptr ? "" : r->classe;
-}
 
 // Each row's example reaches that very row: a row shadowed by an earlier one
 // shows here.
@@ -42,7 +38,7 @@ TEST(Classement, CasDuTableau) {
       {"croitre", ""},           {"naitre", ""},            {"aimer ", ""},
       {"", ""},
   };
-  for (const auto& [infinitif, classe] : cas) EXPECT_EQ(ClasseDe(infinitif), classe) << infinitif;
+  VerifieClasses(cas);
 }
 
 // The classification read literally: each row in turn, its whole words,

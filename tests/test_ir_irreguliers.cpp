@@ -21,10 +21,7 @@ TEST(IrIrreguliers, Classement) {
       // Only the exact words reach the classes of mourir, ouïr, gésir, faillir.
       {"défaillir", "TVir"},     {"se mourir", "TVir"},    {"réouïr", ""},
   };
-  for (const auto& [infinitif, classe] : cas) {
-    const RegleClasse* r = Classer(infinitif);
-    EXPECT_EQ(r == nullptr ? "" : r->classe, classe) << infinitif;
-  }
+  VerifieClasses(cas);
 }
 
 TEST(IrIrreguliers, PresentDesModeles) {

@@ -22,11 +22,7 @@ TEST(VariantesEr, Classement) {
       {"jeter", "TVettell"},    {"racheter", "TVettell"},  {"nettoyer", "TVyer"},
       {"payer", "TVyer"},       {"créer", "TVerbe"},       {"aimer", "TVerbe"},
   };
-  for (const auto& [infinitif, classe] : cas) {
-    const RegleClasse* r = Classer(infinitif);
-    ASSERT_NE(r, nullptr) << infinitif;
-    EXPECT_EQ(r->classe, classe) << infinitif;
-  }
+  VerifieClasses(cas);
 }
 
 TEST(VariantesEr, PresentDesModeles) {

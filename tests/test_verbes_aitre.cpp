@@ -190,11 +190,7 @@ TEST(VerbesAitre, Classement) {
       {"enclore", "TVclore"},       {"exclure", "TVclure"},      {"occlure", "TVclure"},
       {"accroire", "TVcroire"},     {"décroître", "TVcroitre"},  {"s'accroître", "TVcroitre"},
   };
-  for (const auto& [infinitif, classe] : cas) {
-    const RegleClasse* r = Classer(infinitif);
-    ASSERT_NE(r, nullptr) << infinitif;
-    EXPECT_EQ(r->classe, classe) << infinitif;
-  }
+  VerifieClasses(cas);
   for (std::string_view sans : {"croitre", "naitre", "paitre"}) {
     EXPECT_EQ(Classer(sans), nullptr) << sans;
   }

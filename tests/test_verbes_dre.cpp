@@ -130,11 +130,7 @@ TEST(VerbesEnDre, Classement) {
       {"peindre", "TVindre"},      {"se plaindre", "TVindre"},    {"permettre", "TVmettre"},
       {"convaincre", "TVvaincre"}, {"poursuivre", "TVsuivre"},    {"survivre", "TVvivre"},
   };
-  for (const auto& [infinitif, classe] : cas) {
-    const RegleClasse* r = Classer(infinitif);
-    ASSERT_NE(r, nullptr) << infinitif;
-    EXPECT_EQ(r->classe, classe) << infinitif;
-  }
+  VerifieClasses(cas);
 }
 
 }  // namespace

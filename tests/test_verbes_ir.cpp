@@ -24,10 +24,7 @@ TEST(VerbesIr, Classement) {
       {"offrir", "TVouvrir"},     {"accueillir", "TVerbe"},   {"assaillir", "TVerbe"},
       {"haïr", ""},
   };
-  for (const auto& [infinitif, classe] : cas) {
-    const RegleClasse* r = Classer(infinitif);
-    EXPECT_EQ(r == nullptr ? "" : r->classe, classe) << infinitif;
-  }
+  VerifieClasses(cas);
 }
 
 TEST(VerbesIr, PresentDesModeles) {

@@ -182,11 +182,7 @@ TEST(VerbesIre, Classement) {
       {"s'inscrire", "TVecrire"},  {"relire", "TVlire"},        {"complaire", "TVplaire"},
       {"soustraire", "TVtraire"},  {"construire", "TVuire"},    {"nuire", "TVuire"},
   };
-  for (const auto& [infinitif, classe] : cas) {
-    const RegleClasse* r = Classer(infinitif);
-    ASSERT_NE(r, nullptr) << infinitif;
-    EXPECT_EQ(r->classe, classe) << infinitif;
-  }
+  VerifieClasses(cas);
   // Exact words only: a reflexive or prefixed form of them reaches no class.
   for (std::string_view sans : {"se taire", "se rire", "refrire", "suffire"}) {
     EXPECT_EQ(Classer(sans), nullptr) << sans;

@@ -140,11 +140,7 @@ TEST(ValoirEtAsseoir, Classement) {
       {"prévaloir", "TVvaloir"}, {"équivaloir", "TVvaloir"}, {"asseoir", "TVasseoir"},
       {"rasseoir", "TVasseoir"}, {"s'asseoir", "TVasseoir"}, {"surseoir", "TVsurseoir"},
   };
-  for (const auto& [infinitif, classe] : cas) {
-    const RegleClasse* r = Classer(infinitif);
-    ASSERT_NE(r, nullptr) << infinitif;
-    EXPECT_EQ(r->classe, classe) << infinitif;
-  }
+  VerifieClasses(cas);
 }
 
 }  // namespace

@@ -144,11 +144,7 @@ TEST(VerbesEnVoir, Classement) {
       {"savoir", "TVsavoir"},     {"émouvoir", "TVmouvoir"},    {"se mouvoir", "TVmouvoir"},
       {"pleuvoir", "TVpleuvoir"}, {"choir", "TVchoir"},         {"échoir", "TVchoir"},
   };
-  for (const auto& [infinitif, classe] : cas) {
-    const RegleClasse* r = Classer(infinitif);
-    ASSERT_NE(r, nullptr) << infinitif;
-    EXPECT_EQ(r->classe, classe) << infinitif;
-  }
+  VerifieClasses(cas);
 }
 
 }  // namespace
