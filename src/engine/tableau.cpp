@@ -80,27 +80,6 @@ ModeTableau Mode(std::string_view verbe, const ModeModele& modele, int voix, boo
   return m;
 }
 
-// Calls `f(code point, bytes)` for each character of `s`; a byte that starts
-// no well-formed character comes alone, as U+FFFD.
-template <class F>
-void ParCaractere(std::string_view s, F f) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const std::size_t n = c < 0x80U ? 1 : c >= 0xF0U ? 4 : c >= 0xE0U ? 3 : c >= 0xC0U ? 2 : 0;
-    if (n == 0 || i + n > s.size() || !EstUtf8(s.substr(i, n))) {
-      f(U'\uFFFD', Remplacement);
-      ++i;
-      continue;
-    }
-    char32_t cp = n == 1 ? c : c & (0xFFU >> (n + 1));
-    for (std::size_t k = 1; k < n; ++k) {
-      cp = (cp << 6U) | (static_cast<unsigned char>(s[i + k]) & 0x3FU);
-    }
-    f(cp, s.substr(i, n));
-    i += n;
-  }
-}
-
 bool EstControle(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
 
 void AjouteHex(std::string& r, std::string_view prefixe, char32_t cp, int chiffres) {
@@ -112,7 +91,7 @@ void AjouteHex(std::string& r, std::string_view prefixe, char32_t cp, int chiffr
 // `s` with its control characters written as escapes; with `tsv`, the
 // backslash is doubled too, so that the escapes can be read back.
 void AjouteVisible(std::string& r, std::string_view s, bool tsv) {
-  ParCaractere(s, [&](char32_t cp, std::string_view caractere) {
+  ChaqueCaractere(s, [&](char32_t cp, std::string_view caractere) {
     if (cp == '\t') {
       r += "\\t";
     } else if (cp == '\n') {
@@ -175,7 +154,7 @@ std::size_t LargeurGauche(const Tableau& t) {
 }
 
 void AjouteHtml(std::string& r, std::string_view s) {
-  ParCaractere(s, [&](char32_t cp, std::string_view caractere) {
+  ChaqueCaractere(s, [&](char32_t cp, std::string_view caractere) {
     switch (cp) {
       case '&': r += "&amp;"; break;
       case '<': r += "&lt;"; break;

@@ -86,6 +86,28 @@ long DernierePosition(std::string_view sub, std::string_view word);
 // separates. "geler peler" gives {"geler", "peler"}; "Été" gives {"té"}.
 std::vector<std::string> ListeMots(std::string_view text);
 
+// Calls `f(code point, bytes)` for each character of `text`, in order; a
+// byte that starts no well-formed character comes alone, as U+FFFD with the
+// bytes "\uFFFD".
+template <class F>
+void ChaqueCaractere(std::string_view text, F f) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t n = c < 0x80U ? 1 : c >= 0xF0U ? 4 : c >= 0xE0U ? 3 : c >= 0xC0U ? 2 : 0;
+    if (n == 0 || i + n > text.size() || !EstUtf8(text.substr(i, n))) {
+      f(U'\uFFFD', std::string_view("\uFFFD"));
+      ++i;
+      continue;
+    }
+    char32_t cp = n == 1 ? c : c & (0xFFU >> (n + 1));
+    for (std::size_t k = 1; k < n; ++k) {
+      cp = (cp << 6U) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
+    }
+    f(cp, text.substr(i, n));
+    i += n;
+  }
+}
+
 // Folds capital letters to small ones for the case-blind word lists:
 // A-Z and the accented capitals of Latin-1 ("É" to "é"). Accents stay, and
 // so does the length in bytes.
