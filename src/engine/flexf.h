@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/requete.h"
 #include "engine/verbe.h"
 
 namespace morvello {
@@ -38,6 +39,30 @@ inline constexpr TablePersonnes PronomsReflechis{"me", "te", "se", "nous", "vous
 // or "" (the verb lacks that form). Any integer value is accepted.
 std::string Flechir(std::string_view verbe, int personne, int temps, int mode, int voix,
                     bool pronom);
+// The same request as one value.
+std::string Flechir(std::string_view verbe, const Requete& requete);
+
+struct RegleClasse;
+
+// An infinitive as typed, checked and classified once, that answers any
+// number of requests: Flechir(requete) is what morvello::Flechir answers for
+// the same text and request, without classifying again.
+class VerbeClasse {
+ public:
+  explicit VerbeClasse(std::string_view verbe);
+  // True when the text is UTF-8 and has a verb class; otherwise every
+  // answer is "?".
+  bool Connu() const { return regle_ != nullptr; }
+  const std::string& Verbe() const { return verbe_; }
+  // The infinitive the verb is conjugated like ("prendre" for "apprendre");
+  // empty when the verb is not known.
+  std::string_view Modele() const;
+  std::string Flechir(const Requete& requete) const;
+
+ private:
+  std::string verbe_;
+  const RegleClasse* regle_ = nullptr;
+};
 
 // A sorted word list whose lookup matches a whole word, blind to the
 // difference between capital and small letters ("ALLER", "Aller" and
