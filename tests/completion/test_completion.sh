@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Asks flechir's bash completion for a few command lines, as bash would
+# when Tab is pressed at the end of each, and compares the answers.
+# Usage: test_completion.sh COMPLETION_FILE
+set -uo pipefail
+source "$1"
+
+echecs=0
+# verifie WORD... :: EXPECTED...: the words of the command line as bash
+# splits them, quotes and backslashes kept, the last one being completed.
+verifie() {
+  COMP_WORDS=()
+  while [[ $1 != "::" ]]; do
+    COMP_WORDS+=("$1")
+    shift
+  done
+  shift
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE="${COMP_WORDS[*]}"
+  COMP_POINT=${#COMP_LINE}
+  COMPREPLY=()
+  _flechir flechir "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  local attendu recu
+  attendu=$(printf '%s\n' "$@")
+  recu=$(printf '%s\n' "${COMPREPLY[@]}")
+  if [[ $recu != "$attendu" ]]; then
+    printf 'ÉCHEC « %s » :\n  attendu : %s\n  reçu    : %s\n' "$COMP_LINE" "$*" "${COMPREPLY[*]}"
+    echecs=$((echecs + 1))
+  fi
+}
+
+complete -p flechir | grep -q -- '-F _flechir' || { echo "flechir n'a pas de complétion"; exit 1; }
+
+verifie flechir --f :: --format
+verifie flechir --s :: --sans-pronom
+verifie flechir -p n :: nous
+verifie flechir --personne '' :: je tu il nous vous ils
+verifie flechir -t 'passé\ c' :: 'passé\ composé'
+verifie flechir -t pa :: 'passé\ simple' 'passé\ composé' passé 'passé\ antérieur'
+verifie flechir -t '"passé a' :: 'passé antérieur'
+verifie flechir -t "'plus" :: plus-que-parfait
+verifie flechir -m im :: impératif
+verifie flechir -m g :: gérondif
+verifie flechir -v p :: passif
+verifie flechir --format j :: json
+verifie flechir --format '' :: texte tsv json html
+verifie flechir --temps = fu :: futur 'futur\ antérieur'
+verifie flechir --voix = :: actif passif
+verifie flechir -t x ::
+verifie flechir aim ::
+
+((echecs == 0)) && echo "complétion de flechir : tout va bien"
+exit $((echecs > 0))
