@@ -34,7 +34,6 @@ set(CPACK_PACKAGE_NAME morvello)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Morvello")
 set(CPACK_PACKAGE_CONTACT ${MORVELLO_MAINTENEUR})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL morvello dev)
@@ -47,35 +46,36 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_MORVELLO_PACKAGE_NAME morvello)
 set(CPACK_DEBIAN_MORVELLO_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_MORVELLO_PACKAGE_DEPENDS "${MORVELLO_DEPENDANCES_DONNEES}")
+# First line: the synopsis; an empty line separates paragraphs.
 set(CPACK_COMPONENT_MORVELLO_DESCRIPTION
 "inflects French verbs, in a window and on the command line
- Morvello gives the one form of a French verb for a person, a tense, a
- mood and a voice: j'ai aimé, nous nous sommes assis, il fût aimé.
- Reflexive verbs, compound tenses and the passive are built by rules.
- .
- The package holds the window (morvello), the command-line tool (flechir),
- which also prints whole conjugation tables as text, TSV, JSON or HTML,
- their manual pages in French and bash completion.
- .
- Morvello conjugue les verbes français : une forme pour une personne, un
- temps, un mode et une voix, dans une fenêtre (morvello) ou en ligne de
- commande (flechir), qui affiche aussi des tableaux de conjugaison.")
+Morvello gives the one form of a French verb for a person, a tense, a
+mood and a voice: j'ai aimé, je me suis assis, il fût aimé.
+Reflexive verbs, compound tenses and the passive are built by rules.
+
+The package holds the window (morvello), the command-line tool (flechir),
+which also prints whole conjugation tables as text, TSV, JSON or HTML,
+their manual pages in French and bash completion.
+
+Morvello conjugue les verbes français : une forme pour une personne, un
+temps, un mode et une voix, dans une fenêtre (morvello) ou en ligne de
+commande (flechir), qui affiche aussi des tableaux de conjugaison.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libmorvello-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${MORVELLO_DEPENDANCES_DEV}")
 set(CPACK_COMPONENT_DEV_DESCRIPTION
 "French verb inflection engine - C++ library
- Morvello's engine as a static C++20 library: Flechir gives the one form
- of a French verb for a person, a tense, a mood and a voice, Conjugue the
- whole conjugation table, with renderers as text, TSV and HTML.
- .
- The package holds the headers (#include <morvello/flexf.h>), the CMake
- package (find_package(Morvello), target Morvello::moteur) and a
- pkg-config file (morvello).
- .
- Le moteur de Morvello en bibliothèque C++ : la forme d'un verbe français
- pour une personne, un temps, un mode et une voix, et le tableau de sa
- conjugaison.")
+Morvello's engine as a static C++20 library: Flechir gives the one form
+of a French verb for a person, a tense, a mood and a voice, Conjugue the
+whole conjugation table, with renderers as text, TSV and HTML.
+
+The package holds the headers (#include <morvello/flexf.h>), the CMake
+package (find_package(Morvello), target Morvello::moteur) and a
+pkg-config file (morvello).
+
+Le moteur de Morvello en bibliothèque C++ : la forme d'un verbe français
+pour une personne, un temps, un mode et une voix, et le tableau de sa
+conjugaison.")
 
 include(CPack)
