@@ -50,7 +50,7 @@ set(CPACK_DEBIAN_MORVELLO_PACKAGE_DEPENDS "${MORVELLO_DEPENDANCES_DONNEES}")
 set(CPACK_COMPONENT_MORVELLO_DESCRIPTION
 "inflects French verbs, in a window and on the command line
 Morvello gives the one form of a French verb for a person, a tense, a
-mood and a voice: j'ai aimé, je me suis assis, il fût aimé.
+mood and a voice: j'ai aimé, il s'est assis, il fût aimé.
 Reflexive verbs, compound tenses and the passive are built by rules.
 
 The package holds the window (morvello), the command-line tool (flechir),
