@@ -6,9 +6,10 @@
 
 set(MORVELLO_MAINTENEUR "Morvello maintainers <maintainers@users.noreply.c-seed-7f9c5af3.example>")
 # Debian packages that the programs read at run time and that the binaries'
-# shared-library dependencies do not name (the French dictionary, once the
-# lexicon uses it), comma-separated; the same for the library's consumers.
-set(MORVELLO_DEPENDANCES_DONNEES "")
+# shared-library dependencies do not name, comma-separated: the icon theme
+# whose index lets Qt and the desktop find the icon (and, once the lexicon
+# uses it, the French dictionary); the same for the library's consumers.
+set(MORVELLO_DEPENDANCES_DONNEES "hicolor-icon-theme")
 set(MORVELLO_DEPENDANCES_DEV "")
 
 set(MORVELLO_DATE_PAQUET "Wed, 16 Dec 2026 00:00:00 +0000")
