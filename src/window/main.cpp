@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string_view>
 
 #include "window/UFichier.h"
@@ -91,13 +92,13 @@ void GestionnaireDemarrage(QtMsgType type, const QMessageLogContext& contexte,
   std::_Exit(SortieAffichage);
 }
 
-// Waits until `fenetre` is the active window, or for the time limit: a
-// display may never activate it.
-void AttendActivation(const QWidget& fenetre) {
+// Waits until `pret` holds, or for the time limit: a display may never
+// activate a window.
+void Attend(const std::function<bool()>& pret) {
   QEventLoop boucle;
   QTimer verification;
   QObject::connect(&verification, &QTimer::timeout, &boucle, [&] {
-    if (fenetre.isActiveWindow()) boucle.quit();
+    if (pret()) boucle.quit();
   });
   verification.start(20);
   QTimer::singleShot(AttenteCaptureMs, &boucle, &QEventLoop::quit);
@@ -122,13 +123,14 @@ int Capture(morvello::TFPrinc& fenetre, const QString& fichier, bool tableau) {
   fenetre.show();
   fenetre.activateWindow();
   // The first form comes with the first activation.
-  AttendActivation(fenetre);
+  Attend([&] { return fenetre.isActiveWindow(); });
   QPixmap image = fenetre.grab();
   if (tableau) {
     // As a user opens it: the button, which hands the request over first.
     auto* table = fenetre.findChild<QWidget*>(QStringLiteral("FTableau"));
     fenetre.findChild<QPushButton*>(QStringLiteral("BoutonTableau"))->click();
-    AttendActivation(*table);
+    // It leaves the keyboard to the main window, which stays active.
+    Attend([&] { return table->isVisible() && fenetre.isActiveWindow(); });
     image = CoteACote(image, table->grab());
   }
   QString erreur;
