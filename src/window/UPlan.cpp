@@ -61,17 +61,16 @@ class TPlanificateur {
   }
 
  private:
-  void Cases(const ModeTableau& mode, PositionCase position, int premiere, int colonne,
-             int bande) {
+  void Cases(const ModeTableau& mode, PositionCase position, int premiere, int colonne, int bande) {
     const TempsTableau& temps = mode.temps[position.temps];
     for (std::size_t c = 0; c < temps.cases.size(); ++c) {
       const CaseTableau& cellule = temps.cases[c];
       const int ligne = premiere + static_cast<int>(c);
       plan_.lignes = std::max(plan_.lignes, ligne + 1);
       position.cellule = c;
-      const std::string_view personne =
-          mode.personnel ? Personnes[static_cast<std::size_t>(cellule.personne)]
-                         : std::string_view();
+      const std::string_view personne = mode.personnel
+                                            ? Personnes[static_cast<std::size_t>(cellule.personne)]
+                                            : std::string_view();
       plan_.elements.push_back({ElementGrille::Forme, ligne, colonne, 1,
                                 std::string(Affichage(cellule)), personne, position, bande});
     }
@@ -137,12 +136,11 @@ QRect PlaceAupres(const QRect& principale, QSize voulue, const QRect& ecran, int
   const auto entier = std::find_if(cotes.begin(), cotes.end(), [&](const QRect& cote) {
     return cote.width() >= voulue.width() && cote.height() >= voulue.height();
   });
-  const QRect cote = entier != cotes.end()
-                         ? *entier
-                         : *std::max_element(cotes.begin(), cotes.end(),
-                                             [&](const QRect& a, const QRect& b) {
-                                               return aire(a) < aire(b);
-                                             });
+  const QRect cote =
+      entier != cotes.end()
+          ? *entier
+          : *std::max_element(cotes.begin(), cotes.end(),
+                              [&](const QRect& a, const QRect& b) { return aire(a) < aire(b); });
   const QSize taille = voulue.boundedTo(cote.size().expandedTo({1, 1}));
   // Level with the main window on the sides, aligned with it below and above.
   const bool lateral = cote == droite || cote == gauche;

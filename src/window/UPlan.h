@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QRect>
-
 #include <string>
 #include <string_view>
 #include <vector>

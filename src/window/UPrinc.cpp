@@ -16,7 +16,6 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTranslator>
-
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -48,9 +47,9 @@ class TDelegueHauteur : public QStyledItemDelegate {
 QFont Police(int pixels) {
   const QString famille = QStringLiteral("MS Sans Serif");
   if (QFont::substitutes(famille).isEmpty())
-    QFont::insertSubstitutions(famille, {QStringLiteral("Microsoft Sans Serif"),
-                                         QStringLiteral("Liberation Sans"),
-                                         QStringLiteral("Arimo"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(
+        famille, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                  QStringLiteral("Arimo"), QStringLiteral("Arial")});
   QFont police(famille);
   police.setStyleHint(QFont::SansSerif);
   police.setPixelSize(pixels);
@@ -95,9 +94,8 @@ QComboBox* NouvelleListe(QWidget* parent, const char* nom, QRect place) {
 // Blanks and control characters are what a trim cuts from both ends, so a
 // text made only of them counts as empty.
 bool EstVide(const QString& texte) {
-  return std::all_of(texte.cbegin(), texte.cend(), [](QChar c) {
-    return c.isSpace() || c.category() == QChar::Other_Control;
-  });
+  return std::all_of(texte.cbegin(), texte.cend(),
+                     [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
 }
 
 // The icon theme's, else the one built in: that one is a PNG, which every
@@ -175,9 +173,9 @@ void TFPrinc::CreeControles() {
   EditV = new QLineEdit(QStringLiteral("aimer"), this);
   EditV->setObjectName(QStringLiteral("EditV"));
   EditV->setGeometry(16, 24, 73, 19);
-  EditV->setStyleSheet(QStringLiteral(
-      "QLineEdit { border: 1px solid palette(shadow); background: palette(base);"
-      " padding: 0 1px; }"));
+  EditV->setStyleSheet(
+      QStringLiteral("QLineEdit { border: 1px solid palette(shadow); background: palette(base);"
+                     " padding: 0 1px; }"));
 
   ComboP = NouvelleListe(this, "ComboP", {96, 24, 57, 21});
   ComboP->setMaxVisibleItems(7);
@@ -223,8 +221,7 @@ void TFPrinc::Relie() {
   QCoreApplication::instance()->installEventFilter(this);
 }
 
-void TFPrinc::RemplitCombo(QComboBox* liste, std::span<const std::string_view> table,
-                           int dernier) {
+void TFPrinc::RemplitCombo(QComboBox* liste, std::span<const std::string_view> table, int dernier) {
   const int fin = std::min(dernier, static_cast<int>(table.size()) - 1);
   for (int i = 0; i <= fin; ++i) {
     const std::string_view entree = table[static_cast<std::size_t>(i)];

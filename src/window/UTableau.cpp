@@ -19,7 +19,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <numeric>
 #include <string_view>
@@ -196,9 +195,9 @@ void TFTableau::MontreAupres(QWidget& principale) {
     place_ = true;
     // The frame's decorations are taken to be those of the main window.
     const QSize decor = principale.frameGeometry().size() - principale.size();
-    const int largeur =
-        std::max(LargeurGrille(Conjugue(VerbeLarge, true)), tableau_ ? LargeurGrille(*tableau_) : 0) +
-        layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    const int largeur = std::max(LargeurGrille(Conjugue(VerbeLarge, true)),
+                                 tableau_ ? LargeurGrille(*tableau_) : 0) +
+                        layout()->contentsMargins().left() + layout()->contentsMargins().right();
     const QRect ecran = principale.screen()->availableGeometry();
     const QRect place = PlaceAupres(principale.frameGeometry(),
                                     QSize(largeur, HauteurInitiale) + decor, ecran, EcartFenetres);
@@ -267,8 +266,9 @@ void TFTableau::Remplit() {
 
 std::vector<int> TFTableau::Largeurs(const PlanGrille& plan) const {
   // What the view's items take around their text, as the style draws them.
-  const int marge = 2 * (Grille->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
-                                                      Grille) + 1) + Aeration;
+  const int marge =
+      2 * (Grille->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grille) + 1) +
+      Aeration;
   std::vector<int> largeurs(static_cast<std::size_t>(plan.colonnes), 0);
   for (const ElementGrille& e : plan.elements) {
     if (e.largeur != 1) continue;
@@ -292,8 +292,8 @@ void TFTableau::AjusteColonnes() {
   const int surplus = std::max(0, Grille->viewport()->width() - besoin);
   const int n = static_cast<int>(largeurs_.size());
   for (int c = 0; c < n; ++c)
-    Grille->setColumnWidth(c, largeurs_[static_cast<std::size_t>(c)] + surplus / n +
-                                  (c < surplus % n ? 1 : 0));
+    Grille->setColumnWidth(
+        c, largeurs_[static_cast<std::size_t>(c)] + surplus / n + (c < surplus % n ? 1 : 0));
 }
 
 void TFTableau::Surligne() {

@@ -12,7 +12,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -175,8 +174,8 @@ bool LitCapture(QString* capture, bool* tableau) {
     } else if (option.startsWith(nom + '=') && option.size() > nom.size() + 1) {
       *capture = option.mid(nom.size() + 1);
     } else {
-      std::fprintf(stderr, "%s : argument inattendu « %s ».\nEssayez « %s --help ».\n",
-                   Programme, option.toLocal8Bit().constData(), Programme);
+      std::fprintf(stderr, "%s : argument inattendu « %s ».\nEssayez « %s --help ».\n", Programme,
+                   option.toLocal8Bit().constData(), Programme);
       return false;
     }
     *tableau = avecTableau;

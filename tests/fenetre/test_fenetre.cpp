@@ -18,7 +18,6 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
-
 #include <string>
 #include <string_view>
 
@@ -39,8 +38,8 @@ TEST_F(Fenetre, ADemarrageMontreJaimeEtLesListesDuMoteur) {
     const char* nom;
     std::span<const std::string_view> table;
   };
-  const Table listes[] = {{"ComboP", Personnes}, {"ComboT", Temps}, {"ComboM", Modes},
-                          {"ComboV", Voix}};
+  const Table listes[] = {
+      {"ComboP", Personnes}, {"ComboT", Temps}, {"ComboM", Modes}, {"ComboV", Voix}};
   for (const Table& l : listes) {
     SCOPED_TRACE(l.nom);
     QComboBox* liste = Liste(l.nom);
@@ -56,6 +55,8 @@ TEST_F(Fenetre, ADemarrageMontreJaimeEtLesListesDuMoteur) {
 
 TEST_F(Fenetre, DispositionTextesEtOrdreDeTabulation) {
   EXPECT_EQ(fprinc_.windowTitle(), "Morvello français");
+  // Its own icon even without an icon theme or image plugins: a built-in PNG.
+  EXPECT_FALSE(fprinc_.windowIcon().pixmap(32, 32).isNull());
   EXPECT_EQ(fprinc_.size(), QSize(503, 166));
   EXPECT_EQ(fprinc_.minimumSize(), fprinc_.maximumSize());
   EXPECT_EQ(fprinc_.pos(), QPoint(274, 182));
@@ -129,9 +130,8 @@ TEST_F(Fenetre, LeTexteTapeEstPasseTelQuelSaufVideOuBlanc) {
     const char* attendu;  // nullptr: the label keeps its form
   };
   const Saisie saisies[] = {
-      {"", nullptr},           {"   ", nullptr}, {"aimer ", "?"},
-      {"   ", nullptr},        {"être", "je suis"},
-      {"aimer", "j'aime"},
+      {"", nullptr},    {"   ", nullptr},    {"aimer ", "?"},
+      {"   ", nullptr}, {"être", "je suis"}, {"aimer", "j'aime"},
   };
   for (const Saisie& s : saisies) {
     SCOPED_TRACE(s.texte);
@@ -227,7 +227,8 @@ TEST_F(Fenetre, ChaqueActivationRecalcule) {
 TEST_F(Fenetre, ChaqueLibelleTientEnEntierDansSaListe) {
   for (const char* nom : {"ComboP", "ComboT", "ComboM", "ComboV"}) {
     QComboBox* liste = Liste(nom);
-    SCOPED_TRACE(testing::Message() << nom << " en " << QFontInfo(liste->font()).family().toStdString());
+    SCOPED_TRACE(testing::Message()
+                 << nom << " en " << QFontInfo(liste->font()).family().toStdString());
     for (int i = 0; i < liste->count(); ++i) {
       QStyleOptionComboBox option;
       option.initFrom(liste);
@@ -286,12 +287,12 @@ TEST(FenetreFermeture, EchapFermeQuelQueSoitLeControle) {
     Qt::KeyboardModifiers modificateurs;
   };
   const Echap cas[] = {
-      {"EditV", Rien, Qt::NoModifier},    {"ComboP", Rien, Qt::NoModifier},
-      {"ComboT", Rien, Qt::NoModifier},   {"ComboM", Rien, Qt::NoModifier},
-      {"ComboV", Rien, Qt::NoModifier},   {"CheckPronom", Rien, Qt::NoModifier},
-      {"BitBtn1", Rien, Qt::NoModifier},  {"BoutonTableau", Rien, Qt::NoModifier},
-      {"ComboM", Liste, Qt::NoModifier},  {"EditV", Menu, Qt::NoModifier},
-      {"EditV", Rien, Qt::ShiftModifier}, {"ComboV", Rien, Qt::ControlModifier},
+      {"EditV", Rien, Qt::NoModifier},      {"ComboP", Rien, Qt::NoModifier},
+      {"ComboT", Rien, Qt::NoModifier},     {"ComboM", Rien, Qt::NoModifier},
+      {"ComboV", Rien, Qt::NoModifier},     {"CheckPronom", Rien, Qt::NoModifier},
+      {"BitBtn1", Rien, Qt::NoModifier},    {"BoutonTableau", Rien, Qt::NoModifier},
+      {"ComboM", Liste, Qt::NoModifier},    {"EditV", Menu, Qt::NoModifier},
+      {"EditV", Rien, Qt::ShiftModifier},   {"ComboV", Rien, Qt::ControlModifier},
       {"ComboP", Liste, Qt::ShiftModifier},
   };
   for (const Echap& c : cas) {
@@ -350,12 +351,21 @@ TEST(Programme, DemarrageSansAffichageCaptureEtArguments) {
       {"aide sans affichage", {"--help"}, nullptr, 0, "--capture-tableau"},
       {"argument inconnu", {"--bof"}, "QT_QPA_PLATFORM=offscreen", 2, "--bof"},
       {"capture", {"--capture", capture}, "QT_QPA_PLATFORM=offscreen", 0, ""},
-      {"capture du tableau", {"--capture-tableau=" + captureTableau}, "QT_QPA_PLATFORM=offscreen",
-       0, ""},
-      {"capture sur un disque plein", {"--capture", "/dev/full"}, "QT_QPA_PLATFORM=offscreen", 1,
+      {"capture du tableau",
+       {"--capture-tableau=" + captureTableau},
+       "QT_QPA_PLATFORM=offscreen",
+       0,
+       ""},
+      {"capture sur un disque plein",
+       {"--capture", "/dev/full"},
+       "QT_QPA_PLATFORM=offscreen",
+       1,
        "disque plein"},
-      {"capture dans un dossier absent", {"--capture", "/absent-morvello/f.png"},
-       "QT_QPA_PLATFORM=offscreen", 1, "le dossier « /absent-morvello » n'existe pas"},
+      {"capture dans un dossier absent",
+       {"--capture", "/absent-morvello/f.png"},
+       "QT_QPA_PLATFORM=offscreen",
+       1,
+       "le dossier « /absent-morvello » n'existe pas"},
   };
   for (const Lancement& l : lancements) {
     SCOPED_TRACE(l.nom);

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The grid's plan and the table window's place, worked out without a window.
+// Worked out without a window: the grid's plan, the table window's place,
+// and writing a file with a French reason for a failure.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QRect>
-
+#include <QTemporaryDir>
 #include <map>
 #include <set>
 #include <utility>
 
 #include "engine/tableau.h"
+#include "window/UFichier.h"
 #include "window/UPlan.h"
 
 namespace morvello {
@@ -66,10 +72,11 @@ TEST(PlanGrille, LesBandesDeLaVoixActive) {
     if (e.genre == ElementGrille::TitreTemps && e.position.voix == 0 && e.ligne < 4)
       ligneTemps[0].push_back(e.texte);
   EXPECT_EQ(ligneTemps[0], (std::vector<std::string>{"présent", "passé composé", "imparfait",
-                                                      "plus-que-parfait"}));
+                                                     "plus-que-parfait"}));
   std::vector<std::string> modes;
   for (const ElementGrille& e : plan.elements)
-    if (e.genre == ElementGrille::TitreMode) modes.push_back(e.texte + ":" + std::to_string(e.colonne));
+    if (e.genre == ElementGrille::TitreMode)
+      modes.push_back(e.texte + ":" + std::to_string(e.colonne));
   EXPECT_EQ(modes[0], "indicatif:0");
   EXPECT_NE(std::find(modes.begin(), modes.end(), "impératif:2"), modes.end());
 
@@ -109,6 +116,45 @@ TEST(PlaceAupres, DansLEcranSansCouvrirLaFenetre) {
     if (!c.ecran.contains(principale)) continue;
     EXPECT_EQ(place, c.attendue);
   }
+}
+
+TEST(EcritFichier, RemplaceOuDitPourquoiEnFrancais) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString chemin = dossier.filePath("page.html");
+  const auto ecrit = [](const QByteArray& texte) {
+    return [texte](QIODevice& f) { return f.write(texte) == texte.size(); };
+  };
+  QString erreur;
+  ASSERT_TRUE(EcritFichier(chemin, ecrit("un"), &erreur));
+  ASSERT_TRUE(EcritFichier(chemin, ecrit("deux"), &erreur));
+  QFile lu(chemin);
+  ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+  EXPECT_EQ(lu.readAll(), "deux");
+  // A writer that fails leaves the file as it was.
+  EXPECT_FALSE(EcritFichier(
+      chemin, [](QIODevice&) { return false; }, &erreur));
+  lu.seek(0);
+  EXPECT_EQ(lu.readAll(), "deux");
+
+  struct Cas {
+    QString chemin;
+    const char* raison;
+  };
+  const Cas cas[] = {
+      {dossier.filePath("absent/page.html"), "n'existe pas"}, {dossier.path(), "c'est un dossier"},
+      {chemin + "/page.html", "n'est pas un dossier"},        {QString(), "aucun nom de fichier"},
+      {QStringLiteral("/dev/full"), "disque plein"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.chemin.toStdString());
+    if (c.chemin == "/dev/full" && !QFile::exists(c.chemin)) continue;
+    erreur.clear();
+    EXPECT_FALSE(EcritFichier(c.chemin, ecrit(QByteArray(100000, 'x')), &erreur));
+    EXPECT_TRUE(erreur.contains(QString::fromUtf8(c.raison))) << erreur.toStdString();
+  }
+  // /dev/full is written in place, never replaced by a file.
+  EXPECT_FALSE(QFileInfo("/dev/full").isFile());
 }
 
 }  // namespace

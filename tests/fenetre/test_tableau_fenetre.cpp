@@ -17,7 +17,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QXmlStreamReader>
-
 #include <functional>
 #include <memory>
 
