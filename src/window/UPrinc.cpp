@@ -8,16 +8,24 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyledItemDelegate>
-
+#include <QTranslator>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/flexf.h"
 #include "window/UTableau.h"
+
+// The built-in icon sits in a static library: its resources are registered
+// by hand, from outside any namespace.
+static void ChargeRessources() { Q_INIT_RESOURCE(icone); }
 
 namespace morvello {
 
@@ -39,19 +47,46 @@ class TDelegueHauteur : public QStyledItemDelegate {
 QFont Police(int pixels) {
   const QString famille = QStringLiteral("MS Sans Serif");
   if (QFont::substitutes(famille).isEmpty())
-    QFont::insertSubstitutions(famille, {QStringLiteral("Microsoft Sans Serif"),
-                                         QStringLiteral("Liberation Sans"),
-                                         QStringLiteral("Arimo"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(
+        famille, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                  QStringLiteral("Arimo"), QStringLiteral("Arial")});
   QFont police(famille);
   police.setStyleHint(QFont::SansSerif);
   police.setPixelSize(pixels);
   return police;
 }
 
+// A closed list's label gets the room that the classic list gives it: the
+// list less a 2-pixel frame and a 15-pixel arrow button. The platform style
+// keeps a wider button, which cut « plus-que-parfait » at these widths.
+class TStyleListe : public QProxyStyle {
+ public:
+  static constexpr int Cadre = 2;
+  static constexpr int Fleche = 15;
+
+  QRect subControlRect(ComplexControl controle, const QStyleOptionComplex* option,
+                       SubControl partie, const QWidget* widget) const override {
+    if (controle == CC_ComboBox && option != nullptr) {
+      const QRect r = option->rect;
+      if (partie == SC_ComboBoxEditField)
+        return visualRect(option->direction, r,
+                          r.adjusted(Cadre, Cadre, -(Cadre + Fleche), -Cadre));
+      if (partie == SC_ComboBoxArrow)
+        return visualRect(option->direction, r,
+                          {r.right() - Cadre - Fleche + 1, r.top(), Fleche + Cadre, r.height()});
+    }
+    return QProxyStyle::subControlRect(controle, option, partie, widget);
+  }
+};
+
 QComboBox* NouvelleListe(QWidget* parent, const char* nom, QRect place) {
   auto* liste = new QComboBox(parent);
+  auto* style = new TStyleListe;
+  style->setParent(liste);
+  liste->setStyle(style);
   liste->setObjectName(QString::fromLatin1(nom));
   liste->setGeometry(place);
+  liste->setFont(PoliceListes(11));
   liste->setItemDelegate(new TDelegueHauteur(liste));
   return liste;
 }
@@ -59,19 +94,50 @@ QComboBox* NouvelleListe(QWidget* parent, const char* nom, QRect place) {
 // Blanks and control characters are what a trim cuts from both ends, so a
 // text made only of them counts as empty.
 bool EstVide(const QString& texte) {
-  return std::all_of(texte.cbegin(), texte.cend(), [](QChar c) {
-    return c.isSpace() || c.category() == QChar::Other_Control;
-  });
+  return std::all_of(texte.cbegin(), texte.cend(),
+                     [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
+}
+
+// The icon theme's, else the one built in: that one is a PNG, which every
+// Qt reads without an image plugin.
+QIcon Icone() {
+  ChargeRessources();
+  QIcon secours;
+  secours.addFile(QStringLiteral(":/morvello/morvello-64.png"));
+  secours.addFile(QStringLiteral(":/morvello/morvello-256.png"));
+  return QIcon::fromTheme(QStringLiteral("morvello"), secours);
+}
+
+// Alt with a key that writes something: a letter, a digit, a sign.
+bool EstAltLettre(const QKeyEvent& touche) {
+  const Qt::KeyboardModifiers mods = touche.modifiers();
+  return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !touche.text().isEmpty() &&
+         touche.text().at(0).isPrint();
 }
 
 }  // namespace
+
+QFont PoliceListes(int pixels) {
+  QFont police = Police(pixels);
+  police.setFamilies({QStringLiteral("Liberation Sans Narrow"),
+                      QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Arial Narrow"),
+                      police.family()});
+  return police;
+}
+
+void InstalleTraductionQt() {
+  static QTranslator traduction;
+  if (traduction.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&traduction);
+}
 
 TFPrinc::TFPrinc(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("FPrinc"));
   setWindowTitle(QStringLiteral("Morvello français"));
-  setWindowIcon(QIcon::fromTheme(QStringLiteral("morvello")));
+  setWindowIcon(Icone());
   setFixedSize(503, 166);
   move(274, 182);
   setFont(Police(11));
@@ -79,6 +145,24 @@ TFPrinc::TFPrinc(QWidget* parent)
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
   setPalette(palette);
 
+  // Created in tab order, which is also the order of focus.
+  CreeControles();
+  CreeBoutons();
+  QWidget::setTabOrder(EditV, ComboP);
+  QWidget::setTabOrder(ComboP, ComboT);
+  QWidget::setTabOrder(ComboT, ComboM);
+  QWidget::setTabOrder(ComboM, ComboV);
+  QWidget::setTabOrder(ComboV, CheckPronom);
+  QWidget::setTabOrder(CheckPronom, BitBtn1);
+  QWidget::setTabOrder(BitBtn1, BoutonTableau);
+  EditV->setFocus();
+
+  FTableau = new TFTableau(this);
+  Relie();
+  FormCreate();
+}
+
+void TFPrinc::CreeControles() {
   // Plain text: "<forme>" is no markup. Sized to its text at each form.
   LabelForme = new QLabel(QStringLiteral("<forme>"), this);
   LabelForme->setObjectName(QStringLiteral("LabelForme"));
@@ -86,13 +170,12 @@ TFPrinc::TFPrinc(QWidget* parent)
   LabelForme->setFont(Police(19));
   LabelForme->setGeometry(16, 64, 70, 24);
 
-  // Created in tab order, which is also the order of focus.
   EditV = new QLineEdit(QStringLiteral("aimer"), this);
   EditV->setObjectName(QStringLiteral("EditV"));
   EditV->setGeometry(16, 24, 73, 19);
-  EditV->setStyleSheet(QStringLiteral(
-      "QLineEdit { border: 1px solid palette(shadow); background: palette(base);"
-      " padding: 0 1px; }"));
+  EditV->setStyleSheet(
+      QStringLiteral("QLineEdit { border: 1px solid palette(shadow); background: palette(base);"
+                     " padding: 0 1px; }"));
 
   ComboP = NouvelleListe(this, "ComboP", {96, 24, 57, 21});
   ComboP->setMaxVisibleItems(7);
@@ -106,7 +189,9 @@ TFPrinc::TFPrinc(QWidget* parent)
   CheckPronom->setChecked(true);
   // A wider fallback font would cut its caption: it may grow up to the edge.
   CheckPronom->resize(std::clamp(CheckPronom->sizeHint().width(), 89, 503 - 404), 17);
+}
 
+void TFPrinc::CreeBoutons() {
   BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                             QStringLiteral("&Fermer (Echap)"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -120,35 +205,23 @@ TFPrinc::TFPrinc(QWidget* parent)
   BoutonTableau->setGeometry(256, 128, 113, 25);
   BoutonTableau->setAutoDefault(false);
   BoutonTableau->setToolTip(QStringLiteral("Toute la conjugaison du verbe (F2)"));
+}
 
-  QWidget::setTabOrder(EditV, ComboP);
-  QWidget::setTabOrder(ComboP, ComboT);
-  QWidget::setTabOrder(ComboT, ComboM);
-  QWidget::setTabOrder(ComboM, ComboV);
-  QWidget::setTabOrder(ComboV, CheckPronom);
-  QWidget::setTabOrder(CheckPronom, BitBtn1);
-  QWidget::setTabOrder(BitBtn1, BoutonTableau);
-  EditV->setFocus();
-
+void TFPrinc::Relie() {
   connect(EditV, &QLineEdit::textChanged, this, &TFPrinc::EditVChange);
   // activated, unlike currentIndexChanged, comes from user picks only.
   for (QComboBox* liste : {ComboP, ComboT, ComboM, ComboV})
     connect(liste, &QComboBox::activated, this, &TFPrinc::EditVChange);
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-
-  FTableau = new TFTableau(this);
   connect(BoutonTableau, &QPushButton::clicked, this, &TFPrinc::OuvreTableau);
   // The label waits for the next change to show the box's state; the table
   // follows it at once.
   connect(CheckPronom, &QCheckBox::toggled, this, &TFPrinc::SuitTableau);
   // The application sees a key before any control does, an open list too.
   QCoreApplication::instance()->installEventFilter(this);
-
-  FormCreate();
 }
 
-void TFPrinc::RemplitCombo(QComboBox* liste, std::span<const std::string_view> table,
-                           int dernier) {
+void TFPrinc::RemplitCombo(QComboBox* liste, std::span<const std::string_view> table, int dernier) {
   const int fin = std::min(dernier, static_cast<int>(table.size()) - 1);
   for (int i = 0; i <= fin; ++i) {
     const std::string_view entree = table[static_cast<std::size_t>(i)];
@@ -167,14 +240,17 @@ void TFPrinc::FormCreate() {
 
 void TFPrinc::FormActivate() { EditVChange(); }
 
+Requete TFPrinc::Demande() const {
+  return {ComboP->currentIndex(), ComboT->currentIndex(), ComboM->currentIndex(),
+          ComboV->currentIndex(), CheckPronom->isChecked()};
+}
+
 void TFPrinc::EditVChange() {
   const QString texte = EditV->text();
   if (EstVide(texte)) return;
   const QByteArray verbe = texte.toUtf8();
-  const std::string forme =
-      Flechir(std::string_view(verbe.constData(), static_cast<std::size_t>(verbe.size())),
-              ComboP->currentIndex(), ComboT->currentIndex(), ComboM->currentIndex(),
-              ComboV->currentIndex(), CheckPronom->isChecked());
+  const std::string forme = Flechir(
+      std::string_view(verbe.constData(), static_cast<std::size_t>(verbe.size())), Demande());
   LabelForme->setText(QString::fromUtf8(forme.data(), static_cast<qsizetype>(forme.size())));
   LabelForme->adjustSize();
   SuitTableau();
@@ -183,8 +259,7 @@ void TFPrinc::EditVChange() {
 void TFPrinc::SuitTableau() {
   const QString texte = EditV->text();
   if (EstVide(texte)) return;
-  FTableau->Suit(texte, CheckPronom->isChecked(), ComboP->currentIndex(), ComboT->currentIndex(),
-                 ComboM->currentIndex(), ComboV->currentIndex());
+  FTableau->Suit(texte, Demande());
 }
 
 void TFPrinc::OuvreTableau() {
@@ -192,15 +267,27 @@ void TFPrinc::OuvreTableau() {
   FTableau->MontreAupres(*this);
 }
 
-bool TFPrinc::FormKeyDown(const QKeyEvent& touche) {
+bool TFPrinc::FormKeyDown(const QObject& cible, const QKeyEvent& touche) {
+  // Escape on an open list or menu closes only that; the next one closes
+  // the window. An open list closes itself as soon as Qt offers it the key
+  // (ShortcutOverride), before the key itself comes.
+  const bool popupOuvert = std::exchange(popupAvantEchap_, false);
+  // Qt has already tried the access keys (Alt+F, Alt+T) by now.
+  if (&cible == EditV && EstAltLettre(touche)) return true;
   if (touche.key() != Qt::Key_Escape && touche.key() != Qt::Key_F2) return false;
-  // An open list or context menu goes first: a menu would outlive the window.
-  while (QWidget* menu = QApplication::activePopupWidget())
-    if (!menu->close()) break;
-  if (touche.key() == Qt::Key_Escape)
+  QWidget* menu = QApplication::activePopupWidget();
+  if (touche.key() == Qt::Key_Escape && (popupOuvert || menu != nullptr)) {
+    if (menu != nullptr) menu->close();
+    return true;
+  }
+  if (touche.key() == Qt::Key_Escape) {
     close();
-  else
-    OuvreTableau();
+    return true;
+  }
+  // A menu would outlive the table's opening over it.
+  for (; menu != nullptr; menu = QApplication::activePopupWidget())
+    if (!menu->close()) break;
+  OuvreTableau();
   return true;
 }
 
@@ -226,8 +313,13 @@ bool TFPrinc::event(QEvent* evenement) {
 }
 
 bool TFPrinc::eventFilter(QObject* objet, QEvent* evenement) {
+  // Offered around the parents, the key comes back once the list is shut.
+  if (evenement->type() == QEvent::ShortcutOverride && EstDansLaFenetre(objet) &&
+      static_cast<const QKeyEvent*>(evenement)->key() == Qt::Key_Escape &&
+      QApplication::activePopupWidget() != nullptr)
+    popupAvantEchap_ = true;
   if (evenement->type() == QEvent::KeyPress && EstDansLaFenetre(objet) &&
-      FormKeyDown(static_cast<const QKeyEvent&>(*evenement)))
+      FormKeyDown(*objet, static_cast<const QKeyEvent&>(*evenement)))
     return true;
   return QWidget::eventFilter(objet, evenement);
 }

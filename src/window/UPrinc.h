@@ -2,10 +2,12 @@
 // The main window: an infinitive, four lists and a check box in, one form out.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
-
 #include <span>
 #include <string_view>
+
+#include "engine/requete.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +23,11 @@ class TFTableau;
 // The main window of the program. It keeps no state of its own: every form is
 // computed by Flechir from what the controls show at that moment. The
 // controls carry their names as object names ("EditV", "ComboP"...). F2 or
-// "Tableau…" opens the table window, which follows the controls live.
+// "Tableau…" opens the table window, which follows the controls live while
+// the keyboard stays here. Escape closes the window from any control; with
+// a list or a menu open, it closes only that first. Alt with a letter that
+// is no access key types nothing. The lists use a narrow face of the
+// window's font where one is installed, so that every label shows whole.
 class TFPrinc : public QWidget {
   Q_OBJECT
 
@@ -37,17 +43,23 @@ class TFPrinc : public QWidget {
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
+  void CreeControles();
+  void CreeBoutons();
+  void Relie();
   // Appends entries 0 to `dernier` of `table` to `liste`, then selects item 1.
   void RemplitCombo(QComboBox* liste, std::span<const std::string_view> table, int dernier);
   void FormCreate();
   void FormActivate();
+  // The request that the lists and the box make up.
+  Requete Demande() const;
   // Shows the form of the request that the controls make up.
   void EditVChange();
   // Hands the request that the controls make up to the table window.
   void SuitTableau();
   void OuvreTableau();
-  // Escape closes the window, F2 opens the table; true when the key was used here.
-  bool FormKeyDown(const QKeyEvent& touche);
+  // Escape closes the open popup, else the window; F2 opens the table; Alt
+  // with a letter is kept from the edit box. True when the key was used here.
+  bool FormKeyDown(const QObject& cible, const QKeyEvent& touche);
   bool EstDansLaFenetre(const QObject* objet) const;
 
   QLabel* LabelForme;
@@ -60,6 +72,17 @@ class TFPrinc : public QWidget {
   QPushButton* BitBtn1;
   QPushButton* BoutonTableau;
   TFTableau* FTableau;
+  // Whether a list or menu was open when Qt offered the Escape key around.
+  bool popupAvantEchap_ = false;
 };
+
+// The window's font for the lists: a narrow face of the fallback family
+// where one is installed (Liberation Sans Narrow, DejaVu Sans Condensed),
+// `pixels` high, so that « plus-que-parfait » fits the tense list.
+QFont PoliceListes(int pixels);
+
+// Loads Qt's own texts in French (file dialog, message boxes, context
+// menus), whatever the locale: the program speaks French throughout.
+void InstalleTraductionQt();
 
 }  // namespace morvello

@@ -11,19 +11,19 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 
-#include "engine/flexf.h"
+#include "window/UFichier.h"
 
 namespace morvello {
 
@@ -35,6 +35,12 @@ constexpr int Colonnes = 4;
 constexpr int LargeurInitiale = 820;
 constexpr int HauteurInitiale = 640;
 constexpr int EcartFenetres = 12;
+// Room between two columns, which have no rule between them.
+constexpr int Aeration = 10;
+constexpr int DureeEtatMs = 6000;
+// A reflexive verb with long forms (nous nous serions ressouvenus): the
+// window's first width fits its table where the screen allows.
+constexpr std::string_view VerbeLarge = "se ressouvenir";
 
 QString Texte(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -45,6 +51,11 @@ QString Titre(std::string_view s) {
   QString titre = Texte(s);
   if (!titre.isEmpty()) titre[0] = titre[0].toUpper();
   return titre;
+}
+
+QString TexteAffiche(const ElementGrille& e) {
+  const bool titre = e.genre != ElementGrille::Forme && e.genre != ElementGrille::Absence;
+  return titre ? Titre(e.texte) : Texte(e.texte);
 }
 
 QColor FondSurligne() { return {255, 222, 130}; }
@@ -63,19 +74,62 @@ void Apparence(QTableWidgetItem& item, const CaseTableau& cellule, bool surligne
   item.setData(TFTableau::RoleSurligne, surligne ? QVariant(true) : QVariant());
 }
 
-// Consecutive tenses of one mood that share a band of the grid.
-struct Bloc {
-  std::size_t mode, premier, nombre;
-};
+// The font of each kind of heading, from the grid's own.
+QFont PoliceDe(QFont police, ElementGrille::Genre genre) {
+  switch (genre) {
+    case ElementGrille::TitreVoix:
+      police.setBold(true);
+      police.setPointSizeF(police.pointSizeF() * 1.3);
+      break;
+    case ElementGrille::TitreMode:
+      police.setBold(true);
+      break;
+    case ElementGrille::TitreTemps:
+      police.setItalic(true);
+      police.setUnderline(true);
+      break;
+    case ElementGrille::Absence:
+      police.setItalic(true);
+      break;
+    case ElementGrille::Forme:
+      break;
+  }
+  return police;
+}
+
+const CaseTableau& CaseDe(const Tableau& t, const PositionCase& p) {
+  return t.voix[p.voix].modes[p.mode].temps[p.temps].cases[p.cellule];
+}
+
+QString DossierDocuments() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir(documents).exists() ? documents : QDir::homePath();
+}
 
 }  // namespace
 
 TFTableau::TFTableau(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("FTableau"));
   setWindowTitle(QStringLiteral("Conjugaison"));
-  setWindowIcon(QIcon::fromTheme(QStringLiteral("morvello")));
+  setWindowIcon(parent != nullptr ? parent->windowIcon() : QIcon());
+  // The keyboard stays in the main window, where the user goes on typing.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   resize(LargeurInitiale, HauteurInitiale);
+  CreeControles();
 
+  connect(BoutonCopier, &QPushButton::clicked, this, &TFTableau::Copie);
+  connect(BoutonEnregistrer, &QPushButton::clicked, this, &TFTableau::EnregistreSous);
+  // Window-wide, ahead of the grid's own Ctrl+C that copies one cell.
+  connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TFTableau::Copie);
+  connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+          &TFTableau::EnregistreSous);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &QWidget::close);
+  connect(EffaceEtat, &QTimer::timeout, LabelEtat, &QLabel::clear);
+  Grille->viewport()->installEventFilter(this);
+}
+
+void TFTableau::CreeControles() {
   LabelVerbe = new QLabel(this);
   LabelVerbe->setObjectName(QStringLiteral("LabelVerbe"));
   LabelVerbe->setTextFormat(Qt::PlainText);
@@ -99,6 +153,7 @@ TFTableau::TFTableau(QWidget* parent) : QWidget(parent, Qt::Window) {
   Grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Grille->setSelectionMode(QAbstractItemView::SingleSelection);
   Grille->setWordWrap(false);
+  Grille->setTextElideMode(Qt::ElideNone);
 
   BoutonCopier = new QPushButton(QIcon::fromTheme(QStringLiteral("edit-copy")),
                                  QStringLiteral("Copier"), this);
@@ -110,56 +165,48 @@ TFTableau::TFTableau(QWidget* parent) : QWidget(parent, Qt::Window) {
   BoutonEnregistrer->setObjectName(QStringLiteral("BoutonEnregistrer"));
   BoutonEnregistrer->setToolTip(QStringLiteral("Enregistre le tableau en page HTML (Ctrl+S)"));
   BoutonEnregistrer->setAutoDefault(false);
+  LabelEtat = new QLabel(this);
+  LabelEtat->setObjectName(QStringLiteral("LabelEtat"));
+  LabelEtat->setTextFormat(Qt::PlainText);
+  EffaceEtat = new QTimer(this);
+  EffaceEtat->setSingleShot(true);
 
   auto* boutons = new QHBoxLayout;
   boutons->addWidget(BoutonCopier);
   boutons->addWidget(BoutonEnregistrer);
-  boutons->addStretch();
+  boutons->addWidget(LabelEtat, 1);
   auto* disposition = new QVBoxLayout(this);
   disposition->addWidget(LabelVerbe);
   disposition->addWidget(LabelEntete);
   disposition->addWidget(Grille, 1);
   disposition->addLayout(boutons);
-
-  connect(BoutonCopier, &QPushButton::clicked, this, &TFTableau::Copie);
-  connect(BoutonEnregistrer, &QPushButton::clicked, this, &TFTableau::EnregistreSous);
-  // Window-wide, ahead of the grid's own Ctrl+C that copies one cell.
-  connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TFTableau::Copie);
-  connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
-          &TFTableau::EnregistreSous);
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-          &QWidget::close);
 }
 
-void TFTableau::Suit(const QString& verbe, bool pronom, int personne, int temps, int mode,
-                     int voix) {
+void TFTableau::Suit(const QString& verbe, const Requete& requete) {
   const QByteArray octets = verbe.toUtf8();
-  demande_ = Demande{std::string(octets.constData(), static_cast<std::size_t>(octets.size())),
-                     pronom, personne, temps, mode, voix};
+  verbe_.assign(octets.constData(), static_cast<std::size_t>(octets.size()));
+  requete_ = requete;
   if (isVisible()) Actualise();
 }
 
-void TFTableau::MontreAupres(const QWidget& principale) {
+void TFTableau::MontreAupres(QWidget& principale) {
   Actualise();
   if (!place_) {
     place_ = true;
-    // Wide enough for the four columns, within the screen, to the right of
-    // the main window when there is room, else as far right as it fits.
-    const int largeur = Grille->horizontalHeader()->length() + 2 * Grille->frameWidth() +
-                        Grille->verticalScrollBar()->sizeHint().width() +
+    // The frame's decorations are taken to be those of the main window.
+    const QSize decor = principale.frameGeometry().size() - principale.size();
+    const int largeur = std::max(LargeurGrille(Conjugue(VerbeLarge, true)),
+                                 tableau_ ? LargeurGrille(*tableau_) : 0) +
                         layout()->contentsMargins().left() + layout()->contentsMargins().right();
     const QRect ecran = principale.screen()->availableGeometry();
-    resize(QSize(std::max(largeur, width() / 2), height()).boundedTo(ecran.size()));
-    const QRect cadre = principale.frameGeometry();
-    int x = cadre.right() + 1 + EcartFenetres;
-    if (x + width() > ecran.right() + 1) x = std::max(ecran.left(), ecran.right() + 1 - width());
-    const int y =
-        std::clamp(cadre.top(), ecran.top(), std::max(ecran.top(), ecran.bottom() + 1 - height()));
-    move(x, y);
+    const QRect place = PlaceAupres(principale.frameGeometry(),
+                                    QSize(largeur, HauteurInitiale) + decor, ecran, EcartFenetres);
+    resize((place.size() - decor).expandedTo(minimumSizeHint()));
+    move(place.topLeft());
   }
   show();
   raise();
-  activateWindow();
+  principale.activateWindow();
 }
 
 void TFTableau::showEvent(QShowEvent* evenement) {
@@ -169,11 +216,15 @@ void TFTableau::showEvent(QShowEvent* evenement) {
   QTimer::singleShot(0, this, &TFTableau::MontreSurlignee);
 }
 
+bool TFTableau::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == Grille->viewport() && evenement->type() == QEvent::Resize) AjusteColonnes();
+  return QWidget::eventFilter(objet, evenement);
+}
+
 void TFTableau::Actualise() {
-  if (!demande_) return;
-  const Demande& d = *demande_;
-  if (!tableau_ || tableau_->verbe != d.verbe || tableau_->pronom != d.pronom) {
-    tableau_ = Conjugue(d.verbe, d.pronom);
+  if (!requete_) return;
+  if (!tableau_ || tableau_->verbe != verbe_ || tableau_->pronom != requete_->pronom) {
+    tableau_ = Conjugue(verbe_, requete_->pronom);
     Construit();
   }
   Surligne();
@@ -181,130 +232,88 @@ void TFTableau::Actualise() {
 
 void TFTableau::Construit() {
   const Tableau& t = *tableau_;
-  surlignee_.reset();
-  emplacements_.clear();
-  Grille->clearSpans();
-  Grille->setRowCount(0);
+  surlignee_ = -1;
+  plan_ = PlanDe(t, Colonnes);
   setWindowTitle(QStringLiteral("Conjugaison : ") + Texte(t.verbe));
   LabelVerbe->setVisible(t.connu);
   Grille->setVisible(t.connu);
-  if (!t.connu) {
-    LabelEntete->setText(Texte(MessageInconnu(t.verbe)));
-    return;
-  }
-  LabelVerbe->setText(Texte(t.verbe));
-  LabelEntete->setText(Texte(LigneEntete(t)));
+  LabelVerbe->setText(t.connu ? Texte(t.verbe) : QString());
+  LabelEntete->setText(Texte(t.connu ? LigneEntete(t) : MessageInconnu(t.verbe)));
+  Remplit();
+}
 
-  QFont policeVoix = Grille->font();
-  policeVoix.setBold(true);
-  policeVoix.setPointSizeF(policeVoix.pointSizeF() * 1.3);
-  QFont policeMode = Grille->font();
-  policeMode.setBold(true);
-  QFont policeTemps = Grille->font();
-  policeTemps.setItalic(true);
-  policeTemps.setUnderline(true);
-  QFont policeAbsence = Grille->font();
-  policeAbsence.setItalic(true);
-
-  const auto ligne = [&] {
-    const int l = Grille->rowCount();
-    Grille->insertRow(l);
-    return l;
-  };
-  const auto intervalle = [&] { Grille->setRowHeight(ligne(), Grille->rowHeight(0) / 2); };
-  const auto titre = [&](int l, int colonne, int largeur, const QString& texte,
-                         const QFont& police) {
-    auto* item = new QTableWidgetItem(texte);
+void TFTableau::Remplit() {
+  Grille->clearSpans();
+  Grille->setRowCount(0);
+  Grille->setRowCount(plan_.lignes);
+  for (const int ligne : plan_.intervalles)
+    Grille->setRowHeight(ligne, Grille->verticalHeader()->defaultSectionSize() / 2);
+  for (const ElementGrille& e : plan_.elements) {
+    auto* item = new QTableWidgetItem(TexteAffiche(e));
+    item->setFont(PoliceDe(Grille->font(), e.genre));
     item->setFlags(Qt::ItemIsEnabled);
-    item->setFont(police);
-    Grille->setItem(l, colonne, item);
-    if (largeur > 1) Grille->setSpan(l, colonne, 1, largeur);
-  };
-
-  for (std::size_t v = 0; v < t.voix.size(); ++v) {
-    const VoixTableau& voix = t.voix[v];
-    if (v > 0) intervalle();
-    const int ligneVoix = ligne();
-    titre(ligneVoix, 0, Colonnes, Titre(voix.titre), policeVoix);
-    if (!voix.absence.empty()) titre(ligne(), 0, Colonnes, Texte(voix.absence), policeAbsence);
-
-    std::vector<Bloc> blocs;
-    for (std::size_t m = 0; m < voix.modes.size(); ++m) {
-      const std::size_t n = voix.modes[m].temps.size();
-      for (std::size_t premier = 0; premier < n; premier += Colonnes)
-        blocs.push_back({m, premier, std::min<std::size_t>(Colonnes, n - premier)});
+    if (e.genre == ElementGrille::Forme) {
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      if (!e.personne.empty()) item->setToolTip(Texte(e.personne));
+      Apparence(*item, CaseDe(*tableau_, e.position), false);
     }
-    // A band takes the blocks that fit side by side: the indicative fills
-    // two bands, the conditional shares one with the imperative.
-    for (std::size_t b = 0; b < blocs.size();) {
-      std::size_t fin = b;
-      std::size_t largeur = 0;
-      while (fin < blocs.size() && largeur + blocs[fin].nombre <= Colonnes)
-        largeur += blocs[fin++].nombre;
-      intervalle();
-      // The first band of a voice shows with the voice's title.
-      const int bande = b == 0 ? ligneVoix : Grille->rowCount();
-      const bool debutMode = std::any_of(blocs.begin() + static_cast<std::ptrdiff_t>(b),
-                                         blocs.begin() + static_cast<std::ptrdiff_t>(fin),
-                                         [](const Bloc& bloc) { return bloc.premier == 0; });
-      const int ligneMode = debutMode ? ligne() : -1;
-      const int ligneTemps = ligne();
-      const int premiereCase = Grille->rowCount();
-      int colonne = 0;
-      for (std::size_t k = b; k < fin; ++k) {
-        const ModeTableau& mode = voix.modes[blocs[k].mode];
-        if (blocs[k].premier == 0)
-          titre(ligneMode, colonne, static_cast<int>(blocs[k].nombre),
-                Titre(Modes[static_cast<std::size_t>(mode.mode)]), policeMode);
-        for (std::size_t j = 0; j < blocs[k].nombre; ++j, ++colonne) {
-          const std::size_t tps = blocs[k].premier + j;
-          const TempsTableau& temps = mode.temps[tps];
-          titre(ligneTemps, colonne, 1, Titre(temps.titre), policeTemps);
-          for (std::size_t c = 0; c < temps.cases.size(); ++c) {
-            const int l = premiereCase + static_cast<int>(c);
-            while (Grille->rowCount() <= l) ligne();
-            const CaseTableau& cellule = temps.cases[c];
-            auto* item = new QTableWidgetItem(Texte(Affichage(cellule)));
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (mode.personnel)
-              item->setToolTip(Texte(Personnes[static_cast<std::size_t>(cellule.personne)]));
-            Apparence(*item, cellule, false);
-            Grille->setItem(l, colonne, item);
-            emplacements_.push_back({{v, blocs[k].mode, tps, c}, l, colonne, bande});
-          }
-        }
-      }
-      b = fin;
-    }
+    Grille->setItem(e.ligne, e.colonne, item);
+    if (e.largeur > 1) Grille->setSpan(e.ligne, e.colonne, 1, e.largeur);
   }
-  Grille->resizeColumnsToContents();
+  largeurs_ = Largeurs(plan_);
+  AjusteColonnes();
+}
+
+std::vector<int> TFTableau::Largeurs(const PlanGrille& plan) const {
+  // What the view's items take around their text, as the style draws them.
+  const int marge =
+      2 * (Grille->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grille) + 1) +
+      Aeration;
+  std::vector<int> largeurs(static_cast<std::size_t>(plan.colonnes), 0);
+  for (const ElementGrille& e : plan.elements) {
+    if (e.largeur != 1) continue;
+    QFont police = PoliceDe(Grille->font(), e.genre);
+    // Any form may be the highlighted one, which is bold.
+    if (e.genre == ElementGrille::Forme) police.setBold(true);
+    int& largeur = largeurs[static_cast<std::size_t>(e.colonne)];
+    largeur = std::max(largeur, QFontMetrics(police).horizontalAdvance(TexteAffiche(e)) + marge);
+  }
+  return largeurs;
+}
+
+int TFTableau::LargeurGrille(const Tableau& tableau) const {
+  const std::vector<int> largeurs = Largeurs(PlanDe(tableau, Colonnes));
+  return std::accumulate(largeurs.begin(), largeurs.end(), 0) + 2 * Grille->frameWidth() +
+         Grille->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grille);
+}
+
+void TFTableau::AjusteColonnes() {
+  const int besoin = std::accumulate(largeurs_.begin(), largeurs_.end(), 0);
+  const int surplus = std::max(0, Grille->viewport()->width() - besoin);
+  const int n = static_cast<int>(largeurs_.size());
+  for (int c = 0; c < n; ++c)
+    Grille->setColumnWidth(
+        c, largeurs_[static_cast<std::size_t>(c)] + surplus / n + (c < surplus % n ? 1 : 0));
 }
 
 void TFTableau::Surligne() {
-  const auto cellule = [&](const PositionCase& p) -> const CaseTableau& {
-    return tableau_->voix[p.voix].modes[p.mode].temps[p.temps].cases[p.cellule];
-  };
-  const auto item = [&](const Emplacement& e) { return Grille->item(e.ligne, e.colonne); };
-  if (surlignee_) {
-    const Emplacement& e = emplacements_[*surlignee_];
-    Apparence(*item(e), cellule(e.position), false);
-    surlignee_.reset();
+  const auto item = [&](const ElementGrille& e) { return Grille->item(e.ligne, e.colonne); };
+  if (surlignee_ >= 0) {
+    const ElementGrille& e = plan_.elements[static_cast<std::size_t>(surlignee_)];
+    Apparence(*item(e), CaseDe(*tableau_, e.position), false);
+    surlignee_ = -1;
   }
-  const Demande& d = *demande_;
+  const Requete& r = *requete_;
   const std::optional<PositionCase> position =
-      Localise(*tableau_, d.personne, d.temps, d.mode, d.voix);
-  if (!position) {
+      Localise(*tableau_, r.personne, r.temps, r.mode, r.voix);
+  surlignee_ = position ? ElementDe(plan_, *position) : -1;
+  if (surlignee_ < 0) {
     Grille->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
     return;
   }
-  const auto trouve = std::find_if(emplacements_.begin(), emplacements_.end(), [&](const auto& e) {
-    return e.position.voix == position->voix && e.position.mode == position->mode &&
-           e.position.temps == position->temps && e.position.cellule == position->cellule;
-  });
-  if (trouve == emplacements_.end()) return;
-  surlignee_ = static_cast<std::size_t>(trouve - emplacements_.begin());
-  QTableWidgetItem* const surlignee = item(*trouve);
-  Apparence(*surlignee, cellule(position.value()), true);
+  const ElementGrille& e = plan_.elements[static_cast<std::size_t>(surlignee_)];
+  QTableWidgetItem* const surlignee = item(e);
+  Apparence(*surlignee, CaseDe(*tableau_, e.position), true);
   const bool enVue = Grille->viewport()->rect().contains(Grille->visualItemRect(surlignee));
   // Current without being selected: the keyboard starts from it, and the
   // selection's colour does not hide the highlight. The grid scrolls to its
@@ -315,39 +324,48 @@ void TFTableau::Surligne() {
 }
 
 void TFTableau::MontreSurlignee() {
-  if (!surlignee_) return;
-  const Emplacement& e = emplacements_[*surlignee_];
+  if (surlignee_ < 0) return;
+  const ElementGrille& e = plan_.elements[static_cast<std::size_t>(surlignee_)];
   // The band's headings come to the top with the cell, unless the band is
   // taller than the view.
   Grille->scrollTo(Grille->model()->index(e.bande, 0), QAbstractItemView::PositionAtTop);
   Grille->scrollToItem(Grille->item(e.ligne, e.colonne));
 }
 
-void TFTableau::Copie() const {
-  if (tableau_) QGuiApplication::clipboard()->setText(Texte(TableauTexte(*tableau_)));
+void TFTableau::Annonce(const QString& message) {
+  LabelEtat->setText(message);
+  EffaceEtat->start(DureeEtatMs);
+}
+
+void TFTableau::Copie() {
+  if (!tableau_) return;
+  QGuiApplication::clipboard()->setText(Texte(TableauTexte(*tableau_)));
+  Annonce(QStringLiteral("Tableau copié en texte."));
 }
 
 bool TFTableau::Enregistre(const QString& chemin, QString* erreur) const {
-  const auto echec = [&](const QString& raison) {
-    if (erreur != nullptr) *erreur = raison;
+  if (!tableau_) {
+    if (erreur != nullptr) *erreur = QStringLiteral("il n'y a pas encore de tableau");
     return false;
-  };
-  if (!tableau_) return echec(QStringLiteral("Il n'y a pas encore de tableau."));
+  }
   const std::string page = PageHtml(*tableau_);
-  QSaveFile fichier(chemin);
-  if (!fichier.open(QIODevice::WriteOnly)) return echec(fichier.errorString());
-  if (fichier.write(page.data(), static_cast<qint64>(page.size())) !=
-      static_cast<qint64>(page.size()))
-    return echec(fichier.errorString());
-  if (!fichier.commit()) return echec(fichier.errorString());
-  return true;
+  return EcritFichier(
+      chemin,
+      [&](QIODevice& fichier) {
+        return fichier.write(page.data(), static_cast<qint64>(page.size())) ==
+               static_cast<qint64>(page.size());
+      },
+      erreur);
 }
 
 bool TFTableau::EnregistreOuSignale(const QString& chemin) {
   QString erreur;
-  if (Enregistre(chemin, &erreur)) return true;
+  if (Enregistre(chemin, &erreur)) {
+    Annonce(QStringLiteral("Enregistré dans « %1 ».").arg(QDir::toNativeSeparators(chemin)));
+    return true;
+  }
   QMessageBox::warning(this, QStringLiteral("Enregistrement impossible"),
-                       QStringLiteral("Le tableau n'a pas pu être enregistré dans « %1 » :\n%2")
+                       QStringLiteral("Le tableau n'a pas pu être enregistré dans « %1 » : %2.")
                            .arg(QDir::toNativeSeparators(chemin), erreur));
   return false;
 }
@@ -359,7 +377,7 @@ void TFTableau::EnregistreSous() {
   dialogue.setNameFilter(QStringLiteral("Pages HTML (*.html)"));
   // The suffix is added before the dialog asks about overwriting.
   dialogue.setDefaultSuffix(QStringLiteral("html"));
-  dialogue.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  dialogue.setDirectory(DossierDocuments());
   QString nom = Texte(tableau_->verbe);
   nom.replace(QLatin1Char('/'), QLatin1Char('_'));
   dialogue.selectFile(nom + QStringLiteral(".html"));

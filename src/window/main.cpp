@@ -3,23 +3,23 @@
 // documentation, `morvello --capture FICHIER` shows the window, saves an
 // image of it once it has computed its first form, and exits;
 // `--capture-tableau FICHIER` does the same with the table window open,
-// both windows side by side in one image.
+// both windows side by side in one image. A capture that cannot be written
+// says why and ends with status 1.
 #include <QApplication>
 #include <QEventLoop>
-#include <QLibraryInfo>
-#include <QLocale>
+#include <QIODevice>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
-#include <QTranslator>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string_view>
 
+#include "window/UFichier.h"
 #include "window/UPrinc.h"
 
 #ifndef MORVELLO_VERSION
@@ -91,13 +91,13 @@ void GestionnaireDemarrage(QtMsgType type, const QMessageLogContext& contexte,
   std::_Exit(SortieAffichage);
 }
 
-// Waits until `fenetre` is the active window, or for the time limit: a
-// display may never activate it.
-void AttendActivation(const QWidget& fenetre) {
+// Waits until `pret` holds, or for the time limit: a display may never
+// activate a window.
+void Attend(const std::function<bool()>& pret) {
   QEventLoop boucle;
   QTimer verification;
   QObject::connect(&verification, &QTimer::timeout, &boucle, [&] {
-    if (fenetre.isActiveWindow()) boucle.quit();
+    if (pret()) boucle.quit();
   });
   verification.start(20);
   QTimer::singleShot(AttenteCaptureMs, &boucle, &QEventLoop::quit);
@@ -122,38 +122,72 @@ int Capture(morvello::TFPrinc& fenetre, const QString& fichier, bool tableau) {
   fenetre.show();
   fenetre.activateWindow();
   // The first form comes with the first activation.
-  AttendActivation(fenetre);
+  Attend([&] { return fenetre.isActiveWindow(); });
   QPixmap image = fenetre.grab();
   if (tableau) {
     // As a user opens it: the button, which hands the request over first.
     auto* table = fenetre.findChild<QWidget*>(QStringLiteral("FTableau"));
     fenetre.findChild<QPushButton*>(QStringLiteral("BoutonTableau"))->click();
-    AttendActivation(*table);
+    // It leaves the keyboard to the main window, which stays active.
+    Attend([&] { return table->isVisible() && fenetre.isActiveWindow(); });
     image = CoteACote(image, table->grab());
   }
-  if (!image.save(fichier)) {
-    std::fprintf(stderr, "%s : impossible d'enregistrer l'image « %s ».\n", Programme,
-                 fichier.toLocal8Bit().constData());
+  QString erreur;
+  if (!morvello::EcritFichier(
+          fichier, [&](QIODevice& sortie) { return image.save(&sortie, "PNG"); }, &erreur)) {
+    std::fprintf(stderr, "%s : impossible d'enregistrer l'image « %s » : %s.\n", Programme,
+                 fichier.toLocal8Bit().constData(), erreur.toLocal8Bit().constData());
     return 1;
   }
   return 0;
+}
+
+// --help and --version, which need no display: true when one was asked for.
+bool OptionSansAffichage(int argc, char** argv, int* code) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view option = argv[i];
+    if (option == "-h" || option == "--help") {
+      Aide();
+    } else if (option == "--version") {
+      std::printf("morvello %s\n", MORVELLO_VERSION);
+    } else {
+      continue;
+    }
+    *code = std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    if (*code != 0) std::fprintf(stderr, "%s : écriture impossible sur la sortie.\n", Programme);
+    return true;
+  }
+  return false;
+}
+
+// The file named by --capture or --capture-tableau, once Qt has taken its
+// own options out of the arguments; false on any other argument.
+bool LitCapture(QString* capture, bool* tableau) {
+  const QStringList arguments = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& option = arguments[i];
+    const bool avecTableau = option.startsWith(QLatin1String("--capture-tableau"));
+    const QString nom =
+        avecTableau ? QStringLiteral("--capture-tableau") : QStringLiteral("--capture");
+    if (option == nom && i + 1 < arguments.size()) {
+      *capture = arguments[++i];
+    } else if (option.startsWith(nom + '=') && option.size() > nom.size() + 1) {
+      *capture = option.mid(nom.size() + 1);
+    } else {
+      std::fprintf(stderr, "%s : argument inattendu « %s ».\nEssayez « %s --help ».\n", Programme,
+                   option.toLocal8Bit().constData(), Programme);
+      return false;
+    }
+    *tableau = avecTableau;
+  }
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 0 && argv[0] != nullptr && *argv[0] != '\0') Programme = argv[0];
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view option = argv[i];
-    if (option == "-h" || option == "--help") {
-      Aide();
-      return 0;
-    }
-    if (option == "--version") {
-      std::printf("morvello %s\n", MORVELLO_VERSION);
-      return 0;
-    }
-  }
+  if (int code = 0; OptionSansAffichage(argc, argv, &code)) return code;
   if (!AffichageDesigne(argc, argv)) {
     std::fprintf(stderr,
                  "%s : il faut un affichage graphique, et aucun n'est disponible\n"
@@ -169,32 +203,11 @@ int main(int argc, char** argv) {
   GestionnairePrecedent = qInstallMessageHandler(GestionnaireDemarrage);
   QApplication application(argc, argv);
   qInstallMessageHandler(GestionnairePrecedent);
-  // Qt's own texts (the edit box's context menu) in the user's language.
-  QTranslator traductionQt;
-  if (traductionQt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&traductionQt);
+  morvello::InstalleTraductionQt();
 
-  // Qt has taken its own options out of the arguments by now.
   QString capture;
   bool captureTableau = false;
-  const QStringList arguments = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    const QString& option = arguments[i];
-    const bool tableau = option.startsWith(QLatin1String("--capture-tableau"));
-    const QString nom = tableau ? QStringLiteral("--capture-tableau") : QStringLiteral("--capture");
-    if (option == nom && i + 1 < arguments.size()) {
-      capture = arguments[++i];
-      captureTableau = tableau;
-    } else if (option.startsWith(nom + '=') && option.size() > nom.size() + 1) {
-      capture = option.mid(nom.size() + 1);
-      captureTableau = tableau;
-    } else {
-      std::fprintf(stderr, "%s : argument inattendu « %s ».\nEssayez « %s --help ».\n",
-                   Programme, option.toLocal8Bit().constData(), Programme);
-      return SortieInvalide;
-    }
-  }
+  if (!LitCapture(&capture, &captureTableau)) return SortieInvalide;
 
   morvello::TFPrinc fprinc;
   if (!capture.isEmpty()) return Capture(fprinc, capture, captureTableau);

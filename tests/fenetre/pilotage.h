@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-
 #include <string_view>
 
 #include "window/UPrinc.h"

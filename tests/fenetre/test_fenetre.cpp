@@ -15,8 +15,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
-
 #include <string>
 #include <string_view>
 
@@ -37,8 +38,8 @@ TEST_F(Fenetre, ADemarrageMontreJaimeEtLesListesDuMoteur) {
     const char* nom;
     std::span<const std::string_view> table;
   };
-  const Table listes[] = {{"ComboP", Personnes}, {"ComboT", Temps}, {"ComboM", Modes},
-                          {"ComboV", Voix}};
+  const Table listes[] = {
+      {"ComboP", Personnes}, {"ComboT", Temps}, {"ComboM", Modes}, {"ComboV", Voix}};
   for (const Table& l : listes) {
     SCOPED_TRACE(l.nom);
     QComboBox* liste = Liste(l.nom);
@@ -54,6 +55,8 @@ TEST_F(Fenetre, ADemarrageMontreJaimeEtLesListesDuMoteur) {
 
 TEST_F(Fenetre, DispositionTextesEtOrdreDeTabulation) {
   EXPECT_EQ(fprinc_.windowTitle(), "Morvello français");
+  // Its own icon even without an icon theme or image plugins: a built-in PNG.
+  EXPECT_FALSE(fprinc_.windowIcon().pixmap(32, 32).isNull());
   EXPECT_EQ(fprinc_.size(), QSize(503, 166));
   EXPECT_EQ(fprinc_.minimumSize(), fprinc_.maximumSize());
   EXPECT_EQ(fprinc_.pos(), QPoint(274, 182));
@@ -127,9 +130,8 @@ TEST_F(Fenetre, LeTexteTapeEstPasseTelQuelSaufVideOuBlanc) {
     const char* attendu;  // nullptr: the label keeps its form
   };
   const Saisie saisies[] = {
-      {"", nullptr},           {"   ", nullptr}, {"aimer ", "?"},
-      {"   ", nullptr},        {"être", "je suis"},
-      {"aimer", "j'aime"},
+      {"", nullptr},    {"   ", nullptr},    {"aimer ", "?"},
+      {"   ", nullptr}, {"être", "je suis"}, {"aimer", "j'aime"},
   };
   for (const Saisie& s : saisies) {
     SCOPED_TRACE(s.texte);
@@ -220,6 +222,63 @@ TEST_F(Fenetre, ChaqueActivationRecalcule) {
   EXPECT_EQ(Forme(), "aime");
 }
 
+// Each label of each list shows whole in the closed list's text area, in the
+// font the lists get from the fonts installed.
+TEST_F(Fenetre, ChaqueLibelleTientEnEntierDansSaListe) {
+  for (const char* nom : {"ComboP", "ComboT", "ComboM", "ComboV"}) {
+    QComboBox* liste = Liste(nom);
+    SCOPED_TRACE(testing::Message()
+                 << nom << " en " << QFontInfo(liste->font()).family().toStdString());
+    for (int i = 0; i < liste->count(); ++i) {
+      QStyleOptionComboBox option;
+      option.initFrom(liste);
+      option.currentText = liste->itemText(i);
+      const QRect texte = liste->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, liste);
+      // The style draws the label one pixel in from each side.
+      EXPECT_LE(liste->fontMetrics().horizontalAdvance(option.currentText), texte.width() - 2)
+          << option.currentText.toStdString();
+    }
+  }
+}
+
+// Alt with a letter that is no access key leaves the text as it was.
+TEST_F(Fenetre, AltEtUneLettreNeTapentRien) {
+  EditV()->setFocus();
+  Touche(Qt::Key_A, Qt::ControlModifier);
+  for (const Qt::Key touche : {Qt::Key_P, Qt::Key_Z, Qt::Key_1, Qt::Key_Space})
+    Touche(touche, Qt::AltModifier);
+  EXPECT_EQ(EditV()->text(), "aimer");
+  EXPECT_EQ(Forme(), "j'aime");
+  // Typing without Alt replaces the selection as before.
+  Touche(Qt::Key_P);
+  EXPECT_EQ(EditV()->text(), "p");
+}
+
+// An open list or menu is no control: Escape closes it alone, the next
+// Escape the window.
+TEST(FenetreFermeture, EchapSurUneListeOuverteNeFermeQueLaListe) {
+  for (const bool menu : {false, true}) {
+    SCOPED_TRACE(menu ? "menu" : "liste");
+    TFPrinc fprinc;
+    Ouvre(fprinc);
+    auto* controle = Controle<QWidget>(fprinc, menu ? "EditV" : "ComboT");
+    controle->setFocus();
+    if (menu)
+      QTest::mouseClick(fprinc.windowHandle(), Qt::RightButton, Qt::NoModifier,
+                        controle->geometry().center());
+    else
+      Touche(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    Touche(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(fprinc.isVisible());
+    EXPECT_EQ(Controle<QComboBox>(fprinc, "ComboT")->currentIndex(), 1);
+    Touche(Qt::Key_Escape);
+    EXPECT_FALSE(fprinc.isVisible());
+  }
+}
+
 TEST(FenetreFermeture, EchapFermeQuelQueSoitLeControle) {
   enum Ouvert { Rien, Liste, Menu };
   struct Echap {
@@ -228,12 +287,13 @@ TEST(FenetreFermeture, EchapFermeQuelQueSoitLeControle) {
     Qt::KeyboardModifiers modificateurs;
   };
   const Echap cas[] = {
-      {"EditV", Rien, Qt::NoModifier},    {"ComboP", Rien, Qt::NoModifier},
-      {"ComboT", Rien, Qt::NoModifier},   {"ComboM", Rien, Qt::NoModifier},
-      {"ComboV", Rien, Qt::NoModifier},   {"CheckPronom", Rien, Qt::NoModifier},
-      {"BitBtn1", Rien, Qt::NoModifier},  {"BoutonTableau", Rien, Qt::NoModifier},
-      {"ComboM", Liste, Qt::NoModifier},  {"EditV", Menu, Qt::NoModifier},
-      {"EditV", Rien, Qt::ShiftModifier}, {"ComboV", Rien, Qt::ControlModifier},
+      {"EditV", Rien, Qt::NoModifier},      {"ComboP", Rien, Qt::NoModifier},
+      {"ComboT", Rien, Qt::NoModifier},     {"ComboM", Rien, Qt::NoModifier},
+      {"ComboV", Rien, Qt::NoModifier},     {"CheckPronom", Rien, Qt::NoModifier},
+      {"BitBtn1", Rien, Qt::NoModifier},    {"BoutonTableau", Rien, Qt::NoModifier},
+      {"ComboM", Liste, Qt::NoModifier},    {"EditV", Menu, Qt::NoModifier},
+      {"EditV", Rien, Qt::ShiftModifier},   {"ComboV", Rien, Qt::ControlModifier},
+      {"ComboP", Liste, Qt::ShiftModifier},
   };
   for (const Echap& c : cas) {
     SCOPED_TRACE(testing::Message() << c.controle << " ouvert " << c.ouvert << " modificateurs "
@@ -248,6 +308,9 @@ TEST(FenetreFermeture, EchapFermeQuelQueSoitLeControle) {
       QTest::mouseClick(fprinc.windowHandle(), Qt::RightButton, Qt::NoModifier,
                         controle->geometry().center());
     ASSERT_EQ(QApplication::activePopupWidget() != nullptr, c.ouvert != Rien);
+    // The first Escape closes what is open, the next the window.
+    if (c.ouvert != Rien) Touche(Qt::Key_Escape, c.modificateurs);
+    EXPECT_TRUE(fprinc.isVisible());
     Touche(Qt::Key_Escape, c.modificateurs);
     EXPECT_FALSE(fprinc.isVisible());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -288,8 +351,21 @@ TEST(Programme, DemarrageSansAffichageCaptureEtArguments) {
       {"aide sans affichage", {"--help"}, nullptr, 0, "--capture-tableau"},
       {"argument inconnu", {"--bof"}, "QT_QPA_PLATFORM=offscreen", 2, "--bof"},
       {"capture", {"--capture", capture}, "QT_QPA_PLATFORM=offscreen", 0, ""},
-      {"capture du tableau", {"--capture-tableau=" + captureTableau}, "QT_QPA_PLATFORM=offscreen",
-       0, ""},
+      {"capture du tableau",
+       {"--capture-tableau=" + captureTableau},
+       "QT_QPA_PLATFORM=offscreen",
+       0,
+       ""},
+      {"capture sur un disque plein",
+       {"--capture", "/dev/full"},
+       "QT_QPA_PLATFORM=offscreen",
+       1,
+       "disque plein"},
+      {"capture dans un dossier absent",
+       {"--capture", "/absent-morvello/f.png"},
+       "QT_QPA_PLATFORM=offscreen",
+       1,
+       "le dossier « /absent-morvello » n'existe pas"},
   };
   for (const Lancement& l : lancements) {
     SCOPED_TRACE(l.nom);

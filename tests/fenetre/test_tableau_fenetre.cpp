@@ -10,10 +10,13 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTimer>
 #include <QXmlStreamReader>
-
 #include <functional>
 #include <memory>
 
@@ -94,11 +97,17 @@ class FenetreTableau : public Fenetre {
   QString Surlignee() { return morvello::Surlignee(fprinc_); }
   QStringList Cases() { return morvello::Cases(fprinc_); }
 
-  // F2 from the edit box; the table window comes up active.
+  // F2 from the edit box; the table comes up, the keyboard stays here.
   void OuvreTable() {
     EditV()->setFocus();
     Touche(Qt::Key_F2);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Table()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Table()->isVisible(); }));
+    ASSERT_EQ(QApplication::activeWindow(), &fprinc_);
+  }
+  // The user clicks on the table window.
+  void ActiveTable() {
+    Table()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Table(); }));
   }
   // Back to the main window, as a click on it brings the user. Waits for
   // the application's active window: the platform window of the main window
@@ -129,8 +138,15 @@ TEST(FenetreTableauOuverture, F2LeBoutonOuAltTOuvrentUneFenetreNonModale) {
     else
       Touche(Qt::Key_F2);
     // A shortcut presses the button for a moment before it acts.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table->isActiveWindow(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->isVisible(); }, 2000));
+    QTest::qWait(50);
 
+    // The keyboard stays where it was, and typing goes on in the main window.
+    EXPECT_EQ(QApplication::activeWindow(), &fprinc);
+    const char* const focus[] = {"EditV", "ComboT", "BoutonTableau", "EditV"};
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), focus[moyen]);
+    EXPECT_FALSE(table->geometry().intersects(fprinc.frameGeometry()));
+    EXPECT_TRUE(fprinc.screen()->availableGeometry().contains(table->frameGeometry()));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(table->isWindow());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -142,6 +158,12 @@ TEST(FenetreTableauOuverture, F2LeBoutonOuAltTOuvrentUneFenetreNonModale) {
     EXPECT_EQ(LibelleDe(fprinc, "LabelEntete"), "Auxiliaire : avoir. Se conjugue comme aimer.");
     EXPECT_EQ(Surlignee(fprinc), "j'aime");
     EXPECT_TRUE(Cases(fprinc).contains("nous aurions été aimés"));
+    if (moyen == F2) {
+      for (int i = 0; i < 5; ++i) Touche(Qt::Key_Backspace);
+      Tape(QStringLiteral("finir"));
+      EXPECT_EQ(LibelleDe(fprinc, "LabelVerbe"), "finir");
+      EXPECT_EQ(Surlignee(fprinc), "je finis");
+    }
   }
 }
 
@@ -250,10 +272,15 @@ TEST_F(FenetreTableau, UnePhraseAuLieuDesFormesAbsentes) {
 TEST_F(FenetreTableau, CopieEnTexteEtEnregistreEnHtml) {
   QClipboard* pressePapiers = QGuiApplication::clipboard();
   OuvreTable();
-  // Ctrl+C in the grid copies the whole table, not the grid's current cell.
+  ActiveTable();
+  const auto etat = [&] { return LibelleDe(fprinc_, "LabelEtat"); };
+  EXPECT_EQ(etat(), QString());
+  // Ctrl+C in the grid copies the whole table, not the grid's current cell,
+  // and says so in the window.
   ASSERT_EQ(QApplication::focusWidget(), GrilleDe(fprinc_));
   Touche(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(pressePapiers->text(), Texte(TableauTexte(Conjugue("aimer", true))));
+  EXPECT_EQ(etat(), "Tableau copié en texte.");
 
   RevientALaFenetre();
   CliqueCase();
@@ -281,19 +308,29 @@ TEST_F(FenetreTableau, CopieEnTexteEtEnregistreEnHtml) {
   fichier.close();
   QFile::remove(chemin);
 
-  // Ctrl+S asks for the name; the suffix comes by itself.
+  // Ctrl+S asks for the name, in French, in the documents folder, the
+  // verb's name offered; the suffix comes by itself.
   const QString sansSuffixe = Temporaire("enregistre_");
   QStringList filtres;
+  QStringList propose;
+  QString bouton;
   auto dialogue = QuandModal([&](QWidget* modale) {
     auto* choix = qobject_cast<QFileDialog*>(modale);
     ASSERT_NE(choix, nullptr);
     filtres = choix->nameFilters();
+    propose = choix->selectedFiles();
+    bouton = choix->labelText(QFileDialog::Reject);
     choix->selectFile(sansSuffixe);
     static_cast<QDialog*>(choix)->accept();  // QFileDialog's own, through QDialog's public one
   });
   Touche(Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(filtres, QStringList{"Pages HTML (*.html)"});
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString dossier = QDir(documents).exists() ? documents : QDir::homePath();
+  EXPECT_EQ(propose, QStringList{QDir(dossier).filePath("aimer.html")});
+  EXPECT_EQ(bouton, "Annuler");
   EXPECT_TRUE(QFile::exists(sansSuffixe + ".html"));
+  EXPECT_TRUE(etat().startsWith("Enregistré dans « ")) << etat().toStdString();
   QFile::remove(sansSuffixe + ".html");
 
   // A write that fails says so, in French, naming the file.
@@ -311,10 +348,60 @@ TEST_F(FenetreTableau, CopieEnTexteEtEnregistreEnHtml) {
   EXPECT_FALSE(Table()->EnregistreOuSignale(impossible));
   EXPECT_TRUE(message.contains("n'a pas pu être enregistré")) << message.toStdString();
   EXPECT_TRUE(message.contains(impossible)) << message.toStdString();
+  EXPECT_TRUE(message.contains("n'existe pas")) << message.toStdString();
+  EXPECT_FALSE(message.contains("No such")) << message.toStdString();
+}
+
+// Every form fits its column in bold, as the highlight draws it: the
+// widest of a column among them, in a reflexive table.
+TEST_F(FenetreTableau, LaCaseSurligneeNestJamaisCoupee) {
+  OuvreTable();
+  Remplace(QStringLiteral("se ressouvenir"));
+  Choisit("ComboP", 6);
+  Choisit("ComboM", 3);
+  Choisit("ComboT", 5);
+  ASSERT_EQ(Forme(), "ils se seraient ressouvenus");
+  EXPECT_EQ(Surlignee(), Forme());
+  const QTableWidget* grille = GrilleDe(fprinc_);
+  for (int l = 0; l < grille->rowCount(); ++l) {
+    for (int c = 0; c < grille->columnCount(); ++c) {
+      const QTableWidgetItem* item = grille->item(l, c);
+      if (item == nullptr || !(item->flags() & Qt::ItemIsSelectable)) continue;
+      QFont gras = item->font();
+      gras.setBold(true);
+      EXPECT_LE(QFontMetrics(gras).horizontalAdvance(item->text()), grille->columnWidth(c))
+          << item->text().toStdString();
+      // What the view itself asks for the highlighted cell.
+      if (item->data(TFTableau::RoleSurligne).toBool()) {
+        QStyleOptionViewItem option;
+        option.initFrom(grille);
+        EXPECT_LE(grille->itemDelegate()->sizeHint(option, grille->indexFromItem(item)).width(),
+                  grille->columnWidth(c));
+      }
+    }
+  }
+  // Where the screen has room for it, no horizontal scroll bar.
+  const int besoin = Table()->LargeurGrille(Conjugue("se ressouvenir", true));
+  if (Table()->screen()->availableGeometry().width() >= besoin + 40)
+    EXPECT_LE(besoin, grille->width());
+  EXPECT_EQ(grille->horizontalScrollBar()->isVisible(), grille->width() < besoin);
+}
+
+// Widened, the window's width goes to the columns.
+TEST_F(FenetreTableau, LaGrilleOccupeLaLargeurDeLaFenetre) {
+  OuvreTable();
+  Table()->resize(Table()->width() + 300, Table()->height());
+  QTest::qWait(20);
+  const QTableWidget* grille = GrilleDe(fprinc_);
+  int somme = 0;
+  for (int c = 0; c < grille->columnCount(); ++c) somme += grille->columnWidth(c);
+  EXPECT_EQ(somme, grille->viewport()->width());
+  EXPECT_FALSE(grille->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(FenetreTableau, EchapFermeLaTableSeuleEtLaFenetreLesDeux) {
   OuvreTable();
+  ActiveTable();
   const QPoint place = Table()->pos();
   Touche(Qt::Key_Escape);
   EXPECT_FALSE(Table()->isVisible());
