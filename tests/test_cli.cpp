@@ -13,6 +13,7 @@
 
 #include "cli/options.h"
 #include "engine/tableau.h"
+#include "rendu/rendu.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // The conjugation table: its layout, its cells against Flechir, the verbs
 // and voices without forms, and the text, TSV and HTML renderings.
 #include "engine/tableau.h"
+#include "rendu/rendu.h"
 
 #include <algorithm>
 #include <map>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/tableau.h"
+#include "rendu/rendu.h"
 
 class QLabel;
 class QPushButton;
