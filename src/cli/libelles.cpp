@@ -13,7 +13,7 @@ namespace {
 struct Libelle {
   std::string_view nom;  // as printed in messages
   int indice;
-  bool liste = true;     // named in the messages
+  bool liste = true;  // named in the messages
 };
 
 constexpr std::array<Libelle, 6> LibellesPersonne{
@@ -57,9 +57,7 @@ bool EstChiffres(std::string_view texte) {
   return !texte.empty() && texte.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-std::string Bornes(const Description& d) {
-  return "de 0 à " + std::to_string(d.maximum);
-}
+std::string Bornes(const Description& d) { return "de 0 à " + std::to_string(d.maximum); }
 
 // "présent, futur, futur simple…": the labels as users type them.
 std::string Liste(const Description& d) {
@@ -85,12 +83,11 @@ std::optional<int> Indice(const Description& d, std::string_view texte, std::str
 // The base letter of the accented small and capital letters of French.
 char SansAccent(char32_t cp) {
   static constexpr std::array<std::pair<char32_t, char>, 32> Table{{
-      {U'à', 'a'}, {U'â', 'a'}, {U'ä', 'a'}, {U'ç', 'c'}, {U'é', 'e'}, {U'è', 'e'},
-      {U'ê', 'e'}, {U'ë', 'e'}, {U'î', 'i'}, {U'ï', 'i'}, {U'ô', 'o'}, {U'ö', 'o'},
-      {U'ù', 'u'}, {U'û', 'u'}, {U'ü', 'u'}, {U'ÿ', 'y'}, {U'À', 'a'}, {U'Â', 'a'},
-      {U'Ä', 'a'}, {U'Ç', 'c'}, {U'É', 'e'}, {U'È', 'e'}, {U'Ê', 'e'}, {U'Ë', 'e'},
-      {U'Î', 'i'}, {U'Ï', 'i'}, {U'Ô', 'o'}, {U'Ö', 'o'}, {U'Ù', 'u'}, {U'Û', 'u'},
-      {U'Ü', 'u'}, {U'Ÿ', 'y'},
+      {U'à', 'a'}, {U'â', 'a'}, {U'ä', 'a'}, {U'ç', 'c'}, {U'é', 'e'}, {U'è', 'e'}, {U'ê', 'e'},
+      {U'ë', 'e'}, {U'î', 'i'}, {U'ï', 'i'}, {U'ô', 'o'}, {U'ö', 'o'}, {U'ù', 'u'}, {U'û', 'u'},
+      {U'ü', 'u'}, {U'ÿ', 'y'}, {U'À', 'a'}, {U'Â', 'a'}, {U'Ä', 'a'}, {U'Ç', 'c'}, {U'É', 'e'},
+      {U'È', 'e'}, {U'Ê', 'e'}, {U'Ë', 'e'}, {U'Î', 'i'}, {U'Ï', 'i'}, {U'Ô', 'o'}, {U'Ö', 'o'},
+      {U'Ù', 'u'}, {U'Û', 'u'}, {U'Ü', 'u'}, {U'Ÿ', 'y'},
   }};
   for (const auto& [accent, base] : Table) {
     if (accent == cp) return base;

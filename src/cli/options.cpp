@@ -72,7 +72,9 @@ bool Tableau(Etat& e, std::string_view, std::string_view, std::string&) {
 
 bool FormatTableau(Etat& e, std::string_view, std::string_view valeur, std::string& erreur) {
   static constexpr std::array<std::pair<std::string_view, Format>, 4> Formats{
-      {{"texte", Format::Texte}, {"tsv", Format::Tsv}, {"json", Format::Json},
+      {{"texte", Format::Texte},
+       {"tsv", Format::Tsv},
+       {"json", Format::Json},
        {"html", Format::Html}}};
   for (const auto& [nom, format] : Formats) {
     if (nom == valeur) {
@@ -125,7 +127,7 @@ const Option* Trouve(std::string_view nom) {
 // Reads the option `arguments[i]`, and its value: "--temps=futur", "--temps
 // futur", "-t futur" or "-tfutur"; `i` moves past what it read.
 bool LitOption(Etat& e, const std::vector<std::string_view>& arguments, std::size_t& i,
-            std::string& erreur) {
+               std::string& erreur) {
   const std::string_view arg = arguments[i];
   std::string_view nom = arg;
   std::optional<std::string_view> valeur;
@@ -277,41 +279,50 @@ conjugaison avec --tableau.
 
 Options :
   -p, --personne P   personne : 0 à 6 ou je, tu, il, nous, vous, ils (défaut : je)
-  -t, --temps T      temps : 0 à 8 ou « présent », « futur », « imparfait »,
-                     « passé simple », « passé composé » (ou « passé »),
-                     « futur antérieur », « plus-que-parfait », « passé antérieur »
-                     (défaut : présent)
+  -t, --temps T      temps : 0 à 8 ou présent, futur (futur simple), imparfait,
+                     passé simple, passé composé (passé), futur antérieur,
+                     plus-que-parfait, passé antérieur (défaut : présent)
   -m, --mode M       mode : 0 à 7 ou indicatif, subjonctif, conditionnel,
                      impératif, infinitif, participe, gérondif (défaut : indicatif)
   -v, --voix V       voix : 0 à 2 ou actif, passif (défaut : actif)
       --sans-pronom  sans pronom sujet
       --lot          lit sur l'entrée standard une requête par ligne :
                      verbe<TAB>personne<TAB>temps<TAB>mode<TAB>voix<TAB>pronom
-                     (indices décimaux, pronom 0 ou 1) et écrit une forme par ligne
+                     (indices ou noms comme pour les options, pronom 0 ou 1) et
+                     écrit une forme par ligne
       --tableau      affiche toute la conjugaison de chaque VERBE, voix active puis
                      passive ; « - » lit les verbes sur l'entrée standard, un par
                      ligne (les lignes vides sont sautées)
       --format F     format des tableaux : texte (défaut, colonnes alignées),
-                     tsv (une ligne par forme, après une ligne d'en-tête ; \t, \n,
-                     \r et \\ dans un champ), json (un objet par verbe et par
-                     ligne) ou html (une page)
+                     tsv (une ligne par forme, après une ligne d'en-tête),
+                     json (un objet par verbe et par ligne) ou html (une page)
   -h, --help         affiche cette aide
       --version      affiche la version
+
+Les noms s'écrivent avec ou sans majuscules ni accents (« present », « Passé
+simple », « PASSE-COMPOSE ») ; un indice s'écrit en chiffres seuls, sans signe.
 
 La réponse est la forme, « ? » si le verbe n'est pas reconnu ou la demande sans
 règle, « erreur » pour une combinaison sans forme, ou une ligne vide si le verbe
 n'a pas cette forme. Dans un tableau, « — » marque une forme que le verbe n'a
 pas, et une phrase remplace la voix passive d'un verbe qui n'en a pas.
 
+Dans un champ TSV, \t, \n, \r et \\ notent une tabulation, un saut de ligne,
+un retour chariot et une barre oblique inverse ; \xHH un autre caractère de
+contrôle ASCII (\x1b pour Échap) et \uHHHH un caractère de contrôle de U+0080
+à U+009F (\u0085), en chiffres hexadécimaux minuscules.
+
 Exemples :
-  flechir aimer                                   j'aime
-  flechir -p nous -t "passé composé" s'asseoir    nous nous sommes assis
+  flechir aimer                                     j'aime
+  flechir -p nous -t 'passé composé' "s'asseoir"    nous nous sommes assis
   flechir -p il -t imparfait -m subjonctif -v passif aimer    il fût aimé
-  printf 'aimer\t1\t5\t1\t1\t1\n' | flechir --lot            j'ai aimé
+  printf 'aimer\t1\t5\t1\t1\t1\n' | flechir --lot              j'ai aimé
+  printf 'aimer\tnous\tfutur\tindicatif\tactif\t1\n' | flechir --lot    nous aimerons
   flechir --tableau prendre "se lever"
   flechir --tableau --format html - < verbes.txt > conjugaisons.html
 
-Codes de sortie : 0 réussite, 2 entrée invalide, 1 erreur d'écriture.
+Codes de sortie : 0 réussite, 2 entrée invalide, 1 erreur de lecture ou
+d'écriture.
 )";
 }
 

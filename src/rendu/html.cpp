@@ -14,15 +14,28 @@ constexpr std::string_view Remplacement = "\uFFFD";
 void AjouteHtml(std::string& r, std::string_view s) {
   ChaqueCaractere(s, [&](char32_t cp, std::string_view caractere) {
     switch (cp) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      case '"': r += "&quot;"; break;
-      case '\'': r += "&#39;"; break;
+      case '&':
+        r += "&amp;";
+        break;
+      case '<':
+        r += "&lt;";
+        break;
+      case '>':
+        r += "&gt;";
+        break;
+      case '"':
+        r += "&quot;";
+        break;
+      case '\'':
+        r += "&#39;";
+        break;
       case '\t':
       case '\n':
-      case '\r': r += caractere; break;
-      default: r += rendu::EstControle(cp) ? Remplacement : caractere;
+      case '\r':
+        r += caractere;
+        break;
+      default:
+        r += rendu::EstControle(cp) ? Remplacement : caractere;
     }
   });
 }
@@ -80,8 +93,7 @@ std::string TableauHtml(const Tableau& tableau) {
 }
 
 std::string DebutHtml(std::string_view titre) {
-  std::string r =
-      "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>";
+  std::string r = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>";
   AjouteHtml(r, titre);
   r += "</title>\n<style>\n"
        "section.tableau { margin-bottom: 3em; }\n"

@@ -10,31 +10,37 @@ namespace {
 
 constexpr std::string_view Remplacement = "\uFFFD";
 
+// What may follow a first byte: the length of the character it starts
+// (0 for a byte that starts none) and the range of its second byte.
+struct Sequence {
+  std::size_t longueur;
+  unsigned bas = 0x80, haut = 0xBF;
+};
+
+constexpr Sequence SequenceDe(unsigned b) {
+  if (b < 0x80) return {1};
+  if (b >= 0xC2 && b <= 0xDF) return {2};
+  if (b == 0xE0) return {3, 0xA0};
+  if (b == 0xED) return {3, 0x80, 0x9F};
+  if (b >= 0xE1 && b <= 0xEF) return {3};
+  if (b == 0xF0) return {4, 0x90};
+  if (b == 0xF4) return {4, 0x80, 0x8F};
+  if (b >= 0xF1 && b <= 0xF3) return {4};
+  return {0};
+}
+
 // The length of the well-formed start of the character at `s[i]`: its whole
-// length when it is complete, less when a byte is missing or out of place
-// (0 for a byte that starts no character).
+// length `attendu` when it is complete, less when a byte is missing or out
+// of place, 0 for a byte that starts no character.
 std::size_t DebutValide(std::string_view s, std::size_t i, std::size_t& attendu) {
   const auto octet = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned b = octet(i);
-  unsigned bas = 0x80, haut = 0xBF;  // the range of the second byte
-  if (b >= 0xC2 && b <= 0xDF) {
-    attendu = 2;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    attendu = 3;
-    if (b == 0xE0) bas = 0xA0;
-    if (b == 0xED) haut = 0x9F;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    attendu = 4;
-    if (b == 0xF0) bas = 0x90;
-    if (b == 0xF4) haut = 0x8F;
-  } else {
-    attendu = 1;
-    return b < 0x80 ? 1 : 0;
-  }
+  const Sequence q = SequenceDe(octet(i));
+  attendu = q.longueur == 0 ? 1 : q.longueur;
+  if (q.longueur <= 1) return q.longueur;
   std::size_t n = 1;
   for (; n < attendu && i + n < s.size(); ++n) {
     const unsigned c = octet(i + n);
-    if (c < (n == 1 ? bas : 0x80U) || c > (n == 1 ? haut : 0xBFU)) break;
+    if (c < (n == 1 ? q.bas : 0x80U) || c > (n == 1 ? q.haut : 0xBFU)) break;
   }
   return n;
 }
@@ -102,8 +108,8 @@ void TempsJson(std::string& r, const TempsTableau& t, bool personnel) {
     const CaseTableau& c = t.cases[k];
     if (k > 0) r += ',';
     r += '{';
-    ChaineOuNull(r, "personne",
-                 personnel ? Personnes[static_cast<std::size_t>(c.personne)] : "", !personnel);
+    ChaineOuNull(r, "personne", personnel ? Personnes[static_cast<std::size_t>(c.personne)] : "",
+                 !personnel);
     r += ',';
     ChaineOuNull(r, "forme", c.forme, !c.existe);
     r += '}';

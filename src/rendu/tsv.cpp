@@ -30,8 +30,7 @@ std::string TableauTsv(const Tableau& tableau) {
       for (const TempsTableau& t : m.temps) {
         for (const CaseTableau& c : t.cases) {
           ligne(voix, Modes[static_cast<std::size_t>(m.mode)], t.titre,
-                m.personnel ? Personnes[static_cast<std::size_t>(c.personne)] : "",
-                Affichage(c));
+                m.personnel ? Personnes[static_cast<std::size_t>(c.personne)] : "", Affichage(c));
         }
       }
     }
