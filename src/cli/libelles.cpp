@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <span>
+#include <vector>
 
 #include "text/chaines.h"
 
@@ -138,9 +139,21 @@ std::optional<int> LitChamp(Champ champ, std::string_view texte, std::string& er
              ")";
     return std::nullopt;
   }
-  const std::string plie = Plie(texte);
   for (const Libelle& l : d.libelles) {
-    if (Plie(l.nom) == plie) return l.indice;
+    if (l.nom == texte) return l.indice;
+  }
+  // The labels folded once, in the order of each field's list.
+  static const std::array<std::vector<std::string>, Descriptions.size()> Plies = [] {
+    std::array<std::vector<std::string>, Descriptions.size()> r;
+    for (std::size_t k = 0; k < Descriptions.size(); ++k) {
+      for (const Libelle& l : Descriptions[k].libelles) r[k].push_back(Plie(l.nom));
+    }
+    return r;
+  }();
+  const std::string plie = Plie(texte);
+  const auto& plies = Plies[static_cast<std::size_t>(champ)];
+  for (std::size_t k = 0; k < plies.size(); ++k) {
+    if (plies[k] == plie) return d.libelles[k].indice;
   }
   erreur = std::string(d.inconnu) + " : « " + Cite(texte) + " » ; attendu un indice " + Bornes(d) +
            " ou l'un de : " + Liste(d);
