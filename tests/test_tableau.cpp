@@ -511,7 +511,6 @@ TEST(Rendu, JsonCommeUneBibliothequeJson) {
   }
   // Any bytes, broken UTF-8 sequences of every length among them, in the
   // verb of a table and in a form.
-  const Tableau aimer = Conjugue("aimer", true);
   std::mt19937 hasard(11);
   constexpr std::string_view Morceaux[] = {"\xE2\x82", "\xF0\x9F\x98", "\xED\xA0\x80",
                                            "\xE0\x80", "\xC0\xAF", "\xF4\x90", "é", "a"};
@@ -528,9 +527,9 @@ TEST(Rendu, JsonCommeUneBibliothequeJson) {
     Tableau inconnu;
     inconnu.verbe = texte;
     ASSERT_EQ(TableauJson(inconnu), JsonDeReference(inconnu)) << ::testing::PrintToString(texte);
-    Tableau connu = aimer;
-    connu.verbe = texte;
-    connu.voix[0].modes[0].temps[0].cases[0].forme = texte;
+    Tableau connu{texte, true, true, "avoir", "aimer", {}};
+    connu.voix.push_back({1, "voix active", {}, {{1, true, {{1, "présent", {{1, texte, true}}}}}}});
+    connu.voix.push_back({2, "voix passive", texte, {}});
     ASSERT_EQ(TableauJson(connu), JsonDeReference(connu)) << ::testing::PrintToString(texte);
   }
 }
