@@ -6,8 +6,9 @@
 //
 // Beyond what the sanitizers catch, a run aborts when a parser accepts what
 // it must refuse (an index outside its list, a verb that is not UTF-8),
-// refuses without a message, or when an answer would break the batch output
-// (a newline in a form, text that is not UTF-8).
+// refuses without a message or with one that carries a control character
+// (user text is quoted escaped), or when an answer would break the batch
+// output (a newline in a form, text that is not UTF-8).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -32,23 +33,32 @@ bool DansListe(int indice, std::size_t taille) {
   return indice >= 0 && static_cast<std::size_t>(indice) < taille;
 }
 
+bool DansListes(const morvello::Requete& r) {
+  return DansListe(r.personne, morvello::Personnes.size()) &&
+         DansListe(r.temps, morvello::Temps.size()) && DansListe(r.mode, morvello::Modes.size()) &&
+         DansListe(r.voix, morvello::Voix.size());
+}
+
+void MessageSur(const std::string& erreur) {
+  Exige(!erreur.empty(), "refus sans message");
+  Exige(morvello::EstUtf8(erreur), "message d'erreur en UTF-8 invalide");
+  for (const char c : erreur) {
+    Exige(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F,
+          "caractère de contrôle dans un message");
+  }
+}
+
 void Ligne(std::string_view ligne) {
   std::string erreur;
   const auto l = morvello::cli::AnalyseLigne(ligne, erreur);
   if (!l) {
-    Exige(!erreur.empty(), "ligne refusée sans message");
-    Exige(morvello::EstUtf8(erreur), "message d'erreur en UTF-8 invalide");
+    MessageSur(erreur);
     return;
   }
-  Exige(DansListe(l->personne, morvello::Personnes.size()) &&
-            DansListe(l->temps, morvello::Temps.size()) &&
-            DansListe(l->mode, morvello::Modes.size()) &&
-            DansListe(l->voix, morvello::Voix.size()),
-        "indice hors des listes accepté");
+  Exige(DansListes(l->requete), "indice hors des listes accepté");
   Exige(morvello::EstUtf8(l->verbe), "verbe en UTF-8 invalide accepté");
   Exige(l->verbe.find('\t') == std::string_view::npos, "tabulation dans le verbe");
-  const std::string forme =
-      morvello::Flechir(l->verbe, l->personne, l->temps, l->mode, l->voix, l->pronom);
+  const std::string forme = morvello::Flechir(l->verbe, l->requete);
   Exige(forme.find('\n') == std::string::npos, "saut de ligne dans une forme");
   Exige(morvello::EstUtf8(forme), "forme en UTF-8 invalide");
 }
@@ -62,18 +72,14 @@ void Arguments(std::string_view entree) {
   arguments.push_back(entree);
   const auto analyse = morvello::cli::AnalyseArguments(arguments);
   if (!analyse.commande) {
-    Exige(!analyse.erreur.empty(), "arguments refusés sans message");
+    MessageSur(analyse.erreur);
     return;
   }
   if (analyse.commande->action != morvello::cli::Action::Forme) return;
-  const auto& r = analyse.commande->requete;
-  Exige(DansListe(r.personne, morvello::Personnes.size()) &&
-            DansListe(r.temps, morvello::Temps.size()) &&
-            DansListe(r.mode, morvello::Modes.size()) && DansListe(r.voix, morvello::Voix.size()),
-        "option hors des listes acceptée");
-  Exige(morvello::EstUtf8(r.verbe), "verbe en UTF-8 invalide accepté en argument");
-  const std::string forme = morvello::Flechir(r.verbe, r.personne, r.temps, r.mode, r.voix,
-                                              r.pronom);
+  const auto& c = *analyse.commande;
+  Exige(DansListes(c.requete), "option hors des listes acceptée");
+  Exige(morvello::EstUtf8(c.verbe), "verbe en UTF-8 invalide accepté en argument");
+  const std::string forme = morvello::Flechir(c.verbe, c.requete);
   Exige(morvello::EstUtf8(forme), "forme en UTF-8 invalide");
 }
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -11,8 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/libelles.h"
 #include "cli/options.h"
 #include "engine/tableau.h"
+#include "rendu/rendu.h"
 
 namespace {
 
@@ -27,13 +30,8 @@ std::string Guillemets(const std::string& s) {
   return r + "'";
 }
 
-// Runs flechir with `arguments` (shell-quoted here) and `entree` on stdin.
-Resultat Lance(const std::string& arguments, const std::string& entree = "") {
-  // One input file per process: CTest runs the tests of this file side by side.
-  const std::string fichier = testing::TempDir() + "entree_flechir_" + std::to_string(getpid());
-  std::ofstream(fichier, std::ios::binary) << entree;
-  const std::string commande =
-      std::string(FLECHIR) + " " + arguments + " < " + Guillemets(fichier) + " 2>/dev/null";
+// Runs the shell command `commande` and gathers what it writes.
+Resultat Shell(const std::string& commande) {
   FILE* f = popen(commande.c_str(), "r");
   Resultat r{"", -1};
   char tampon[4096];
@@ -41,6 +39,23 @@ Resultat Lance(const std::string& arguments, const std::string& entree = "") {
   const int statut = pclose(f);
   r.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
   return r;
+}
+
+// Runs flechir with `arguments` (shell-quoted here) and `entree` on stdin;
+// `redirection` says what of its output the result holds (by default its
+// standard output; " 2>&1 >/dev/null" gives its messages instead).
+Resultat Lance(const std::string& arguments, const std::string& entree = "",
+               const std::string& redirection = " 2>/dev/null") {
+  // One input file per process: CTest runs the tests of this file side by side.
+  const std::string fichier = testing::TempDir() + "entree_flechir_" + std::to_string(getpid());
+  std::ofstream(fichier, std::ios::binary) << entree;
+  return Shell(std::string(FLECHIR) + " " + arguments + " < " + Guillemets(fichier) +
+               redirection);
+}
+
+// The messages of flechir instead of its output.
+Resultat Messages(const std::string& arguments, const std::string& entree = "") {
+  return Lance(arguments, entree, " 2>&1 >/dev/null");
 }
 
 TEST(Cli, UneForme) {
@@ -102,7 +117,7 @@ TEST(Cli, Lot) {
 TEST(Cli, LotInvalide) {
   for (const std::string ligne :
        {"aimer\t1\t1\t1\t1", "aimer\t1\t1\t1\t1\t1\t1", "aimer\t7\t1\t1\t1\t1",
-        "aimer\t1\t1\t1\t1\t2", "aimer\tje\t1\t1\t1\t1", "aimer\t 1\t1\t1\t1\t1",
+        "aimer\t1\t1\t1\t1\t2", "aimer\tmoi\t1\t1\t1\t1", "aimer\t 1\t1\t1\t1\t1",
         "g\xE9sir\t1\t1\t1\t1\t1", "", "aimer\t-1\t1\t1\t1\t1"}) {
     const Resultat r = Lance("--lot", "aimer\t1\t1\t1\t1\t1\n" + ligne + "\naimer\t1\t1\t1\t1\t1\n");
     EXPECT_EQ(r.code, 2) << ligne;
@@ -119,10 +134,8 @@ TEST(Cli, AnalyseLigneMemeVerbe) {
     const auto vite = morvello::cli::AnalyseLigneMemeVerbe(ligne, "aimer");
     const auto lent = morvello::cli::AnalyseLigne(ligne, erreur);
     ASSERT_TRUE(vite && lent) << ligne;
-    EXPECT_EQ(std::tie(vite->verbe, vite->personne, vite->temps, vite->mode, vite->voix,
-                       vite->pronom),
-              std::tie(lent->verbe, lent->personne, lent->temps, lent->mode, lent->voix,
-                       lent->pronom));
+    EXPECT_EQ(vite->verbe, lent->verbe);
+    EXPECT_EQ(vite->requete, lent->requete);
   }
   for (const std::string_view ligne :
        {"aimerx\t1\t1\t1\t1\t1", "aime\t1\t1\t1\t1\t1", "aimer\t7\t1\t1\t1\t1",
@@ -139,8 +152,144 @@ TEST(Cli, AnalyseLigneNommeLeChamp) {
   const auto l = morvello::cli::AnalyseLigne("se laver\t6\t8\t7\t2\t0", erreur);
   ASSERT_TRUE(l);
   EXPECT_EQ(l->verbe, "se laver");
-  EXPECT_EQ(l->voix, 2);
-  EXPECT_FALSE(l->pronom);
+  EXPECT_EQ(l->requete, (morvello::Requete{6, 8, 7, 2, false}));
+}
+
+// Every way users write a label, on the command line and in a batch line.
+TEST(Cli, Libelles) {
+  using R = morvello::Requete;
+  using morvello::cli::Champ;
+  const std::tuple<Champ, std::string_view, int> cas[] = {
+      {Champ::Personne, "je", R::Je},
+      {Champ::Personne, "NOUS", R::Nous},
+      {Champ::Personne, "Ils", R::Ils},
+      {Champ::Personne, "06", R::Ils},
+      {Champ::Temps, "présent", R::Present},
+      {Champ::Temps, "present", R::Present},
+      {Champ::Temps, "Présent", R::Present},
+      {Champ::Temps, "PRÉSENT", R::Present},
+      {Champ::Temps, "futur", R::Futur},
+      {Champ::Temps, "futur simple", R::Futur},
+      {Champ::Temps, "Futur  Simple", R::Futur},
+      {Champ::Temps, "PASSE SIMPLE", R::PasseSimple},
+      {Champ::Temps, "passé composé", R::PasseCompose},
+      {Champ::Temps, "passe compose", R::PasseCompose},
+      {Champ::Temps, "passé", R::PasseCompose},
+      {Champ::Temps, "passé [composé]", R::PasseCompose},
+      {Champ::Temps, "futur antérieur", R::FuturAnterieur},
+      {Champ::Temps, "plus-que-parfait", R::PlusQueParfait},
+      {Champ::Temps, "plus que parfait", R::PlusQueParfait},
+      {Champ::Temps, "Plus-Que-Parfait", R::PlusQueParfait},
+      {Champ::Temps, "passé antérieur", R::PasseAnterieur},
+      {Champ::Temps, "0", R::AucunTemps},
+      {Champ::Mode, "impératif", R::Imperatif},
+      {Champ::Mode, "IMPERATIF", R::Imperatif},
+      {Champ::Mode, "Gérondif", R::Gerondif},
+      {Champ::Mode, "subjonctif", R::Subjonctif},
+      {Champ::Voix, "passif", R::Passif},
+      {Champ::Voix, "Actif", R::Actif},
+      {Champ::Voix, "voix passive", R::Passif},
+  };
+  constexpr std::string_view Options[] = {"--personne", "--temps", "--mode", "--voix"};
+  for (const auto& [champ, texte, indice] : cas) {
+    std::string erreur;
+    EXPECT_EQ(morvello::cli::LitChamp(champ, texte, erreur), indice) << texte << " " << erreur;
+    const std::string_view option = Options[static_cast<std::size_t>(champ)];
+    const auto analyse = morvello::cli::AnalyseArguments({option, texte, "aimer"});
+    ASSERT_TRUE(analyse.commande) << texte << " " << analyse.erreur;
+    const R& r = analyse.commande->requete;
+    EXPECT_EQ((std::array{r.personne, r.temps, r.mode, r.voix})[static_cast<std::size_t>(champ)],
+              indice)
+        << texte;
+  }
+  // A batch line takes labels in every index field, mixed with indices.
+  const Resultat lot = Lance("--lot",
+                             "aimer\tnous\tpassé composé\tindicatif\tactif\t1\n"
+                             "aimer\t4\tFutur Simple\t1\tpassif\t1\n"
+                             "finir\til\tpasse\tsubjonctif\t1\t0\n");
+  EXPECT_EQ(lot.code, 0);
+  EXPECT_EQ(lot.sortie, "nous avons aimé\nnous serons aimés\nait fini\n");
+}
+
+// What the messages say, and how they quote what the user typed.
+TEST(Cli, Messages) {
+  const std::pair<std::string, std::string> cas[] = {
+      // A sign is named as the problem, for every numeric field.
+      {"-t -0 aimer", "le signe « - » n'est pas admis"},
+      {"-p +1 aimer", "le signe « + » n'est pas admis"},
+      {"-t 9 aimer", "hors limites : « 9 » (de 0 à 8)"},
+      // The accepted labels as users type them.
+      {"-t passe-partout aimer",
+       "temps inconnu : « passe-partout » ; attendu un indice de 0 à 8 ou l'un de : présent, "
+       "futur, futur simple, imparfait, passé simple, passé composé, passé, futur antérieur, "
+       "plus-que-parfait, passé antérieur"},
+      // Control characters escaped, long values cut at 40 characters.
+      {"--tableau --format '\x1b[2J' aimer", "format inconnu : « \\x1b[2J »"},
+      {"--tableau --format " + std::string(3000, 'x') + " aimer",
+       "format inconnu : « " + std::string(40, 'x') + "… »"},
+      {"-t '\xc2\x85' aimer", "« \\u0085 »"},
+  };
+  for (const auto& [arguments, attendu] : cas) {
+    const Resultat r = Messages(arguments);
+    EXPECT_EQ(r.code, 2) << arguments;
+    EXPECT_NE(r.sortie.find(attendu), std::string::npos) << arguments << "\n" << r.sortie;
+  }
+  const std::pair<std::string, std::string> lignes[] = {
+      {"aimer\t-0\t1\t1\t1\t1", "ligne 1 : indice de personne : « -0 » : le signe « - »"},
+      {"aimer\t1\t1\t1\t1\t+1", "ligne 1 : champ pronom : « +1 » au lieu de 0 ou 1 (sans le "
+                                    "signe « + »)"},
+      {std::string("aimer\tm\0i\x1b\t1\t1\t1\t1", 18),
+       "ligne 1 : personne inconnue : « m\\x00i\\x1b » ;"},
+  };
+  for (const auto& [ligne, attendu] : lignes) {
+    const Resultat r = Messages("--lot", ligne + "\n");
+    EXPECT_EQ(r.code, 2) << ligne;
+    EXPECT_NE(r.sortie.find(attendu), std::string::npos) << ligne << "\n" << r.sortie;
+  }
+}
+
+// A failed read or write is said, with exit code 1.
+TEST(Cli, ErreursDEntreeSortie) {
+  const std::string flechir = FLECHIR;
+  for (const std::string arguments :
+       {"aimer", "--help", "--version", "--tableau aimer", "--lot < /dev/null"}) {
+    const Resultat r = Shell(flechir + " " + arguments + " 2>&1 >/dev/full");
+    if (arguments.starts_with("--lot")) {
+      EXPECT_EQ(r.code, 0) << arguments;  // nothing to write
+      continue;
+    }
+    EXPECT_EQ(r.code, 1) << arguments;
+    EXPECT_EQ(r.sortie, "flechir : erreur d'écriture\n") << arguments;
+  }
+  for (const std::string arguments : {"--tableau -", "--lot", "--tableau --format html -"}) {
+    const Resultat r = Shell(flechir + " " + arguments + " < / 2>&1 >/dev/null");
+    EXPECT_EQ(r.code, 1) << arguments;
+    EXPECT_EQ(r.sortie, "flechir : erreur de lecture de l'entrée standard\n") << arguments;
+  }
+}
+
+// The examples of --help paste into a shell as they are and give the output
+// written beside them.
+TEST(Cli, ExemplesDeLAide) {
+  const std::string aide(morvello::cli::Aide());
+  std::size_t debut = aide.find("Exemples :\n");
+  ASSERT_NE(debut, std::string::npos);
+  const std::string exemples = aide.substr(debut, aide.find("\n\n", debut) - debut);
+  std::size_t essayes = 0;
+  for (std::size_t i = exemples.find('\n'); i != std::string::npos;) {
+    const std::size_t fin = exemples.find('\n', i + 1);
+    const std::string ligne = exemples.substr(i + 1, fin - i - 1);
+    i = fin;
+    const std::size_t ecart = ligne.rfind("   ");
+    if (ecart == std::string::npos || ligne.find("flechir") > ecart) continue;
+    std::string commande = ligne.substr(0, ecart);
+    const std::string attendu = ligne.substr(ligne.find_first_not_of(' ', ecart)) + "\n";
+    commande.replace(commande.find("flechir"), 7, FLECHIR);
+    const Resultat r = Shell("bash -c " + Guillemets(commande) + " 2>&1");
+    EXPECT_EQ(r.sortie, attendu) << commande;
+    ++essayes;
+  }
+  EXPECT_GE(essayes, 4U);
 }
 
 using morvello::Conjugue;

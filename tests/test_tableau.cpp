@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The conjugation table: its layout, its cells against Flechir, the verbs
-// and voices without forms, and the text, TSV and HTML renderings.
+// and voices without forms, and the text, TSV, HTML and JSON renderings.
 #include "engine/tableau.h"
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/classement.h"
+#include "engine/flexf.h"
 #include "forme_cas.h"
+#include "rendu/rendu.h"
 #include "text/chaines.h"
 
 namespace morvello {
@@ -453,6 +458,80 @@ TEST(Tableau, HtmlBienFormeEtEchappe) {
                    "<i>gésir</i>.</p>"),
             std::string::npos);
   EXPECT_NE(h.find("<p class=\"absente\">Sans participe passé"), std::string::npos);
+}
+
+// The JSON rendering as a general JSON library writes the same object: the
+// reference the hand-written one must match byte for byte, escapes and
+// broken UTF-8 included.
+std::string JsonDeReference(const Tableau& t) {
+  using json = nlohmann::ordered_json;
+  const auto libelle = [](const auto& table, int i) {
+    return json(table[static_cast<std::size_t>(i)]);
+  };
+  json r{{"verbe", t.verbe}, {"connu", t.connu}};
+  if (!t.connu) {
+    r["message"] = MessageInconnu(t.verbe);
+  } else {
+    r["auxiliaire"] = t.auxiliaire;
+    r["modele"] = t.modele;
+    r["pronom"] = t.pronom;
+    json voix = json::array();
+    for (const VoixTableau& v : t.voix) {
+      json modes = json::array();
+      for (const ModeTableau& m : v.modes) {
+        json temps = json::array();
+        for (const TempsTableau& tt : m.temps) {
+          json formes = json::array();
+          for (const CaseTableau& c : tt.cases) {
+            formes.push_back({{"personne", m.personnel ? libelle(Personnes, c.personne) : json()},
+                              {"forme", c.existe ? json(c.forme) : json()}});
+          }
+          temps.push_back({{"temps", tt.titre}, {"indice", tt.temps}, {"formes", formes}});
+        }
+        modes.push_back({{"mode", libelle(Modes, m.mode)}, {"indice", m.mode}, {"temps", temps}});
+      }
+      voix.push_back({{"voix", libelle(Voix, v.voix)},
+                      {"indice", v.voix},
+                      {"absence", v.absence.empty() ? json() : json(v.absence)},
+                      {"modes", modes}});
+    }
+    r["voix"] = voix;
+  }
+  return r.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+TEST(Rendu, JsonCommeUneBibliothequeJson) {
+  for (const std::string_view verbe :
+       {"aimer", "se lever", "s'asseoir", "gésir", "aller", "pleuvoir", "xyz", "", "a\tmer",
+        "a\x1b[31mer", "a\x7f\x01\x08\x0c\x0b\\\"er", "a\xC2\x85mer", "日本er"}) {
+    for (const bool pronom : {true, false}) {
+      const Tableau t = Conjugue(verbe, pronom);
+      EXPECT_EQ(TableauJson(t), JsonDeReference(t)) << verbe;
+    }
+  }
+  // Any bytes, broken UTF-8 sequences of every length among them, in the
+  // verb of a table and in a form.
+  std::mt19937 hasard(11);
+  constexpr std::string_view Morceaux[] = {"\xE2\x82", "\xF0\x9F\x98", "\xED\xA0\x80",
+                                           "\xE0\x80", "\xC0\xAF", "\xF4\x90", "é", "a"};
+  for (int essai = 0; essai < 5000; ++essai) {
+    std::string texte;
+    const int n = static_cast<int>(hasard() % 12);
+    for (int k = 0; k < n; ++k) {
+      if (hasard() % 2 == 0) {
+        texte += static_cast<char>(hasard() % 256);
+      } else {
+        texte += Morceaux[hasard() % std::size(Morceaux)];
+      }
+    }
+    Tableau inconnu;
+    inconnu.verbe = texte;
+    ASSERT_EQ(TableauJson(inconnu), JsonDeReference(inconnu)) << ::testing::PrintToString(texte);
+    Tableau connu{texte, true, true, "avoir", "aimer", {}};
+    connu.voix.push_back({1, "voix active", {}, {{1, true, {{1, "présent", {{1, texte, true}}}}}}});
+    connu.voix.push_back({2, "voix passive", texte, {}});
+    ASSERT_EQ(TableauJson(connu), JsonDeReference(connu)) << ::testing::PrintToString(texte);
+  }
 }
 
 }  // namespace

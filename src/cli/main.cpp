@@ -4,16 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "cli/options.h"
-#include "engine/classement.h"
 #include "engine/flexf.h"
 #include "engine/tableau.h"
+#include "rendu/rendu.h"
 #include "text/chaines.h"
 
 namespace {
@@ -31,13 +30,23 @@ bool Ecrit(std::string_view texte) {
   return std::fwrite(texte.data(), 1, texte.size(), stdout) == texte.size();
 }
 
+// Writes `texte` whole and flushes it: 0, or SortieEcriture with a message.
+int EcritTout(std::string_view texte) {
+  if (Ecrit(texte) && std::fflush(stdout) == 0) return 0;
+  std::fprintf(stderr, "flechir : erreur d'écriture\n");
+  return SortieEcriture;
+}
+
 // Hands out the lines of a file, read in large blocks. A line longer than
 // the block grows it to fit, so memory stays bounded by the longest line.
 class LecteurLignes {
  public:
   explicit LecteurLignes(std::FILE* f) : f_(f), tampon_(1 << 16) {}
 
-  // The next line, without its newline; false at the end of the input.
+  // The next line, without its newline; false at the end of the input or
+  // on a read error (Erreur tells which).
+  bool Erreur() const { return std::ferror(f_) != 0; }
+
   bool Suivante(std::string_view& ligne) {
     while (true) {
       const char* debut = tampon_.data() + pos_;
@@ -74,109 +83,64 @@ class LecteurLignes {
   bool fin_de_fichier_ = false;
 };
 
+// The forms of a batch, gathered in blocks and written block by block.
+class SortieLot {
+ public:
+  SortieLot() { texte_.reserve(2 * Bloc); }
+  // Adds a line; false on a write error.
+  bool Ajoute(std::string_view forme) {
+    texte_ += forme;
+    texte_.push_back('\n');
+    return texte_.size() < Bloc || Vide();
+  }
+  // Writes what is gathered and flushes it; false on a write error.
+  bool Termine() { return Vide() && std::fflush(stdout) == 0; }
+
+ private:
+  static constexpr std::size_t Bloc = 1 << 16;
+  bool Vide() {
+    const bool ok = Ecrit(texte_);
+    texte_.clear();
+    return ok;
+  }
+  std::string texte_;
+};
+
 // Streams the requests of standard input, one form per line; stops at the
 // first bad line, after the forms of the lines before it.
 int Lot() {
   LecteurLignes lecteur(stdin);
-  std::string sortie;
-  constexpr std::size_t Bloc = 1 << 16;
-  sortie.reserve(2 * Bloc);
-  const auto vide = [&sortie] {
-    const bool ok = Ecrit(sortie);
-    sortie.clear();
-    return ok;
-  };
+  SortieLot sortie;
   long numero = 0;
-  int code = 0;
   std::string erreur;
-  std::string verbe;
-  const morvello::RegleClasse* regle = nullptr;
-  bool regleConnue = false;  // `regle` is the class of `verbe`
-  for (std::string_view texte; lecteur.Suivante(texte);) {
+  // Batches list the forms of one verb together: the verb is classified once
+  // for a run of lines, and a line of the same verb needs no new check of it.
+  std::optional<morvello::VerbeClasse> verbe;
+  bool ecrit = true;
+  for (std::string_view texte; ecrit && lecteur.Suivante(texte);) {
     ++numero;
     if (texte.ends_with('\r')) texte.remove_suffix(1);
-    // Batches list the forms of one verb together: a line of the same verb
-    // as the one before needs no new check of its verb.
-    auto requete = regleConnue ? morvello::cli::AnalyseLigneMemeVerbe(texte, verbe)
-                               : std::nullopt;
-    const bool memeVerbe = requete.has_value();
-    if (!memeVerbe) requete = morvello::cli::AnalyseLigne(texte, erreur);
-    if (!requete) {
-      if (!vide() || std::fflush(stdout) != 0) {
-        code = SortieEcriture;
-        break;
-      }
+    auto ligne = verbe ? morvello::cli::AnalyseLigneMemeVerbe(texte, verbe->Verbe()) : std::nullopt;
+    const bool memeVerbe = ligne.has_value();
+    if (!memeVerbe) ligne = morvello::cli::AnalyseLigne(texte, erreur);
+    if (!ligne) {
+      ecrit = sortie.Termine();
+      if (!ecrit) break;
       std::fprintf(stderr, "flechir : ligne %ld : %s\n", numero, erreur.c_str());
-      code = SortieInvalide;
-      break;
+      return SortieInvalide;
     }
-    // Classify each verb once, then answer as Flechir does (the line is
-    // already checked as UTF-8).
-    if (!memeVerbe && (!regleConnue || requete->verbe != verbe)) {
-      verbe = requete->verbe;
-      regle = morvello::Classer(verbe);
-      regleConnue = true;
-    }
-    if (regle == nullptr) {
-      sortie += '?';
-    } else {
-      sortie += regle->flechir(verbe, requete->personne, requete->temps, requete->mode,
-                               requete->voix, requete->pronom);
-    }
-    sortie.push_back('\n');
-    if (sortie.size() >= Bloc && !vide()) {
-      code = SortieEcriture;
-      break;
-    }
+    if (!memeVerbe && (!verbe || ligne->verbe != verbe->Verbe())) verbe.emplace(ligne->verbe);
+    ecrit = sortie.Ajoute(verbe->Flechir(ligne->requete));
   }
-  if (code != SortieEcriture && (!vide() || std::fflush(stdout) != 0)) code = SortieEcriture;
-  if (code == SortieEcriture) std::fprintf(stderr, "flechir : erreur d'écriture\n");
-  if (code == 0 && std::ferror(stdin)) {
+  if (!ecrit || !sortie.Termine()) {
+    std::fprintf(stderr, "flechir : erreur d'écriture\n");
+    return SortieEcriture;
+  }
+  if (lecteur.Erreur()) {
     std::fprintf(stderr, "flechir : erreur de lecture de l'entrée standard\n");
-    code = SortieEcriture;
+    return SortieEcriture;
   }
-  return code;
-}
-
-// One object per table, keys in the order of the table; a missing form is
-// null, and so is the person of the infinitive and the participle.
-nlohmann::ordered_json EnJson(const morvello::Tableau& t) {
-  using json = nlohmann::ordered_json;
-  const auto libelle = [](const auto& table, int i) {
-    return json(table[static_cast<std::size_t>(i)]);
-  };
-  json r{{"verbe", t.verbe}, {"connu", t.connu}};
-  if (!t.connu) {
-    r["message"] = morvello::MessageInconnu(t.verbe);
-    return r;
-  }
-  r["auxiliaire"] = t.auxiliaire;
-  r["modele"] = t.modele;
-  r["pronom"] = t.pronom;
-  json voix = json::array();
-  for (const morvello::VoixTableau& v : t.voix) {
-    json modes = json::array();
-    for (const morvello::ModeTableau& m : v.modes) {
-      json temps = json::array();
-      for (const morvello::TempsTableau& tt : m.temps) {
-        json formes = json::array();
-        for (const morvello::CaseTableau& c : tt.cases) {
-          formes.push_back(
-              {{"personne", m.personnel ? libelle(morvello::Personnes, c.personne) : json()},
-               {"forme", c.existe ? json(c.forme) : json()}});
-        }
-        temps.push_back({{"temps", tt.titre}, {"indice", tt.temps}, {"formes", formes}});
-      }
-      modes.push_back(
-          {{"mode", libelle(morvello::Modes, m.mode)}, {"indice", m.mode}, {"temps", temps}});
-    }
-    voix.push_back({{"voix", libelle(morvello::Voix, v.voix)},
-                    {"indice", v.voix},
-                    {"absence", v.absence.empty() ? json() : json(v.absence)},
-                    {"modes", modes}});
-  }
-  r["voix"] = voix;
-  return r;
+  return 0;
 }
 
 std::string Rendu(const morvello::Tableau& t, morvello::cli::Format format) {
@@ -184,10 +148,7 @@ std::string Rendu(const morvello::Tableau& t, morvello::cli::Format format) {
     case morvello::cli::Format::Tsv:
       return morvello::TableauTsv(t);
     case morvello::cli::Format::Json:
-      // The verb is checked as UTF-8 before it gets here; replacing bad bytes
-      // keeps dump from throwing all the same.
-      return EnJson(t).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
-             "\n";
+      return morvello::TableauJson(t) + "\n";
     case morvello::cli::Format::Html:
       return morvello::TableauHtml(t);
     case morvello::cli::Format::Texte:
@@ -196,54 +157,80 @@ std::string Rendu(const morvello::Tableau& t, morvello::cli::Format format) {
   return morvello::TableauTexte(t);
 }
 
+// The tables of a run, written one after the other.
+class SortieTableaux {
+ public:
+  SortieTableaux(morvello::cli::Format format, bool pronom) : format_(format), pronom_(pronom) {}
+
+  // False once a write has failed.
+  bool Ok() const { return ok_; }
+  void Debut() {
+    if (format_ == morvello::cli::Format::Html) Ecrit(morvello::DebutHtml("Conjugaison"));
+    if (format_ == morvello::cli::Format::Tsv) Ecrit(morvello::EnteteTsv());
+  }
+  void Affiche(std::string_view verbe) {
+    // Text tables are set apart by a blank line.
+    if (format_ == morvello::cli::Format::Texte && !premier_) Ecrit("\n");
+    premier_ = false;
+    Ecrit(Rendu(morvello::Conjugue(verbe, pronom_), format_));
+  }
+  void Fin() {
+    if (format_ == morvello::cli::Format::Html) Ecrit(morvello::FinHtml());
+    if (std::fflush(stdout) != 0) ok_ = false;
+  }
+
+ private:
+  void Ecrit(std::string_view texte) { ok_ = ok_ && ::Ecrit(texte); }
+  morvello::cli::Format format_;
+  bool pronom_;
+  bool premier_ = true;
+  bool ok_ = true;
+};
+
+// The tables of the verbs of standard input, one per line (blank lines
+// skipped): 0, or SortieInvalide after a message for a line that is not
+// UTF-8 or a read error.
+int TableauxEntree(SortieTableaux& sortie) {
+  LecteurLignes lecteur(stdin);
+  long numero = 0;
+  for (std::string_view texte; sortie.Ok() && lecteur.Suivante(texte);) {
+    ++numero;
+    if (texte.ends_with('\r')) texte.remove_suffix(1);
+    if (!morvello::EstUtf8(texte)) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "flechir : ligne %ld : UTF-8 invalide\n", numero);
+      return SortieInvalide;
+    }
+    // A blank line is no verb: a word list may hold some.
+    if (texte.find_first_not_of(" \t\f\v") != std::string_view::npos) sortie.Affiche(texte);
+  }
+  if (sortie.Ok() && lecteur.Erreur()) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "flechir : erreur de lecture de l'entrée standard\n");
+    return SortieEcriture;
+  }
+  return 0;
+}
+
 // Writes the table of every verb, those of standard input in place of "-",
 // one after the other; an HTML page is opened before the first and closed
 // after the last, even when a bad line stops the run.
 int Tableaux(const morvello::cli::Commande& commande) {
   static char tampon[1 << 16];
   std::setvbuf(stdout, tampon, _IOFBF, sizeof tampon);
-  using morvello::cli::Format;
-  const Format format = commande.format;
-  bool ok = true;
-  if (format == Format::Html) ok = Ecrit(morvello::DebutHtml("Conjugaison"));
-  if (format == Format::Tsv) ok = Ecrit(morvello::EnteteTsv());
-  bool premier = true;
-  const auto affiche = [&](std::string_view verbe) {
-    // Text tables are set apart by a blank line.
-    if (format == Format::Texte && !premier) ok = ok && Ecrit("\n");
-    premier = false;
-    ok = ok && Ecrit(Rendu(morvello::Conjugue(verbe, commande.requete.pronom), format));
-  };
+  SortieTableaux sortie(commande.format, commande.requete.pronom);
+  sortie.Debut();
   int code = 0;
-  char* ligne = nullptr;
-  std::size_t capacite = 0;
   for (const std::string& verbe : commande.verbes) {
-    if (!ok || code != 0) break;
-    if (verbe != "-") {
-      affiche(verbe);
-      continue;
-    }
-    long numero = 0;
-    for (ssize_t lu; ok && (lu = getline(&ligne, &capacite, stdin)) != -1;) {
-      ++numero;
-      std::string_view texte(ligne, static_cast<std::size_t>(lu));
-      if (texte.ends_with('\n')) texte.remove_suffix(1);
-      if (texte.ends_with('\r')) texte.remove_suffix(1);
-      if (!morvello::EstUtf8(texte)) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "flechir : ligne %ld : UTF-8 invalide\n", numero);
-        code = SortieInvalide;
-        break;
-      }
-      // A blank line is no verb: a word list may hold some.
-      if (texte.find_first_not_of(" \t\f\v") == std::string_view::npos) continue;
-      affiche(texte);
+    if (!sortie.Ok() || code != 0) break;
+    if (verbe == "-") {
+      code = TableauxEntree(sortie);
+    } else {
+      sortie.Affiche(verbe);
     }
   }
-  std::free(ligne);
-  if (format == Format::Html) ok = ok && Ecrit(morvello::FinHtml());
-  if (std::fflush(stdout) != 0) ok = false;
-  if (!ok) {
+  sortie.Fin();
+  if (!sortie.Ok()) {
     std::fprintf(stderr, "flechir : erreur d'écriture\n");
     return SortieEcriture;
   }
@@ -259,11 +246,9 @@ int main(int argc, char** argv) {
   const auto& commande = *analyse.commande;
   switch (commande.action) {
     case morvello::cli::Action::Aide:
-      return Ecrit(morvello::cli::Aide()) && std::fflush(stdout) == 0 ? 0 : SortieEcriture;
+      return EcritTout(morvello::cli::Aide());
     case morvello::cli::Action::Version:
-      return Ecrit("flechir (Morvello) " MORVELLO_VERSION "\n") && std::fflush(stdout) == 0
-                 ? 0
-                 : SortieEcriture;
+      return EcritTout("flechir (Morvello) " MORVELLO_VERSION "\n");
     case morvello::cli::Action::Lot:
       return Lot();
     case morvello::cli::Action::Tableau:
@@ -271,8 +256,5 @@ int main(int argc, char** argv) {
     case morvello::cli::Action::Forme:
       break;
   }
-  const auto& r = commande.requete;
-  std::string forme = morvello::Flechir(r.verbe, r.personne, r.temps, r.mode, r.voix, r.pronom);
-  forme.push_back('\n');
-  return Ecrit(forme) && std::fflush(stdout) == 0 ? 0 : SortieEcriture;
+  return EcritTout(morvello::Flechir(commande.verbe, commande.requete) + "\n");
 }

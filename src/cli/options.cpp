@@ -1,45 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "cli/options.h"
 
-#include <charconv>
-#include <span>
+#include <array>
 
+#include "cli/libelles.h"
 #include "engine/flexf.h"
 #include "text/chaines.h"
 
 namespace morvello::cli {
 namespace {
-
-struct Indice {
-  std::string_view nom;       // "personne"
-  std::span<const std::string_view> libelles;
-};
-
-// Reads a decimal index within the table's range; nothing else.
-std::optional<int> Nombre(std::string_view texte, std::size_t taille) {
-  if (texte.size() == 1) {  // the usual case: one digit
-    const auto chiffre = static_cast<unsigned>(static_cast<unsigned char>(texte[0]) - '0');
-    if (chiffre < taille && chiffre <= 9) return static_cast<int>(chiffre);
-    return std::nullopt;
-  }
-  int n = 0;
-  const char* fin = texte.data() + texte.size();
-  const auto [ptr, ec] = std::from_chars(texte.data(), fin, n);
-  if (texte.empty() || ec != std::errc{} || ptr != fin || n < 0 ||
-      static_cast<std::size_t>(n) >= taille) {
-    return std::nullopt;
-  }
-  return n;
-}
-
-// User text quoted in a message: at most 40 characters, and no bytes that
-// are not UTF-8 passed on to the terminal.
-std::string Cite(std::string_view texte) {
-  if (!EstUtf8(texte)) return "(texte qui n'est pas de l'UTF-8)";
-  constexpr std::size_t Max = 40;
-  if (Longueur(texte) <= Max) return std::string(texte);
-  return std::string(texte.substr(0, OctetDe(texte, Max + 1))) + "…";
-}
 
 // The line as the verb (its first `tab` bytes, without a tab) and then
 // exactly five fields of one digit each, all in range; nullopt otherwise.
@@ -54,207 +23,200 @@ std::optional<LigneLot> ChiffresApres(std::string_view ligne, std::size_t tab) {
   const bool bonne = tabs & (p < Personnes.size()) & (t < Temps.size()) & (m < Modes.size()) &
                      (v < Voix.size()) & (n <= 1);
   if (!bonne) return std::nullopt;
-  return LigneLot{std::string_view(ligne.data(), tab), static_cast<int>(p), static_cast<int>(t),
-                  static_cast<int>(m), static_cast<int>(v), n == 1};
+  return LigneLot{std::string_view(ligne.data(), tab),
+                  Requete{static_cast<int>(p), static_cast<int>(t), static_cast<int>(m),
+                          static_cast<int>(v), n == 1}};
 }
 
-bool EstNombre(std::string_view texte) {
-  return !texte.empty() && texte.find_first_not_of("+-0123456789") == std::string_view::npos;
+// What the options have said so far.
+struct Etat {
+  Commande commande;
+  std::vector<std::string_view> verbes;
+  bool lot = false;
+  bool tableau = false;
+  bool format = false;
+  bool fini = false;              // --help or --version: the rest is not read
+  std::string_view optionIndice;  // the last index option, for the message
+};
+
+// An option's effect; false with `erreur` set when its value is wrong.
+using Traitement = bool (*)(Etat&, std::string_view nom, std::string_view valeur,
+                            std::string& erreur);
+
+bool Aide(Etat& e, std::string_view, std::string_view, std::string&) {
+  e.commande.action = Action::Aide;
+  e.fini = true;
+  return true;
 }
 
-std::string ListeLibelles(std::span<const std::string_view> libelles) {
-  std::string r;
-  for (std::size_t i = 1; i < libelles.size(); ++i) {
-    if (!r.empty()) r += ", ";
-    r += '"';
-    r += libelles[i];
-    r += '"';
+bool Version(Etat& e, std::string_view, std::string_view, std::string&) {
+  e.commande.action = Action::Version;
+  e.fini = true;
+  return true;
+}
+
+bool SansPronom(Etat& e, std::string_view, std::string_view, std::string&) {
+  e.commande.requete.pronom = false;
+  return true;
+}
+
+bool Lot(Etat& e, std::string_view, std::string_view, std::string&) {
+  e.lot = true;
+  return true;
+}
+
+bool Tableau(Etat& e, std::string_view, std::string_view, std::string&) {
+  e.tableau = true;
+  return true;
+}
+
+bool FormatTableau(Etat& e, std::string_view, std::string_view valeur, std::string& erreur) {
+  static constexpr std::array<std::pair<std::string_view, Format>, 4> Formats{
+      {{"texte", Format::Texte},
+       {"tsv", Format::Tsv},
+       {"json", Format::Json},
+       {"html", Format::Html}}};
+  for (const auto& [nom, format] : Formats) {
+    if (nom == valeur) {
+      e.commande.format = format;
+      e.format = true;
+      return true;
+    }
   }
-  return r;
+  erreur = "format inconnu : « " + Cite(valeur) + " » ; attendu texte, tsv, json ou html";
+  return false;
 }
 
-// An index or a label of the table; "passé composé" and "passé" also name
-// tense 5, "passé [composé]".
-std::optional<int> LitIndice(const Indice& indice, std::string_view texte, std::string& erreur) {
-  if (EstNombre(texte)) {
-    if (auto n = Nombre(texte, indice.libelles.size())) return n;
-    erreur = "indice de " + std::string(indice.nom) + " hors limites : « " + Cite(texte) +
-             " » (de 0 à " + std::to_string(indice.libelles.size() - 1) + ")";
-    return std::nullopt;
-  }
-  for (std::size_t i = 1; i < indice.libelles.size(); ++i) {
-    if (indice.libelles[i] == texte) return static_cast<int>(i);
-  }
-  if (indice.libelles.data() == Temps.data() && (texte == "passé composé" || texte == "passé")) {
-    return 5;
-  }
-  erreur = std::string(indice.nom) + " inconnu(e) : « " + Cite(texte) +
-           " » ; attendu un indice ou l'un de " + ListeLibelles(indice.libelles);
-  return std::nullopt;
+template <Champ champ, int Requete::*membre>
+bool Indice(Etat& e, std::string_view nom, std::string_view valeur, std::string& erreur) {
+  const auto n = LitChamp(champ, valeur, erreur);
+  if (!n) return false;
+  e.commande.requete.*membre = *n;
+  e.optionIndice = nom;
+  return true;
 }
 
-const Indice IndicePersonne{"personne", Personnes};
-const Indice IndiceTemps{"temps", Temps};
-const Indice IndiceMode{"mode", Modes};
-const Indice IndiceVoix{"voix", Voix};
+struct Option {
+  std::string_view court;   // "-p", or empty
+  std::string_view longue;  // "--personne"
+  bool valeur;              // takes a value
+  Traitement traite;
+};
 
-// The index option that `nom` names ("-p", "--personne"), or nullptr.
-std::pair<const Indice*, int Requete::*> OptionIndice(std::string_view nom) {
-  if (nom == "-p" || nom == "--personne") return {&IndicePersonne, &Requete::personne};
-  if (nom == "-t" || nom == "--temps") return {&IndiceTemps, &Requete::temps};
-  if (nom == "-m" || nom == "--mode") return {&IndiceMode, &Requete::mode};
-  if (nom == "-v" || nom == "--voix") return {&IndiceVoix, &Requete::voix};
-  return {nullptr, nullptr};
+constexpr std::array<Option, 11> Options{{
+    {"-h", "--help", false, Aide},
+    {"", "--aide", false, Aide},
+    {"", "--version", false, Version},
+    {"", "--sans-pronom", false, SansPronom},
+    {"", "--lot", false, Lot},
+    {"", "--tableau", false, Tableau},
+    {"", "--format", true, FormatTableau},
+    {"-p", "--personne", true, Indice<Champ::Personne, &Requete::personne>},
+    {"-t", "--temps", true, Indice<Champ::Temps, &Requete::temps>},
+    {"-m", "--mode", true, Indice<Champ::Mode, &Requete::mode>},
+    {"-v", "--voix", true, Indice<Champ::Voix, &Requete::voix>},
+}};
+
+const Option* Trouve(std::string_view nom) {
+  for (const Option& o : Options) {
+    if (nom == o.longue || (!o.court.empty() && nom == o.court)) return &o;
+  }
+  return nullptr;
 }
 
-std::optional<Format> LitFormat(std::string_view texte) {
-  if (texte == "texte") return Format::Texte;
-  if (texte == "tsv") return Format::Tsv;
-  if (texte == "json") return Format::Json;
-  if (texte == "html") return Format::Html;
-  return std::nullopt;
+// Reads the option `arguments[i]`, and its value: "--temps=futur", "--temps
+// futur", "-t futur" or "-tfutur"; `i` moves past what it read.
+bool LitOption(Etat& e, const std::vector<std::string_view>& arguments, std::size_t& i,
+               std::string& erreur) {
+  const std::string_view arg = arguments[i];
+  std::string_view nom = arg;
+  std::optional<std::string_view> valeur;
+  if (arg.starts_with("--")) {
+    if (const std::size_t egal = arg.find('='); egal != std::string_view::npos) {
+      nom = arg.substr(0, egal);
+      valeur = arg.substr(egal + 1);
+    }
+  } else if (arg.size() > 2) {
+    nom = arg.substr(0, 2);
+    valeur = arg.substr(2);
+  }
+  const Option* option = Trouve(nom);
+  if (option == nullptr || (!option->valeur && valeur)) {
+    erreur = "option inconnue : « " + Cite(arg) + " »";
+    return false;
+  }
+  if (option->valeur && !valeur) {
+    if (i + 1 >= arguments.size()) {
+      erreur = "l'option « " + Cite(nom) + " » attend une valeur";
+      return false;
+    }
+    valeur = arguments[++i];
+  }
+  return option->traite(e, nom, valeur.value_or(""), erreur);
+}
+
+// What is wrong with the options taken together; empty when nothing is.
+std::string Incompatibilite(const Etat& e) {
+  if (e.lot && e.tableau) return "--lot et --tableau ne vont pas ensemble";
+  if (e.format && !e.tableau) return "--format ne s'emploie qu'avec --tableau";
+  if (e.tableau && !e.optionIndice.empty()) {
+    return "« " + std::string(e.optionIndice) +
+           " » ne s'emploie pas avec --tableau, qui montre toutes les formes";
+  }
+  if (e.tableau && e.verbes.empty()) {
+    return "aucun verbe donné (« - » lit les verbes sur l'entrée standard)";
+  }
+  if (e.lot && !e.verbes.empty()) {
+    return "--lot lit les requêtes sur l'entrée standard et ne prend pas de verbe";
+  }
+  if (!e.lot && !e.tableau && e.verbes.size() != 1) {
+    return e.verbes.empty() ? "aucun verbe donné"
+                            : "un seul verbe attendu (mettez entre guillemets « se laver »)";
+  }
+  for (std::string_view verbe : e.verbes) {
+    if (!EstUtf8(verbe)) {
+      return e.tableau ? "un verbe n'est pas du texte UTF-8 valide"
+                       : "le verbe n'est pas du texte UTF-8 valide";
+    }
+  }
+  return {};
+}
+
+// The command the options make, once they are known to go together.
+Commande Termine(Etat& e) {
+  Commande c = std::move(e.commande);
+  if (e.lot) {
+    c.action = Action::Lot;
+  } else if (e.tableau) {
+    c.action = Action::Tableau;
+    c.verbes.assign(e.verbes.begin(), e.verbes.end());
+  } else {
+    c.verbe = std::string(e.verbes[0]);
+  }
+  return c;
 }
 
 }  // namespace
 
 Analyse AnalyseArguments(const std::vector<std::string_view>& arguments) {
   Analyse a;
-  Commande c;
-  std::vector<std::string_view> verbes;
+  Etat e;
   bool finOptions = false;
-  bool lot = false;
-  bool tableau = false;
-  bool format = false;
-  std::string_view optionIndice;  // the last index option, for the message
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string_view arg = arguments[i];
+  for (std::size_t i = 0; i < arguments.size() && !e.fini; ++i) {
+    const std::string_view arg = arguments[i];
     if (finOptions || arg.empty() || arg[0] != '-' || arg == "-") {
-      verbes.push_back(arg);
-      continue;
-    }
-    if (arg == "--") {
+      e.verbes.push_back(arg);
+    } else if (arg == "--") {
       finOptions = true;
-      continue;
-    }
-    if (arg == "-h" || arg == "--help" || arg == "--aide") {
-      c.action = Action::Aide;
-      a.commande = c;
+    } else if (!LitOption(e, arguments, i, a.erreur)) {
       return a;
     }
-    if (arg == "--version") {
-      c.action = Action::Version;
-      a.commande = c;
-      return a;
-    }
-    if (arg == "--sans-pronom") {
-      c.requete.pronom = false;
-      continue;
-    }
-    if (arg == "--lot") {
-      lot = true;
-      continue;
-    }
-    if (arg == "--tableau") {
-      tableau = true;
-      continue;
-    }
-    if (arg == "--format" || arg.starts_with("--format=")) {
-      std::string_view valeur;
-      if (arg == "--format") {
-        if (i + 1 >= arguments.size()) {
-          a.erreur = "l'option « --format » attend une valeur";
-          return a;
-        }
-        valeur = arguments[++i];
-      } else {
-        valeur = arg.substr(arg.find('=') + 1);
-      }
-      const auto lu = LitFormat(valeur);
-      if (!lu) {
-        a.erreur = "format inconnu : « " + std::string(EstUtf8(valeur) ? valeur : "?") +
-                   " » ; attendu texte, tsv, json ou html";
-        return a;
-      }
-      c.format = *lu;
-      format = true;
-      continue;
-    }
-    // "--temps=futur", "--temps futur", "-t futur" and "-tfutur".
-    std::string_view nom = arg;
-    std::optional<std::string_view> valeur;
-    if (arg.starts_with("--")) {
-      if (const std::size_t egal = arg.find('='); egal != std::string_view::npos) {
-        nom = arg.substr(0, egal);
-        valeur = arg.substr(egal + 1);
-      }
-    } else if (arg.size() > 2) {
-      nom = arg.substr(0, 2);
-      valeur = arg.substr(2);
-    }
-    const auto [indice, champ] = OptionIndice(nom);
-    if (indice == nullptr) {
-      a.erreur = "option inconnue : « " + Cite(arg) + " »";
-      return a;
-    }
-    if (!valeur) {
-      if (i + 1 >= arguments.size()) {
-        a.erreur = "l'option « " + Cite(nom) + " » attend une valeur";
-        return a;
-      }
-      valeur = arguments[++i];
-    }
-    if (!EstUtf8(*valeur)) {
-      a.erreur = "valeur de « " + std::string(nom) + " » : UTF-8 invalide";
-      return a;
-    }
-    const auto n = LitIndice(*indice, *valeur, a.erreur);
-    if (!n) return a;
-    c.requete.*champ = *n;
-    optionIndice = nom;
   }
-  if (lot && tableau) {
-    a.erreur = "--lot et --tableau ne vont pas ensemble";
-    return a;
+  if (e.fini) {
+    a.commande = std::move(e.commande);
+  } else if (a.erreur = Incompatibilite(e); a.erreur.empty()) {
+    a.commande = Termine(e);
   }
-  if (format && !tableau) {
-    a.erreur = "--format ne s'emploie qu'avec --tableau";
-    return a;
-  }
-  if (lot) c.action = Action::Lot;
-  if (tableau) {
-    if (!optionIndice.empty()) {
-      a.erreur = "« " + std::string(optionIndice) +
-                 " » ne s'emploie pas avec --tableau, qui montre toutes les formes";
-      return a;
-    }
-    if (verbes.empty()) {
-      a.erreur = "aucun verbe donné (« - » lit les verbes sur l'entrée standard)";
-      return a;
-    }
-    for (std::string_view verbe : verbes) {
-      if (!EstUtf8(verbe)) {
-        a.erreur = "un verbe n'est pas du texte UTF-8 valide";
-        return a;
-      }
-      c.verbes.emplace_back(verbe);
-    }
-    c.action = Action::Tableau;
-  } else if (c.action == Action::Lot) {
-    if (!verbes.empty()) {
-      a.erreur = "--lot lit les requêtes sur l'entrée standard et ne prend pas de verbe";
-      return a;
-    }
-  } else if (verbes.size() != 1) {
-    a.erreur = verbes.empty() ? "aucun verbe donné"
-                              : "un seul verbe attendu (mettez entre guillemets « se laver »)";
-    return a;
-  } else if (!EstUtf8(verbes[0])) {
-    a.erreur = "le verbe n'est pas du texte UTF-8 valide";
-    return a;
-  } else {
-    c.requete.verbe = std::string(verbes[0]);
-  }
-  a.commande = c;
   return a;
 }
 
@@ -290,27 +252,20 @@ std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur
              "des tabulations)";
     return std::nullopt;
   }
-  LigneLot l;
-  l.verbe = champs[0];
-  const std::array<std::pair<const Indice*, int*>, 4> indices{{{&IndicePersonne, &l.personne},
-                                                               {&IndiceTemps, &l.temps},
-                                                               {&IndiceMode, &l.mode},
-                                                               {&IndiceVoix, &l.voix}}};
-  for (std::size_t k = 0; k < indices.size(); ++k) {
-    const Indice& indice = *indices[k].first;
-    const auto v = Nombre(champs[k + 1], indice.libelles.size());
-    if (!v) {
-      erreur = "champ " + std::string(indice.nom) + " : « " + Cite(champs[k + 1]) +
-               " » n'est pas un indice de 0 à " + std::to_string(indice.libelles.size() - 1);
-      return std::nullopt;
-    }
-    *indices[k].second = *v;
+  LigneLot l{champs[0], {}};
+  static constexpr std::array<std::pair<Champ, int Requete::*>, 4> Indices{
+      {{Champ::Personne, &Requete::personne},
+       {Champ::Temps, &Requete::temps},
+       {Champ::Mode, &Requete::mode},
+       {Champ::Voix, &Requete::voix}}};
+  for (std::size_t k = 0; k < Indices.size(); ++k) {
+    const auto v = LitChamp(Indices[k].first, champs[k + 1], erreur);
+    if (!v) return std::nullopt;
+    l.requete.*Indices[k].second = *v;
   }
-  if (champs[5] != "0" && champs[5] != "1") {
-    erreur = "champ pronom : « " + Cite(champs[5]) + " » au lieu de 0 ou 1";
-    return std::nullopt;
-  }
-  l.pronom = champs[5] == "1";
+  const auto pronom = LitPronom(champs[5], erreur);
+  if (!pronom) return std::nullopt;
+  l.requete.pronom = *pronom;
   return l;
 }
 
@@ -324,41 +279,50 @@ conjugaison avec --tableau.
 
 Options :
   -p, --personne P   personne : 0 à 6 ou je, tu, il, nous, vous, ils (défaut : je)
-  -t, --temps T      temps : 0 à 8 ou « présent », « futur », « imparfait »,
-                     « passé simple », « passé composé » (ou « passé »),
-                     « futur antérieur », « plus-que-parfait », « passé antérieur »
-                     (défaut : présent)
+  -t, --temps T      temps : 0 à 8 ou présent, futur (futur simple), imparfait,
+                     passé simple, passé composé (passé), futur antérieur,
+                     plus-que-parfait, passé antérieur (défaut : présent)
   -m, --mode M       mode : 0 à 7 ou indicatif, subjonctif, conditionnel,
                      impératif, infinitif, participe, gérondif (défaut : indicatif)
   -v, --voix V       voix : 0 à 2 ou actif, passif (défaut : actif)
       --sans-pronom  sans pronom sujet
       --lot          lit sur l'entrée standard une requête par ligne :
                      verbe<TAB>personne<TAB>temps<TAB>mode<TAB>voix<TAB>pronom
-                     (indices décimaux, pronom 0 ou 1) et écrit une forme par ligne
+                     (indices ou noms comme pour les options, pronom 0 ou 1) et
+                     écrit une forme par ligne
       --tableau      affiche toute la conjugaison de chaque VERBE, voix active puis
                      passive ; « - » lit les verbes sur l'entrée standard, un par
                      ligne (les lignes vides sont sautées)
       --format F     format des tableaux : texte (défaut, colonnes alignées),
-                     tsv (une ligne par forme, après une ligne d'en-tête ; \t, \n,
-                     \r et \\ dans un champ), json (un objet par verbe et par
-                     ligne) ou html (une page)
+                     tsv (une ligne par forme, après une ligne d'en-tête),
+                     json (un objet par verbe et par ligne) ou html (une page)
   -h, --help         affiche cette aide
       --version      affiche la version
+
+Les noms s'écrivent avec ou sans majuscules ni accents (« present », « Passé
+simple », « PASSE-COMPOSE ») ; un indice s'écrit en chiffres seuls, sans signe.
 
 La réponse est la forme, « ? » si le verbe n'est pas reconnu ou la demande sans
 règle, « erreur » pour une combinaison sans forme, ou une ligne vide si le verbe
 n'a pas cette forme. Dans un tableau, « — » marque une forme que le verbe n'a
 pas, et une phrase remplace la voix passive d'un verbe qui n'en a pas.
 
+Dans un champ TSV, \t, \n, \r et \\ notent une tabulation, un saut de ligne,
+un retour chariot et une barre oblique inverse ; \xHH un autre caractère de
+contrôle ASCII (\x1b pour Échap) et \uHHHH un caractère de contrôle de U+0080
+à U+009F (\u0085), en chiffres hexadécimaux minuscules.
+
 Exemples :
-  flechir aimer                                   j'aime
-  flechir -p nous -t "passé composé" s'asseoir    nous nous sommes assis
+  flechir aimer                                     j'aime
+  flechir -p nous -t 'passé composé' "s'asseoir"    nous nous sommes assis
   flechir -p il -t imparfait -m subjonctif -v passif aimer    il fût aimé
-  printf 'aimer\t1\t5\t1\t1\t1\n' | flechir --lot            j'ai aimé
+  printf 'aimer\t1\t5\t1\t1\t1\n' | flechir --lot              j'ai aimé
+  printf 'aimer\tnous\tfutur\tindicatif\tactif\t1\n' | flechir --lot    nous aimerons
   flechir --tableau prendre "se lever"
   flechir --tableau --format html - < verbes.txt > conjugaisons.html
 
-Codes de sortie : 0 réussite, 2 entrée invalide, 1 erreur d'écriture.
+Codes de sortie : 0 réussite, 2 entrée invalide, 1 erreur de lecture ou
+d'écriture.
 )";
 }
 

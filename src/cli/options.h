@@ -7,17 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace morvello::cli {
+#include "engine/requete.h"
 
-// One request for Flechir.
-struct Requete {
-  std::string verbe;
-  int personne = 1;  // je
-  int temps = 1;     // présent
-  int mode = 1;      // indicatif
-  int voix = 1;      // actif
-  bool pronom = true;
-};
+namespace morvello::cli {
 
 enum class Action { Forme, Lot, Tableau, Aide, Version };
 
@@ -26,7 +18,8 @@ enum class Format { Texte, Tsv, Json, Html };
 
 struct Commande {
   Action action = Action::Forme;
-  Requete requete;  // the verb and the indices of Action::Forme; `pronom` for all
+  std::string verbe;  // the verb of Action::Forme
+  Requete requete;    // the request of Action::Forme; `pronom` for all actions
   // The verbs of Action::Tableau, in order; "-" stands for the verbs of
   // standard input, one per line.
   std::vector<std::string> verbes;
@@ -42,19 +35,18 @@ struct Analyse {
 Analyse AnalyseArguments(const std::vector<std::string_view>& arguments);
 
 // One batch line "verbe<TAB>personne<TAB>temps<TAB>mode<TAB>voix<TAB>pronom"
-// (without its newline). On error `erreur` says what is wrong.
+// (without its newline). The four index fields take an index or a label as
+// the options do (LitChamp: "aimer\t1\t5\t1\t1\t1" and "aimer\tje\tpassé
+// composé\tindicatif\tactif\t1" are one request); the pronoun is 0 or 1.
+// On error `erreur` says what is wrong.
 struct LigneLot {
   std::string_view verbe;
-  int personne = 0;
-  int temps = 0;
-  int mode = 0;
-  int voix = 0;
-  bool pronom = false;
+  Requete requete;
 };
 std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur);
 // The same for a line that begins with `verbe`, a verb field already read
 // from an earlier line (so UTF-8 and without a tab), followed by five
-// one-digit fields in range: what AnalyseLigne gives for it, found without
+// one-digit indices in range: what AnalyseLigne gives for it, found without
 // reading the verb again. nullopt for any other line, which then goes to
 // AnalyseLigne.
 std::optional<LigneLot> AnalyseLigneMemeVerbe(std::string_view ligne, std::string_view verbe);

@@ -3,8 +3,8 @@
 // the active voice then the passive, each mood with its tenses in the usual
 // order (présent, passé composé, imparfait, plus-que-parfait...), one cell
 // per person. Every cell is what Flechir answers for it; the table adds no
-// grammar of its own. Renderings as text for a terminal, as TSV for tools
-// and as HTML, all of them plain strings.
+// grammar of its own. Its renderings (text, TSV, HTML, JSON) are in
+// rendu/rendu.h.
 #pragma once
 
 #include <cstddef>
@@ -76,45 +76,7 @@ std::optional<PositionCase> Localise(const Tableau& tableau, int personne, int t
 // What a missing form shows.
 inline constexpr std::string_view Tiret = "—";
 
-// The one line that stands for the table of an infinitive without a class.
-std::string MessageInconnu(std::string_view verbe);
-
-// The line under the verb in every rendering: "Auxiliaire : avoir. Se
-// conjugue comme prendre."
-std::string LigneEntete(const Tableau& tableau);
-
 // The text of a cell as shown: the form, or Tiret.
 std::string_view Affichage(const CaseTableau& cellule);
-
-// For a terminal: a header, then each mood with its tenses two by two in
-// aligned columns (présent beside passé composé...). Control characters,
-// C1 ones included, are written as escapes (\t, \n, \x1b, \u0085) and bytes
-// that are not UTF-8 as U+FFFD, so odd input cannot break the layout or
-// drive the terminal. Ends with a newline.
-std::string TableauTexte(const Tableau& tableau);
-
-// For tools: one line per cell, the fields of EnteteTsv separated by tabs.
-// A voice without forms gives one line whose mode, tense and person are
-// empty and whose form is the sentence saying why; an unknown infinitive
-// one line with only the verb and MessageInconnu. A tab, newline, carriage
-// return or backslash inside a field is written \t, \n, \r or \\, and other
-// control characters as in TableauTexte, so a line is always one record.
-std::string TableauTsv(const Tableau& tableau);
-// "verbe\tauxiliaire\tmodele\tvoix\tmode\ttemps\tpersonne\tforme\n".
-std::string_view EnteteTsv();
-
-// Text with &, <, >, " and ' written as references, control characters
-// (but tab, newline and carriage return) and bytes that are not UTF-8 as
-// U+FFFD: safe in an element and in a quoted attribute.
-std::string EchappeHtml(std::string_view texte);
-// The table as one <section> element, for a page begun by DebutHtml. The
-// markup is well-formed XML as well as HTML.
-std::string TableauHtml(const Tableau& tableau);
-// The start of an HTML page titled `titre`, up to the opening <body>.
-std::string DebutHtml(std::string_view titre);
-// The end of the page: closes <body> and <html>.
-std::string_view FinHtml();
-// A whole page holding one table.
-std::string PageHtml(const Tableau& tableau);
 
 }  // namespace morvello

@@ -10,6 +10,7 @@
 
 #include "engine/requete.h"
 #include "engine/tableau.h"
+#include "rendu/rendu.h"
 #include "window/UPlan.h"
 
 class QLabel;

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "engine/tableau.h"
+#include "rendu/rendu.h"
 #include "pilotage.h"
 #include "window/UTableau.h"
 

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#include "rendu/echappe.h"
+
+#include "rendu/rendu.h"
+#include "text/chaines.h"
+
+namespace morvello::rendu {
+
+void AjouteHex(std::string& r, std::string_view prefixe, char32_t cp, int chiffres) {
+  static constexpr std::string_view Hex = "0123456789abcdef";
+  r += prefixe;
+  for (int k = chiffres - 1; k >= 0; --k) r += Hex[(cp >> (4 * k)) & 0xFU];
+}
+
+void AjouteVisible(std::string& r, std::string_view s, bool tsv) {
+  ChaqueCaractere(s, [&](char32_t cp, std::string_view caractere) {
+    if (cp == '\t') {
+      r += "\\t";
+    } else if (cp == '\n') {
+      r += "\\n";
+    } else if (cp == '\r') {
+      r += "\\r";
+    } else if (tsv && cp == '\\') {
+      r += "\\\\";
+    } else if (cp < 0x80 && EstControle(cp)) {
+      AjouteHex(r, "\\x", cp, 2);
+    } else if (EstControle(cp)) {
+      AjouteHex(r, "\\u", cp, 4);
+    } else {
+      r += caractere;
+    }
+  });
+}
+
+std::string Visible(std::string_view s) {
+  std::string r;
+  AjouteVisible(r, s, false);
+  return r;
+}
+
+std::string Majuscule(std::string_view titre) {
+  std::string r(titre);
+  if (!r.empty() && r[0] >= 'a' && r[0] <= 'z') r[0] = static_cast<char>(r[0] - 'a' + 'A');
+  return r;
+}
+
+}  // namespace morvello::rendu
+
+namespace morvello {
+
+std::string MessageInconnu(std::string_view verbe) {
+  return "« " + std::string(verbe) +
+         " » n'est pas un infinitif reconnu : pas de tableau de conjugaison.";
+}
+
+std::string LigneEntete(const Tableau& tableau) {
+  std::string r = "Auxiliaire : " + tableau.auxiliaire + ". Se conjugue comme ";
+  r += tableau.modele;
+  r += '.';
+  return r;
+}
+
+}  // namespace morvello

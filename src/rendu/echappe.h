@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// Escapes shared by the renderings (inside src/rendu only).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace morvello::rendu {
+
+// C0 and C1 control characters, DEL included.
+constexpr bool EstControle(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
+
+// Appends `prefixe` then the `chiffres` last hex digits of `cp`, small letters.
+void AjouteHex(std::string& r, std::string_view prefixe, char32_t cp, int chiffres);
+
+// `s` with its control characters written as escapes (\t, \n, \r, \x1b,
+// \u0085); with `tsv`, the backslash is doubled too, so that the escapes
+// can be read back.
+void AjouteVisible(std::string& r, std::string_view s, bool tsv);
+std::string Visible(std::string_view s);
+
+// "présent" → "Présent": titles begin with a small ASCII letter.
+std::string Majuscule(std::string_view titre);
+
+}  // namespace morvello::rendu
