@@ -383,8 +383,9 @@ TEST_F(FenetreTableau, LaCaseSurligneeNestJamaisCoupee) {
   }
   // Where the screen has room for it, no horizontal scroll bar.
   const int besoin = Table()->LargeurGrille(Conjugue("se ressouvenir", true));
-  if (Table()->screen()->availableGeometry().width() >= besoin + 40)
+  if (Table()->screen()->availableGeometry().width() >= besoin + 40) {
     EXPECT_LE(besoin, grille->width());
+  }
   EXPECT_EQ(grille->horizontalScrollBar()->isVisible(), grille->width() < besoin);
 }
 
