@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The engine seen from JavaScript (embind). Every answer is the engine's,
-// unchanged; web/morvello.js wraps these functions into the public API.
+// The engine seen from JavaScript (embind, and three plain exports for the
+// one-form path, which JavaScript calls once per form). Every answer is the
+// engine's, unchanged; web/morvello.js wraps these into the public API.
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -173,7 +176,38 @@ std::string LibellesJson() {
   return j;
 }
 
+// The one-form path: the verb's bytes are written into Entree by JavaScript,
+// classified once, and kept for the next requests of the same verb (a
+// VerbeClasse answers as Flechir does).
+std::string Entree;
+std::optional<morvello::VerbeClasse> Classe;
+std::string Reponse;
+
 }  // namespace
+
+extern "C" {
+
+// Room for a verb of `taille` bytes; the address stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE char* MorvelloEntree(int taille) {
+  Entree.resize(static_cast<std::size_t>(taille));
+  return Entree.data();
+}
+
+// The form for the verb in the first `longueur` bytes of the input, or for
+// the verb of the previous call when `longueur` is negative. Returns the
+// answer's bytes; MorvelloLongueur gives their number.
+EMSCRIPTEN_KEEPALIVE const char* MorvelloFlechir(int longueur, int personne, int temps, int mode,
+                                                 int voix, int pronom) {
+  if (longueur >= 0 || !Classe) {
+    Classe.emplace(std::string_view(Entree.data(), static_cast<std::size_t>(longueur < 0 ? 0 : longueur)));
+  }
+  Reponse = Classe->Flechir(morvello::Requete{personne, temps, mode, voix, pronom != 0});
+  return Reponse.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int MorvelloLongueur() { return static_cast<int>(Reponse.size()); }
+
+}  // extern "C"
 
 EMSCRIPTEN_BINDINGS(morvello) {
   emscripten::function("flechir", &Flechir);

@@ -60,9 +60,48 @@
     return Object.freeze(objet);
   }
 
+  const encodeur = new TextEncoder();
+  const decodeur = new TextDecoder();
+
   return async function chargerMorvello(options) {
     const m = await creerMoteur(Object.assign({}, options));
     const libelles = gele(JSON.parse(m.libellesJson()));
+
+    // The one-form path. The engine keeps the last verb it was given,
+    // classified: asking forms of the same verb one after the other sends
+    // its text once.
+    let dernier = null;  // the string the engine holds, or null
+    function envoie(verbe) {
+      if (typeof verbe === 'string' && bienForme(verbe)) {
+        const place = verbe.length * 3;
+        const adresse = m._MorvelloEntree(place);
+        return encodeur.encodeInto(verbe, m.HEAPU8.subarray(adresse, adresse + place)).written;
+      }
+      const octets = verbeMoteur(verbe);
+      m.HEAPU8.set(octets, m._MorvelloEntree(octets.length));
+      return octets.length;
+    }
+    // The answer's UTF-8, read in place: short answers of one- and two-byte
+    // characters (nearly all of them) without a TextDecoder call.
+    function lit(adresse, n) {
+      const h = m.HEAPU8;
+      const fin = adresse + n;
+      if (n > 64) return decodeur.decode(h.subarray(adresse, fin));
+      let s = '';
+      for (let i = adresse; i < fin;) {
+        const c = h[i];
+        if (c < 0x80) {
+          s += String.fromCharCode(c);
+          ++i;
+        } else if (c >= 0xc2 && c < 0xe0 && i + 1 < fin && (h[i + 1] & 0xc0) === 0x80) {
+          s += String.fromCharCode(((c & 0x1f) << 6) | (h[i + 1] & 0x3f));
+          i += 2;
+        } else {
+          return decodeur.decode(h.subarray(adresse, fin));
+        }
+      }
+      return s;
+    }
     return Object.freeze({
       // Request labels; the index of a label is the value flechir takes, and
       // entry 0 of each list is a blank.
@@ -74,8 +113,18 @@
       // no class or is not text, "erreur" for a combination without a form,
       // "" when the verb lacks the form.
       flechir(verbe, personne, temps, mode, voix, pronom) {
-        return m.flechir(verbeMoteur(verbe), indice(personne, 'personne'), indice(temps, 'temps'),
-          indice(mode, 'mode'), indice(voix, 'voix'), Boolean(pronom));
+        const p = indice(personne, 'personne');
+        const t = indice(temps, 'temps');
+        const mo = indice(mode, 'mode');
+        const v = indice(voix, 'voix');
+        let longueur = -1;
+        if (typeof verbe !== 'string' || verbe !== dernier) {
+          dernier = null;
+          longueur = envoie(verbe);
+          if (typeof verbe === 'string') dernier = verbe;
+        }
+        const adresse = m._MorvelloFlechir(longueur, p, t, mo, v, pronom ? 1 : 0);
+        return lit(adresse, m._MorvelloLongueur());
       },
       // The whole table, the object `flechir --tableau --format json` writes.
       conjugue(verbe, pronom) {

@@ -114,7 +114,9 @@ function echec(message) {
   const lot = [];
   for (let i = 0; i < nombre; ++i) {
     let v;
-    do v = verbeBizarre(); while (/[\t\n\r]/.test(v) || !v.isWellFormed());
+    // Runs of one verb, as a table or a batch asks them, then another verb.
+    if (i > 0 && aleatoire() < 0.6) v = lot[i - 1][0];
+    else do v = verbeBizarre(); while (/[\t\n\r]/.test(v) || !v.isWellFormed());
     lot.push([v, ...indices()]);
   }
   const entree = lot.map((r) => r.join('\t')).join('\n') + '\n';
