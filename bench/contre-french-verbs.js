@@ -110,6 +110,7 @@ const nombre = (n) => Math.round(n).toLocaleString('fr-FR');
   const Temps = fv.validTenses;
   const tf = meilleur(() => {
     let n = 0;
+    let refus = 0;
     for (const v of verbes) {
       for (const tense of Temps) {
         const personnes = tense.startsWith('IMPERATIF') ? [1, 3, 4] : [0, 1, 2, 3, 4, 5];
@@ -117,18 +118,19 @@ const nombre = (n) => Math.round(n).toLocaleString('fr-FR');
           try {
             n += fv.getConjugation(lefff, v, tense, p, {}, false, undefined, undefined, 'Act').length;
           } catch (e) {
-            // a form the list lacks
+            ++refus;
           }
         }
       }
     }
-    return n;
+    return { n, refus };
   });
   const tabm = verbes.length / tm.secondes;
   const tabf = verbes.length / tf.secondes;
   console.log('\nTableaux complets (un par verbe)');
   console.log(`  morvello.conjugue     ${nombre(verbes.length)} tableaux de 188 formes  ${tm.secondes.toFixed(3)} s  ${nombre(tabm)} tableaux/s (${nombre(tabm * 188)} formes/s)`);
-  console.log(`  french-verbs          ${nombre(verbes.length)} tableaux de 126 appels  ${tf.secondes.toFixed(3)} s  ${nombre(tabf)} tableaux/s`);
+  console.log(`  french-verbs          ${nombre(verbes.length)} tableaux de 126 appels  ${tf.secondes.toFixed(3)} s  ${nombre(tabf)} tableaux/s` +
+    (tf.resultat.refus ? `  (${nombre(tf.resultat.refus)} appels refusés par une exception)` : ''));
   console.log(`  rapport morvello / french-verbs : ${(tabm / tabf).toFixed(2)}`);
 
   // 3. The native engine, for scale.

@@ -15,14 +15,9 @@
 
 namespace {
 
-// The verb arrives as a std::string: embind copies the UTF-8 of a JS string,
+// A verb arrives as a std::string: embind copies the UTF-8 of a JS string,
 // or the bytes of a Uint8Array unchanged (so text that is not UTF-8 can be
-// asked, and answers "?" as in the native engine).
-std::string Flechir(const std::string& verbe, int personne, int temps, int mode, int voix,
-                    bool pronom) {
-  return morvello::Flechir(verbe, personne, temps, mode, voix, pronom);
-}
-
+// asked, and answers as in the native engine).
 std::string Modele(const std::string& verbe) {
   return std::string(morvello::VerbeClasse(verbe).Modele());
 }
@@ -210,7 +205,6 @@ EMSCRIPTEN_KEEPALIVE int MorvelloLongueur() { return static_cast<int>(Reponse.si
 }  // extern "C"
 
 EMSCRIPTEN_BINDINGS(morvello) {
-  emscripten::function("flechir", &Flechir);
   emscripten::function("modele", &Modele);
   emscripten::function("tableauJson", &TableauJson);
   emscripten::function("caseJson", &CaseJson);

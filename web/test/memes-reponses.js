@@ -89,6 +89,8 @@ function indices() {
 
 const morvello = require(path.resolve(paquet, 'morvello.js'));
 const octetsUtf8 = (s) => Buffer.from(s, 'utf8');
+// No lone surrogate (String.prototype.isWellFormed is Node 20's).
+const bienForme = (s) => !/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?:^|[^\uD800-\uDBFF])[\uDC00-\uDFFF]/.test(s);
 // The bytes the engine gets for a JS string: UTF-8, and a lone surrogate as
 // the three bytes it would take (ED A0 80...), which are not UTF-8.
 function octetsMoteur(texte) {
@@ -116,7 +118,7 @@ function echec(message) {
     let v;
     // Runs of one verb, as a table or a batch asks them, then another verb.
     if (i > 0 && aleatoire() < 0.6) v = lot[i - 1][0];
-    else do v = verbeBizarre(); while (/[\t\n\r]/.test(v) || !v.isWellFormed());
+    else do v = verbeBizarre(); while (/[\t\n\r]/.test(v) || !bienForme(v));
     lot.push([v, ...indices()]);
   }
   const entree = lot.map((r) => r.join('\t')).join('\n') + '\n';
@@ -180,7 +182,7 @@ function echec(message) {
   while (tableaux.size < 2000) {
     const v = verbeBizarre();
     // One verb a line, where a blank line is skipped and a final \r dropped.
-    if (/[\n\r]/.test(v) || /^[ \t\f\v]*$/.test(v) || !v.isWellFormed()) continue;
+    if (/[\n\r]/.test(v) || /^[ \t\f\v]*$/.test(v) || !bienForme(v)) continue;
     tableaux.add(v);
   }
   const liste = [...tableaux];
