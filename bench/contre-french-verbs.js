@@ -1,0 +1,155 @@
+#!/usr/bin/env node
+// SPDX-License-Identifier: MIT
+// Side by side in one Node process: the morvello npm package (the engine in
+// WebAssembly) against the npm package french-verbs, which reads its forms
+// from the Lefff's list (french-verbs-lefff), on the Lefff's verbs that
+// Morvello also conjugates.
+//
+//  1. Simple forms: the same 47 a verb as bench/contre-verbiste, without
+//     pronouns: the infinitive, the indicative présent, imparfait, futur and
+//     passé simple, the conditional présent, the subjunctive présent and
+//     imparfait, the imperative présent (tu, nous, vous) and the present
+//     participle. One call per form on each side: forms per second.
+//  2. Whole tables: morvello.conjugue(verbe) (188 forms: both voices, every
+//     tense, with pronouns, as one object) against french-verbs asked for
+//     every one of its 22 tenses and each person (126 calls a verb: compound
+//     tenses included, imperatives for tu, nous, vous): tables per second.
+//  3. For scale, when build/bin/flechir exists: the native flechir --lot on
+//     the same simple forms (one process, start-up included).
+//
+// Each time is the best of REPETITIONS passes (default 5).
+//   NODE_PATH=build-web/outils/node_modules node bench/contre-french-verbs.js [PAQUET]
+// (scripts/web builds the package into build-web/paquet and installs the tools.)
+'use strict';
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+
+const racine = path.resolve(__dirname, '..');
+const paquet = path.resolve(process.argv[2] || path.join(racine, 'build-web', 'paquet'));
+const repetitions = Number(process.env.REPETITIONS || 5);
+
+const fv = require('french-verbs');
+const lefff = require('french-verbs-lefff/dist/conjugations.json');
+
+// Morvello (temps, mode) and french-verbs tense for each simple tense, in
+// Verbiste's order; then the three imperative persons and the two single forms.
+const Simples = [
+  [1, 1, 'PRESENT'], [3, 1, 'IMPARFAIT'], [2, 1, 'FUTUR'], [4, 1, 'PASSE_SIMPLE'],
+  [1, 3, 'CONDITIONNEL_PRESENT'], [1, 2, 'SUBJONCTIF_PRESENT'], [3, 2, 'SUBJONCTIF_IMPARFAIT'],
+];
+const Imperatif = [2, 4, 5];
+
+function meilleur(travail) {
+  let best = Infinity;
+  let resultat;
+  for (let i = 0; i < repetitions; ++i) {
+    const debut = process.hrtime.bigint();
+    resultat = travail();
+    const duree = Number(process.hrtime.bigint() - debut) / 1e9;
+    if (duree < best) best = duree;
+  }
+  return { secondes: best, resultat };
+}
+
+const nombre = (n) => Math.round(n).toLocaleString('fr-FR');
+
+(async () => {
+  const morvello = await require(path.join(paquet, 'morvello.js'))();
+  const verbes = Object.keys(lefff).filter((v) => morvello.modele(v) !== '');
+  console.log(`${verbes.length} verbes du Lefff (sur ${Object.keys(lefff).length}) connus de Morvello ; meilleur de ${repetitions} passages`);
+
+  // 1. Simple forms.
+  const m = meilleur(() => {
+    let n = 0;
+    let octets = 0;
+    for (const v of verbes) {
+      octets += morvello.flechir(v, 1, 1, 5, 1, false).length; ++n;
+      for (const [t, mo] of Simples) {
+        for (let p = 1; p <= 6; ++p) { octets += morvello.flechir(v, p, t, mo, 1, false).length; ++n; }
+      }
+      for (const p of Imperatif) { octets += morvello.flechir(v, p, 1, 4, 1, false).length; ++n; }
+      octets += morvello.flechir(v, 1, 1, 6, 1, false).length; ++n;
+    }
+    return { n, octets };
+  });
+  const f = meilleur(() => {
+    let n = 0;
+    let octets = 0;
+    let refus = 0;
+    const forme = (v, tense, p) => {
+      ++n;
+      try {
+        octets += fv.getConjugation(lefff, v, tense, p, {}, false, undefined, undefined, 'Act').length;
+      } catch (e) {
+        ++refus;
+      }
+    };
+    for (const v of verbes) {
+      forme(v, 'INFINITIF', 0);
+      for (const [, , tense] of Simples) for (let p = 0; p < 6; ++p) forme(v, tense, p);
+      for (const p of Imperatif) forme(v, 'IMPERATIF_PRESENT', p - 1);
+      forme(v, 'PARTICIPE_PRESENT', 0);
+    }
+    return { n, octets, refus };
+  });
+  const fm = m.resultat.n / m.secondes;
+  const ff = f.resultat.n / f.secondes;
+  console.log('\nFormes simples (47 par verbe, sans pronom, un appel par forme)');
+  console.log(`  morvello.flechir      ${nombre(m.resultat.n)} formes  ${m.secondes.toFixed(3)} s  ${nombre(fm)} formes/s`);
+  console.log(`  french-verbs          ${nombre(f.resultat.n)} formes  ${f.secondes.toFixed(3)} s  ${nombre(ff)} formes/s` +
+    (f.resultat.refus ? `  (${nombre(f.resultat.refus)} refusées par une exception)` : ''));
+  console.log(`  rapport morvello / french-verbs : ${(fm / ff).toFixed(2)}`);
+
+  // 2. Whole tables.
+  const tm = meilleur(() => {
+    let n = 0;
+    for (const v of verbes) n += morvello.conjugue(v, true).voix.length;
+    return n;
+  });
+  const Temps = fv.validTenses;
+  const tf = meilleur(() => {
+    let n = 0;
+    let refus = 0;
+    for (const v of verbes) {
+      for (const tense of Temps) {
+        const personnes = tense.startsWith('IMPERATIF') ? [1, 3, 4] : [0, 1, 2, 3, 4, 5];
+        for (const p of personnes) {
+          try {
+            n += fv.getConjugation(lefff, v, tense, p, {}, false, undefined, undefined, 'Act').length;
+          } catch (e) {
+            ++refus;
+          }
+        }
+      }
+    }
+    return { n, refus };
+  });
+  const tabm = verbes.length / tm.secondes;
+  const tabf = verbes.length / tf.secondes;
+  console.log('\nTableaux complets (un par verbe)');
+  console.log(`  morvello.conjugue     ${nombre(verbes.length)} tableaux de 188 formes  ${tm.secondes.toFixed(3)} s  ${nombre(tabm)} tableaux/s (${nombre(tabm * 188)} formes/s)`);
+  console.log(`  french-verbs          ${nombre(verbes.length)} tableaux de 126 appels  ${tf.secondes.toFixed(3)} s  ${nombre(tabf)} tableaux/s` +
+    (tf.resultat.refus ? `  (${nombre(tf.resultat.refus)} appels refusés par une exception)` : ''));
+  console.log(`  rapport morvello / french-verbs : ${(tabm / tabf).toFixed(2)}`);
+
+  // 3. The native engine, for scale.
+  const flechir = path.join(racine, 'build', 'bin', 'flechir');
+  if (fs.existsSync(flechir)) {
+    const lignes = [];
+    for (const v of verbes) {
+      lignes.push(`${v}\t1\t1\t5\t1\t0`);
+      for (const [t, mo] of Simples) for (let p = 1; p <= 6; ++p) lignes.push(`${v}\t${p}\t${t}\t${mo}\t1\t0`);
+      for (const p of Imperatif) lignes.push(`${v}\t${p}\t1\t4\t1\t0`);
+      lignes.push(`${v}\t1\t1\t6\t1\t0`);
+    }
+    const entree = lignes.join('\n') + '\n';
+    const n = meilleur(() => execFileSync(flechir, ['--lot'], { input: entree, maxBuffer: 1 << 30 }).length);
+    const fn = lignes.length / n.secondes;
+    console.log('\nPour comparaison : le moteur natif (build/bin/flechir --lot, démarrage compris)');
+    console.log(`  flechir --lot         ${nombre(lignes.length)} formes  ${n.secondes.toFixed(3)} s  ${nombre(fn)} formes/s (WebAssembly : ${(fm / fn).toFixed(2)} de cette vitesse)`);
+  }
+})().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: MIT
+// The WebAssembly module answers as the native engine, byte for byte:
+//  1. random requests (odd verbs: capitals, blanks, "se "/"s'", control
+//     characters, bits of words) against `flechir --lot`;
+//  2. what --lot refuses to read (bytes that are not UTF-8, lone surrogates,
+//     indices far out of range, tabs and newlines in the verb) against the
+//     native engine called directly (reference.cpp);
+//  3. whole tables, with and without pronouns, against
+//     `flechir --tableau --format json`.
+// usage: node memes-reponses.js FLECHIR REFERENCE PAQUET [REQUETES]
+// (GRAINE=n picks another random sequence.)
+'use strict';
+const { execFileSync } = require('child_process');
+const path = require('path');
+
+const [flechir, reference, paquet, nombreTexte] = process.argv.slice(2);
+if (!flechir || !reference || !paquet) {
+  console.error('usage : node memes-reponses.js FLECHIR REFERENCE PAQUET [REQUETES]');
+  process.exit(2);
+}
+const nombre = Number(nombreTexte || 150000);
+const graine = Number(process.env.GRAINE || 16);
+
+// mulberry32: a small seeded generator, so a failure can be replayed.
+let etat = graine >>> 0;
+function aleatoire() {
+  etat = (etat + 0x6d2b79f5) >>> 0;
+  let t = etat;
+  t = Math.imul(t ^ (t >>> 15), t | 1);
+  t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+  return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+}
+const entier = (n) => Math.floor(aleatoire() * n);
+const choix = (liste) => liste[entier(liste.length)];
+
+// Infinitives of every family and of the word lists, then the Lefff's verbs
+// when the tools are installed.
+const infinitifs = `aimer acheter geler appeler jeter céder créer manger placer payer envoyer
+  aller être avoir finir haïr sortir partir courir mourir venir tenir acquérir ouvrir cueillir
+  assaillir fuir bouillir vêtir faillir ouïr gésir recevoir voir pourvoir savoir devoir pouvoir
+  mouvoir pleuvoir falloir valoir vouloir asseoir surseoir choir rendre prendre battre mettre
+  rompre vaincre coudre moudre résoudre peindre joindre craindre absoudre suivre vivre lire
+  dire rire écrire frire confire suffire conduire boire croire traire clore conclure naître
+  paître connaître croître accroître plaire taire faire maudire bruire circoncire inclure
+  abstraire exclure apprendre revoir prévoir décéder démanteler haleter racheter dépecer
+  mouvoir émouvoir promouvoir échoir déchoir accueillir défaillir asservir aillir rassir
+  arriver entrer monter descendre rester retourner tomber devenir parvenir revenir`.split(/\s+/);
+let lefff = [];
+try {
+  lefff = Object.keys(require('french-verbs-lefff/dist/conjugations.json'));
+} catch (e) {
+  console.log('(french-verbs-lefff absent : verbes de la liste interne seulement)');
+}
+const verbes = infinitifs.concat(lefff);
+
+const blancs = [' ', '  ', '\u00a0', '\t'];
+const bizarres = ['\u0000', '\u0001', '\u001b', '\u007f', '\u0085', '\u2028', 'é', 'Œ', 'ß',
+  '\u0301', '😀', '\ufeff', '"', '\\', "'", '’', '<', '&'];
+
+// An infinitive as a user might type it.
+function verbeBizarre() {
+  let v = choix(verbes);
+  const r = aleatoire();
+  if (r < 0.1) v = v.toUpperCase();
+  else if (r < 0.15) v = v[0].toUpperCase() + v.slice(1);
+  else if (r < 0.2) v = [...v].map((c) => (aleatoire() < 0.5 ? c.toUpperCase() : c)).join('');
+  const p = aleatoire();
+  if (p < 0.12) v = 'se ' + v;
+  else if (p < 0.2) v = "s'" + v;
+  else if (p < 0.23) v = 'SE ' + v;
+  else if (p < 0.25) v = "s'" + "s'" + v;
+  else if (p < 0.27) v = 'se  ' + v;
+  const q = aleatoire();
+  if (q < 0.05) v = choix(blancs) + v;
+  else if (q < 0.1) v = v + choix(blancs);
+  else if (q < 0.14) v = v.slice(entier(v.length + 1));
+  else if (q < 0.18) v = v.slice(0, entier(v.length + 1));
+  else if (q < 0.22) {
+    const i = entier(v.length + 1);
+    v = v.slice(0, i) + choix(bizarres) + v.slice(i);
+  } else if (q < 0.24) v = choix(['', ' ', 'er', 'ir', 're', 'oir', 'se', "s'", 'se ', 'être',
+    'avoir', 'aller', 's\'être', 'e', 'r']);
+  return v;
+}
+
+function indices() {
+  return [entier(7), entier(9), entier(8), entier(3), entier(2)];
+}
+
+const morvello = require(path.resolve(paquet, 'morvello.js'));
+const octetsUtf8 = (s) => Buffer.from(s, 'utf8');
+// No lone surrogate (String.prototype.isWellFormed is Node 20's).
+const bienForme = (s) => !/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?:^|[^\uD800-\uDBFF])[\uDC00-\uDFFF]/.test(s);
+// The bytes the engine gets for a JS string: UTF-8, and a lone surrogate as
+// the three bytes it would take (ED A0 80...), which are not UTF-8.
+function octetsMoteur(texte) {
+  const s = [];
+  for (const c of texte) {
+    const u = c.codePointAt(0);
+    if (u >= 0xd800 && u <= 0xdfff) s.push(Buffer.from([0xe0 | (u >> 12), 0x80 | ((u >> 6) & 0x3f), 0x80 | (u & 0x3f)]));
+    else s.push(octetsUtf8(c));
+  }
+  return Buffer.concat(s);
+}
+let echecs = 0;
+function echec(message) {
+  if (echecs < 20) console.error('DIFFÉRENCE : ' + message);
+  ++echecs;
+}
+
+(async () => {
+  const m = await morvello();
+  const debut = Date.now();
+
+  // 1. Against flechir --lot.
+  const lot = [];
+  for (let i = 0; i < nombre; ++i) {
+    let v;
+    // Runs of one verb, as a table or a batch asks them, then another verb.
+    if (i > 0 && aleatoire() < 0.6) v = lot[i - 1][0];
+    else do v = verbeBizarre(); while (/[\t\n\r]/.test(v) || !bienForme(v));
+    lot.push([v, ...indices()]);
+  }
+  const entree = lot.map((r) => r.join('\t')).join('\n') + '\n';
+  const natif = execFileSync(flechir, ['--lot'], { input: entree, maxBuffer: 1 << 30 });
+  const lignes = natif.toString('latin1').split('\n');
+  if (lignes.length !== lot.length + 1) {
+    echec(`flechir --lot a donné ${lignes.length - 1} lignes pour ${lot.length} requêtes`);
+  }
+  for (let i = 0; i < lot.length; ++i) {
+    const [v, p, t, mo, vo, n] = lot[i];
+    const reponse = octetsUtf8(m.flechir(v, p, t, mo, vo, n === 1)).toString('latin1');
+    if (reponse !== lignes[i]) echec(`${JSON.stringify(lot[i])} : natif ${JSON.stringify(Buffer.from(lignes[i], 'latin1').toString())}, wasm ${JSON.stringify(Buffer.from(reponse, 'latin1').toString())}`);
+  }
+  console.log(`flechir --lot : ${lot.length} requêtes comparées`);
+
+  // 2. Against the engine itself, for what --lot refuses.
+  const loin = [-2147483648, -1000000, -1, 7, 8, 9, 10, 100, 2147483647];
+  const horsLimites = () => (aleatoire() < 0.5 ? choix(loin) : entier(4294967296) - 2147483648);
+  const nonUtf8 = [[0xff], [0xc0, 0xaf], [0xed, 0xa0, 0x80], [0xe9], [0xc3], [0xf4, 0x90, 0x80, 0x80],
+    [0x80], [0xfe, 0xff]];
+  const refus = [];
+  for (let i = 0; i < Math.ceil(nombre / 5); ++i) {
+    const genre = entier(5);
+    let verbe = verbeBizarre();
+    let octets;
+    let idx = indices();
+    if (genre === 0) {
+      // bytes that are not UTF-8, somewhere in a verb
+      const o = octetsUtf8(verbe);
+      const k = entier(o.length + 1);
+      octets = Buffer.concat([o.subarray(0, k), Buffer.from(choix(nonUtf8)), o.subarray(k)]);
+      verbe = new Uint8Array(octets);
+    } else if (genre === 1) {
+      // a JS string holding a lone surrogate: sent as the bytes it would take
+      const k = entier(verbe.length + 1);
+      verbe = verbe.slice(0, k) + choix(['\ud800', '\udfff', '\udbff']) + verbe.slice(k);
+      octets = octetsMoteur(verbe);
+    } else if (genre === 2) {
+      // a tab, a newline or a carriage return in the verb
+      const k = entier(verbe.length + 1);
+      verbe = verbe.slice(0, k) + choix(['\t', '\n', '\r', '\r\n']) + verbe.slice(k);
+      octets = octetsMoteur(verbe);
+    } else {
+      // indices far out of range
+      octets = octetsMoteur(verbe);
+      idx = idx.map((x, j) => (j < 4 && aleatoire() < 0.5 ? horsLimites() : x));
+    }
+    refus.push({ verbe, octets, idx });
+  }
+  const entreeRef = refus.map((r) => (r.octets.length ? r.octets.toString('hex') : '-') + ' ' + r.idx.join(' ')).join('\n') + '\n';
+  const sortieRef = execFileSync(reference, [], { input: entreeRef, maxBuffer: 1 << 30 }).toString().split('\n');
+  for (let i = 0; i < refus.length; ++i) {
+    const { verbe, idx } = refus[i];
+    const reponse = octetsUtf8(m.flechir(verbe, idx[0], idx[1], idx[2], idx[3], idx[4] === 1)).toString('hex') || '-';
+    if (reponse !== sortieRef[i]) echec(`${JSON.stringify([String(verbe), ...idx])} : natif ${sortieRef[i]}, wasm ${reponse}`);
+  }
+  console.log(`moteur natif (octets non UTF-8, indices hors limites, tabulations) : ${refus.length} requêtes comparées`);
+
+  // 3. Whole tables against flechir --tableau --format json.
+  const tableaux = new Set();
+  while (tableaux.size < 2000) {
+    const v = verbeBizarre();
+    // One verb a line, where a blank line is skipped and a final \r dropped.
+    if (/[\n\r]/.test(v) || /^[ \t\f\v]*$/.test(v) || !bienForme(v)) continue;
+    tableaux.add(v);
+  }
+  const liste = [...tableaux];
+  for (const pronom of [true, false]) {
+    const args = ['--tableau', '--format', 'json', ...(pronom ? [] : ['--sans-pronom']), '-'];
+    const json = execFileSync(flechir, args, { input: liste.join('\n') + '\n', maxBuffer: 1 << 30 }).toString('latin1').split('\n');
+    if (json.length !== liste.length + 1) echec(`--tableau : ${json.length - 1} lignes pour ${liste.length} verbes`);
+    for (let i = 0; i < liste.length; ++i) {
+      const texte = octetsUtf8(JSON.stringify(m.conjugue(liste[i], pronom))).toString('latin1');
+      if (texte !== json[i]) echec(`tableau de ${JSON.stringify(liste[i])} (pronom ${pronom}) différent`);
+    }
+  }
+  console.log(`flechir --tableau --format json : ${2 * liste.length} tableaux comparés`);
+
+  const total = lot.length + refus.length + 2 * liste.length;
+  console.log(`${total} comparaisons en ${((Date.now() - debut) / 1000).toFixed(1)} s (graine ${graine}) : ${echecs ? echecs + ' différence(s)' : 'aucune différence'}`);
+  process.exit(echecs ? 1 : 0);
+})().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

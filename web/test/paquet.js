@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+// The npm tarball works once installed in an empty project: the README's
+// example in plain Node (no flag), every entry of the API, and the types
+// checked by the TypeScript compiler on a program that uses them.
+// usage: node paquet.js MORVELLO.tgz
+'use strict';
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const archive = path.resolve(process.argv[2] || '');
+if (!fs.existsSync(archive)) {
+  console.error('usage : node paquet.js MORVELLO.tgz');
+  process.exit(2);
+}
+const projet = fs.mkdtempSync(path.join(os.tmpdir(), 'morvello-paquet-'));
+let echecs = 0;
+const verifie = (nom, obtenu, attendu) => {
+  if (JSON.stringify(obtenu) !== JSON.stringify(attendu)) {
+    console.error(`ÉCHEC ${nom} : ${JSON.stringify(obtenu)} au lieu de ${JSON.stringify(attendu)}`);
+    ++echecs;
+  }
+};
+
+try {
+  fs.writeFileSync(path.join(projet, 'package.json'), '{"name":"essai","private":true}\n');
+  execFileSync('npm', ['install', '--no-audit', '--no-fund', '--loglevel=error', archive],
+    { cwd: projet, stdio: 'inherit' });
+  const contenu = fs.readdirSync(path.join(projet, 'node_modules', 'morvello')).sort();
+  verifie('fichiers du paquet', contenu, ['README.md', 'morvello.d.ts', 'morvello.js', 'moteur.js', 'package.json']);
+
+  // The README's example, run by a plain `node` from the project.
+  const exemple = `
+    (async () => {
+      const morvello = await require('morvello')();
+      const r = {
+        forme: morvello.flechir('aimer', 1, 5, 1, 1, true),
+        pronominal: morvello.flechir('se lever', 4, 5, 1, 1, true),
+        passif: morvello.flechir('aimer', 3, 7, 1, 2, true),
+        inconnu: morvello.flechir('xyz', 1, 1, 1, 1, true),
+        horsLimites: morvello.flechir('aimer', 1, 99, 1, 1, true),
+        octets: morvello.flechir(new Uint8Array([0x61, 0x69, 0x6d, 0x65, 0x72]), 2, 2, 1, 1, false),
+        modele: morvello.modele('apprendre'),
+        personnes: morvello.personnes,
+        modes: morvello.modes.length,
+        tableau: morvello.conjugue('finir').voix[0].modes[0].temps[0].formes[3],
+        case: morvello.caseDemandee('se lever', true, 4, 5, 1, 1),
+        erreurType: (() => { try { morvello.flechir('aimer', '1', 1, 1, 1, true); return 'accepté'; } catch (e) { return e.constructor.name; } })(),
+      };
+      process.stdout.write(JSON.stringify(r));
+    })();`;
+  const sortie = JSON.parse(execFileSync(process.execPath, ['-e', exemple], { cwd: projet, env: {} }).toString());
+  verifie('exemple', sortie, {
+    forme: "j'ai aimé",
+    pronominal: 'nous nous sommes levés',
+    passif: 'il avait été aimé',
+    inconnu: '?',
+    horsLimites: 'je ?',
+    octets: 'aimeras',
+    modele: 'prendre',
+    personnes: [' ', 'je', 'tu', 'il', 'nous', 'vous', 'ils'],
+    modes: 8,
+    tableau: { personne: 'nous', forme: 'nous finissons' },
+    case: [0, 0, 1, 3],
+    erreurType: 'TypeError',
+  });
+
+  // The declarations: a typed program compiles, a misuse does not.
+  const tsc = require.resolve('typescript/bin/tsc');
+  const options = ['--noEmit', '--strict', '--module', 'commonjs', '--target', 'es2020', '--esModuleInterop', 'false'];
+  fs.writeFileSync(path.join(projet, 'bon.ts'), `
+    import charger = require('morvello');
+    async function essai(): Promise<string> {
+      const m = await charger();
+      const t = m.conjugue('aimer', false);
+      const aux: string = t.connu ? t.auxiliaire : t.message;
+      const c = m.caseDemandee('aimer', true, 1, 1, 1, 1);
+      return m.flechir('aimer', 1, 5, 1, 1, true) + aux + m.modele('aimer') + m.temps[1] + (c ? c[0] : '');
+    }
+    essai();
+  `);
+  execFileSync(process.execPath, [tsc, ...options, 'bon.ts'], { cwd: projet, stdio: 'inherit' });
+  fs.writeFileSync(path.join(projet, 'mauvais.ts'), `
+    import charger = require('morvello');
+    charger().then((m) => m.flechir('aimer', 'je', 1, 1, 1, true));
+  `);
+  let refuse = false;
+  try {
+    execFileSync(process.execPath, [tsc, ...options, 'mauvais.ts'], { cwd: projet, stdio: 'pipe' });
+  } catch (e) {
+    refuse = /TS2345/.test(e.stdout.toString());
+  }
+  verifie('types : une personne en texte est refusée', refuse, true);
+} finally {
+  fs.rmSync(projet, { recursive: true, force: true });
+}
+console.log(echecs ? `paquet npm : ${echecs} échec(s)` : 'paquet npm : installé dans un projet vide, exemple et types vérifiés');
+process.exit(echecs ? 1 : 0);
