@@ -2,7 +2,7 @@
 // Verbs in -aître, -oître, -oire, -ore and -ure.
 #pragma once
 
-#include "engine/verbes_ir.h"
+#include "engine/sst.h"
 
 namespace morvello {
 
