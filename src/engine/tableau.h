@@ -69,6 +69,7 @@ Tableau Conjugue(const VerbeClasse& verbe, bool pronom);
 // ModeTableau::temps and TempsTableau::cases.
 struct PositionCase {
   std::size_t voix, mode, temps, cellule;
+  friend bool operator==(const PositionCase&, const PositionCase&) = default;
 };
 
 // The cell that shows the request (person, tense, mood, voice as passed to
