@@ -16,8 +16,8 @@
 namespace morvello {
 
 // The request values under the names the tables of the tests use.
-inline constexpr int je = Requete::Je, tu = Requete::Tu, il = Requete::Il,
-                     nous = Requete::Nous, vous = Requete::Vous, ils = Requete::Ils;
+inline constexpr int je = Requete::Je, tu = Requete::Tu, il = Requete::Il, nous = Requete::Nous,
+                     vous = Requete::Vous, ils = Requete::Ils;
 inline constexpr int present = Requete::Present, futur = Requete::Futur,
                      imparfait = Requete::Imparfait, passe_simple = Requete::PasseSimple,
                      passe_compose = Requete::PasseCompose,

@@ -32,6 +32,7 @@ enum class OperationForme : unsigned char {
 namespace {
 
 using Op = OperationForme;
+using Q = Requete;
 
 struct Etape {
   Op operation = Op::SansRegle;
@@ -50,26 +51,38 @@ struct ModeActif {
 constexpr Etape R{Op::SansRegle};
 constexpr Etape E{Op::SansForme};
 
-// By mood 0..7 (Modes), then by tense 0..8 (Temps). The indicative has its
-// eight tenses; the subjunctive and the conditional have no form for the
-// tenses they lack ("erreur"); the other moods have a present and a past.
+// By mood 0..7 (Modes), then by tense 0..8 (Temps); a compound tense names
+// the tense of its auxiliary (the passé composé has the auxiliary in the
+// present: "ai aimé"). The indicative has its eight tenses; the subjunctive
+// and the conditional have no form for the tenses they lack ("erreur"); the
+// other moods have a present and a past.
+// clang-format off
 constexpr std::array<ModeActif, 8> TableActive{{
+    // (blank)
     {{R, R, R, R, R, R, R, R, R}, R},
-    {{R, {Op::Present}, {Op::Futur}, {Op::Imparfait}, {Op::PasseSimple}, Compose(1), Compose(2),
-      Compose(3), Compose(4)},
-     R},
-    {{E, {Op::SubjPresent}, E, {Op::SubjImparfait}, E, Compose(1), E, Compose(3), E}, E},
-    {{E, {Op::Conditionnel}, E, E, E, Compose(1), E, E, E}, E},
-    {{R, {Op::Imperatif}, R, R, R, Compose(1), R, R, R}, R},
-    {{R, {Op::Infinitif}, R, R, R, Compose(1), R, R, R}, R},
-    {{R, {Op::ParticipePresent}, R, R, R, Compose(1), R, R, R}, R},
+    // indicatif
+    {{R, {Op::Present}, {Op::Futur}, {Op::Imparfait}, {Op::PasseSimple},
+      Compose(Q::Present), Compose(Q::Futur), Compose(Q::Imparfait), Compose(Q::PasseSimple)}, R},
+    // subjonctif
+    {{E, {Op::SubjPresent}, E, {Op::SubjImparfait}, E,
+      Compose(Q::Present), E, Compose(Q::Imparfait), E}, E},
+    // conditionnel
+    {{E, {Op::Conditionnel}, E, E, E, Compose(Q::Present), E, E, E}, E},
+    // impératif (tu, nous, vous; see EtapeActive)
+    {{R, {Op::Imperatif}, R, R, R, Compose(Q::Present), R, R, R}, R},
+    // infinitif
+    {{R, {Op::Infinitif}, R, R, R, Compose(Q::Present), R, R, R}, R},
+    // participe
+    {{R, {Op::ParticipePresent}, R, R, R, Compose(Q::Present), R, R, R}, R},
+    // gérondif
     {{R, R, R, R, R, R, R, R, R}, R},
 }};
+// clang-format on
 
 Etape EtapeActive(const Requete& q) {
   // The imperative has only tu, nous and vous, whatever the tense.
-  if (q.mode == Requete::Imperatif &&
-      (q.personne == Requete::Je || q.personne == Requete::Il || q.personne == Requete::Ils)) {
+  if (q.mode == Q::Imperatif &&
+      (q.personne == Q::Je || q.personne == Q::Il || q.personne == Q::Ils)) {
     return E;
   }
   if (q.mode < 0 || q.mode >= static_cast<int>(TableActive.size())) return R;
@@ -91,9 +104,12 @@ Resultat DeLOperation(std::string forme) {
 
 std::string_view Marque(Issue issue) {
   switch (issue) {
-    case Issue::SansRegle: return MarqueSansRegle;
-    case Issue::SansForme: return MarqueSansForme;
-    default: return {};
+    case Issue::SansRegle:
+      return MarqueSansRegle;
+    case Issue::SansForme:
+      return MarqueSansForme;
+    default:
+      return {};
   }
 }
 
@@ -150,8 +166,8 @@ Resultat TVerbe::FormeNue(const Requete& requete) const {
   if (requete.voix == Requete::Actif) return FormeActive(requete);
   // The passive inflects "être" in the very tense and mood asked.
   if (requete.voix == Requete::Passif && APassif()) {
-    return DeLOperation(FormeComposee("être", requete.personne, requete.temps, requete.mode,
-                                      Requete::Actif));
+    return DeLOperation(
+        FormeComposee("être", requete.personne, requete.temps, requete.mode, Requete::Actif));
   }
   return {Issue::SansRegle, {}};
 }
@@ -159,28 +175,42 @@ Resultat TVerbe::FormeNue(const Requete& requete) const {
 Resultat TVerbe::FormeActive(const Requete& requete) const {
   const Etape etape = EtapeActive(requete);
   switch (etape.operation) {
-    case Op::SansRegle: return {Issue::SansRegle, {}};
-    case Op::SansForme: return {Issue::SansForme, {}};
+    case Op::SansRegle:
+      return {Issue::SansRegle, {}};
+    case Op::SansForme:
+      return {Issue::SansForme, {}};
     case Op::Composee:
       return DeLOperation(FormeComposee(AuxiliaireDesTempsComposes(), requete.personne,
                                         etape.tempsAuxiliaire, requete.mode, Requete::Actif));
-    default: return DeLOperation(FormeSimple(etape.operation, requete.personne));
+    default:
+      return DeLOperation(FormeSimple(etape.operation, requete.personne));
   }
 }
 
 std::string TVerbe::FormeSimple(OperationForme operation, int p) const {
   switch (operation) {
-    case Op::Present: return Present(p);
-    case Op::Futur: return Futur(p);
-    case Op::Imparfait: return Imparfait(p);
-    case Op::PasseSimple: return PasseSimple(p);
-    case Op::SubjPresent: return SubjPresent(p);
-    case Op::SubjImparfait: return SubjImparfait(p);
-    case Op::Conditionnel: return Joindre(RadicalFutur(), TermImparfait(p));
-    case Op::Imperatif: return Imperatif(p);
-    case Op::Infinitif: return Infinitif;
-    case Op::ParticipePresent: return ParticipePresent();
-    default: return {};
+    case Op::Present:
+      return Present(p);
+    case Op::Futur:
+      return Futur(p);
+    case Op::Imparfait:
+      return Imparfait(p);
+    case Op::PasseSimple:
+      return PasseSimple(p);
+    case Op::SubjPresent:
+      return SubjPresent(p);
+    case Op::SubjImparfait:
+      return SubjImparfait(p);
+    case Op::Conditionnel:
+      return Joindre(RadicalFutur(), TermImparfait(p));
+    case Op::Imperatif:
+      return Imperatif(p);
+    case Op::Infinitif:
+      return Infinitif;
+    case Op::ParticipePresent:
+      return ParticipePresent();
+    default:
+      return {};
   }
 }
 
@@ -200,7 +230,7 @@ std::string TVerbe::FormeComposee(std::string_view auxiliaire, int p, int temps,
   r.reserve(r.size() + participe.size() + 2);
   r.push_back(' ');
   r.append(participe);
-  if (p > 3 && auxiliaire == "être" && DerniereLettre(r) != U's') r.push_back('s');
+  if (p > Requete::Il && auxiliaire == "être" && DerniereLettre(r) != U's') r.push_back('s');
   return r;
 }
 
@@ -208,9 +238,7 @@ std::string_view TVerbe::Auxiliaire() const {
   return VerbesEtre().Contient(Infinitif) ? "être" : "avoir";
 }
 
-std::string_view TVerbe::AuxiliaireDesTempsComposes() const {
-  return AuxiliaireCompose(Infinitif);
-}
+std::string_view TVerbe::AuxiliaireDesTempsComposes() const { return AuxiliaireCompose(Infinitif); }
 
 std::string TVerbe::Elider(std::string_view mot, std::string_view forme) {
   std::string r;
@@ -227,9 +255,11 @@ std::string TVerbe::Elider(std::string_view mot, std::string_view forme) {
 }
 
 std::string TVerbe::AvecPronoms(int p, std::string_view forme, bool pronominal) {
-  const std::string_view sujet = p >= 0 && p <= 6 ? Personnes[static_cast<std::size_t>(p)] : "";
+  const std::string_view sujet = p >= Requete::AucunePersonne && p <= Requete::Ils
+                                     ? Personnes[static_cast<std::size_t>(p)]
+                                     : "";
   // PronomsReflechis holds persons 1..6: person 0 gets the blank label alone.
-  if (!pronominal || p < 1 || p > 6) return Elider(sujet, forme);
+  if (!pronominal || p < Requete::Je || p > Requete::Ils) return Elider(sujet, forme);
   std::string pronoms(sujet);
   pronoms.push_back(' ');
   pronoms.append(ParPersonne(PronomsReflechis, p));

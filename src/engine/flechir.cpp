@@ -30,7 +30,9 @@ std::string Flechir(std::string_view verbe, const Requete& requete) {
 
 VerbeClasse::VerbeClasse(std::string_view verbe) : verbe_(verbe), regle_(Classe(verbe)) {}
 
-std::string_view VerbeClasse::Modele() const { return regle_ ? regle_->modele : std::string_view(); }
+std::string_view VerbeClasse::Modele() const {
+  return regle_ ? regle_->modele : std::string_view();
+}
 
 bool VerbeClasse::Pronominal() const { return EstPronominal(verbe_); }
 

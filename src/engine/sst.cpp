@@ -13,9 +13,7 @@ std::string TVsst::Present(int p) const {
   return TVerbe::Present(p);
 }
 
-std::string TVsst::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseI(p));
-}
+std::string TVsst::PasseSimple(int p) const { return Joindre(RadicalPasseSimple(), TermPasseI(p)); }
 
 std::string TVsst::ParticipePasse() const { return RadicalPasseSimple().append("i"); }
 

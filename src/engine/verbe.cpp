@@ -27,7 +27,7 @@ bool Parmi(char32_t c, std::u32string_view lettres) {
 }  // namespace
 
 std::string TVerbe::RadicalSubjImparfait() const {
-  const std::string s = Tronque(PasseSimple(2), 1);
+  const std::string s = Tronque(PasseSimple(Requete::Tu), 1);
   if (s.empty()) return {};
   char32_t c = DerniereLettre(s);
   if (c == U'a') {
@@ -73,7 +73,7 @@ std::string TVerbe::Present(int p) const {
 std::string TVerbe::Futur(int p) const { return Joindre(RadicalFutur(), TermFutur(p)); }
 
 std::string TVerbe::Imparfait(int p) const {
-  return Joindre(RadicalPresent(4), TermImparfait(p));
+  return Joindre(RadicalPresent(Requete::Nous), TermImparfait(p));
 }
 
 std::string TVerbe::PasseSimple(int p) const {
@@ -81,21 +81,22 @@ std::string TVerbe::PasseSimple(int p) const {
 }
 
 std::string TVerbe::SubjPresent(int p) const {
-  return RadicalPresent(p == 4 || p == 5 ? 4 : 6).append(TermSubj(p));
+  const bool nousVous = p == Requete::Nous || p == Requete::Vous;
+  return RadicalPresent(nousVous ? Requete::Nous : Requete::Ils).append(TermSubj(p));
 }
 
 std::string TVerbe::Imperatif(int p) const {
-  if (p == 2) {
-    std::string r = Present(2);
+  if (p == Requete::Tu) {
+    std::string r = Present(Requete::Tu);
     return FinitPar("er", Infinitif) ? Tronque(r, 1) : r;
   }
-  if (p == 4 || p == 5) return Present(p);
+  if (p == Requete::Nous || p == Requete::Vous) return Present(p);
   return "erreur";
 }
 
-std::string TVerbe::ParticipePresent() const { return RadicalPresent(4).append("ant"); }
+std::string TVerbe::ParticipePresent() const { return RadicalPresent(Requete::Nous).append("ant"); }
 
-std::string TVerbe::ParticipePasse() const { return RadicalPresent(1).append("é"); }
+std::string TVerbe::ParticipePasse() const { return RadicalPresent(Requete::Je).append("é"); }
 
 std::string_view TVerbe::TermFutur(int p) { return ParPersonne(TableFutur, p); }
 std::string_view TVerbe::TermImparfait(int p) { return ParPersonne(TableImparfait, p); }
@@ -109,9 +110,9 @@ std::string TVerbe::SubjImparfait(int p) const {
   // The imperfect subjunctive is built on the passé simple: a verb that has
   // a stem but no passé simple ("gésir", "traire", "clore") has none either,
   // not a bare "se" or "sent".
-  std::string passe = PasseSimple(2);
+  std::string passe = PasseSimple(Requete::Tu);
   if (passe.empty()) return passe;
-  if (p == 3) {
+  if (p == Requete::Il) {
     std::string r = RadicalSubjImparfait();
     return r.empty() ? r : r.append("t");
   }
