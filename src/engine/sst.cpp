@@ -5,7 +5,7 @@
 
 namespace morvello {
 
-std::string TVsst::RadicalPresent(int /*p*/) const { return Tronque(Infinitif, 2); }
+std::string TVsst::RadicalPresent(int p) const { return TVerbe::RadicalPresent(p); }
 
 std::string TVsst::Present(int p) const {
   if (p == 1 || p == 2) return Joindre(RadicalPresent(p), "s");
