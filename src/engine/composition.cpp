@@ -95,11 +95,15 @@ constexpr std::string_view MarqueSansRegle = "?";
 constexpr std::string_view MarqueSansForme = "erreur";
 
 // An operation answers a form, "" when the verb lacks it, or "erreur" for a
-// person the mood does not have (the imperative of je).
-Resultat DeLOperation(std::string forme) {
-  if (forme.empty()) return {Issue::Absente, {}};
-  if (forme == MarqueSansForme) return {Issue::SansForme, {}};
-  return {Issue::Forme, std::move(forme)};
+// person the mood does not have (the imperative of je); a marker leaves no
+// text.
+Issue IssueDe(std::string& forme) {
+  if (forme.empty()) return Issue::Absente;
+  if (forme == MarqueSansForme) {
+    forme.clear();
+    return Issue::SansForme;
+  }
+  return Issue::Forme;
 }
 
 std::string_view Marque(Issue issue) {
@@ -114,11 +118,10 @@ std::string_view Marque(Issue issue) {
 }
 
 // The reflexive prefix as a stem keeps it: "s'" anywhere, "se " in front.
-std::string SansPrefixe(std::string r) {
+void OtePrefixe(std::string& r) {
   // "s'" needs an apostrophe, which few forms have: look for that first.
   if (r.find('\'') != std::string::npos) r = SupprimeTout("s'", r);
   if (CommencePar("se ", r)) r = SupprimePartie(r, 1, 3);
-  return r;
 }
 
 constexpr std::u32string_view VoyellesElision = U"aâeéêiîoôuûy";
@@ -143,9 +146,10 @@ Resultat TVerbe::Fleche(const Requete& requete) const {
   const bool participeReflechi = requete.mode == Requete::Participe && pronominal;
   const bool pronom = requete.pronom && requete.mode != Requete::Imperatif &&
                       requete.mode != Requete::Infinitif && requete.mode != Requete::Participe;
-  Resultat r = FormeNue(requete);
+  Resultat r;
+  r.issue = FormeNue(requete, r.texte);
   if (r.issue == Issue::Forme) {
-    r.texte = SansPrefixe(std::move(r.texte));
+    OtePrefixe(r.texte);
     if (r.texte.empty()) r.issue = Issue::Absente;
   } else {
     r.texte = Marque(r.issue);
@@ -162,29 +166,32 @@ std::string TVerbe::Forme(int p, int temps, int mode, int voix, bool pronom) con
   return Fleche(Requete{p, temps, mode, voix, pronom}).texte;
 }
 
-Resultat TVerbe::FormeNue(const Requete& requete) const {
-  if (requete.voix == Requete::Actif) return FormeActive(requete);
+Issue TVerbe::FormeNue(const Requete& requete, std::string& texte) const {
+  if (requete.voix == Requete::Actif) return FormeActive(requete, texte);
   // The passive inflects "être" in the very tense and mood asked.
   if (requete.voix == Requete::Passif && APassif()) {
-    return DeLOperation(
-        FormeComposee("être", requete.personne, requete.temps, requete.mode, Requete::Actif));
+    texte = FormeComposee("être", requete.personne, requete.temps, requete.mode, Requete::Actif);
+    return IssueDe(texte);
   }
-  return {Issue::SansRegle, {}};
+  return Issue::SansRegle;
 }
 
-Resultat TVerbe::FormeActive(const Requete& requete) const {
+Issue TVerbe::FormeActive(const Requete& requete, std::string& texte) const {
   const Etape etape = EtapeActive(requete);
   switch (etape.operation) {
     case Op::SansRegle:
-      return {Issue::SansRegle, {}};
+      return Issue::SansRegle;
     case Op::SansForme:
-      return {Issue::SansForme, {}};
+      return Issue::SansForme;
     case Op::Composee:
-      return DeLOperation(FormeComposee(AuxiliaireDesTempsComposes(), requete.personne,
-                                        etape.tempsAuxiliaire, requete.mode, Requete::Actif));
+      texte = FormeComposee(AuxiliaireDesTempsComposes(), requete.personne, etape.tempsAuxiliaire,
+                            requete.mode, Requete::Actif);
+      break;
     default:
-      return DeLOperation(FormeSimple(etape.operation, requete.personne));
+      texte = FormeSimple(etape.operation, requete.personne);
+      break;
   }
+  return IssueDe(texte);
 }
 
 std::string TVerbe::FormeSimple(OperationForme operation, int p) const {

@@ -119,10 +119,6 @@ std::string TVerbe::SubjImparfait(int p) const {
   return passe.append("s").append(TermSubj(p));
 }
 
-bool EstPronominal(std::string_view infinitif) {
-  return CommencePar("s'", infinitif) || CommencePar("se ", infinitif);
-}
-
 std::string_view AuxiliaireCompose(std::string_view infinitif) {
   if (EstPronominal(infinitif)) return "être";
   return VerbesEtre().Contient(infinitif) ? "être" : "avoir";

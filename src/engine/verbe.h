@@ -14,7 +14,9 @@ namespace morvello {
 
 // True for an infinitive typed with its reflexive prefix: "se laver",
 // "s'asseoir" (not "sevrer").
-bool EstPronominal(std::string_view infinitif);
+inline bool EstPronominal(std::string_view infinitif) {
+  return infinitif.starts_with("s'") || infinitif.starts_with("se ");
+}
 // The auxiliary of the compound tenses: "être" for a reflexive verb
 // ("je me suis lavé") and the verbs of VerbesEtre ("je suis allé"), else
 // "avoir".
@@ -120,11 +122,11 @@ class TVerbe {
 
  private:
   std::string SubjImparfait(int p) const;
-  // The form before the reflexive prefix goes and the pronouns come; the
-  // text is empty for the markers.
-  Resultat FormeNue(const Requete& requete) const;
+  // Puts in `texte` the form before the reflexive prefix goes and the
+  // pronouns come (nothing for the markers) and answers its kind.
+  Issue FormeNue(const Requete& requete, std::string& texte) const;
   // The active voice, as the table of operations says.
-  Resultat FormeActive(const Requete& requete) const;
+  Issue FormeActive(const Requete& requete, std::string& texte) const;
   // The simple form that `operation` names, for person p.
   std::string FormeSimple(OperationForme operation, int p) const;
   // Passive forms exist for the verbs conjugated with "avoir" that have a
