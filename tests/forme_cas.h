@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <source_location>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -13,6 +15,22 @@
 
 namespace morvello {
 
+// The request values under the names the tables of the tests use.
+inline constexpr int je = Requete::Je, tu = Requete::Tu, il = Requete::Il, nous = Requete::Nous,
+                     vous = Requete::Vous, ils = Requete::Ils;
+inline constexpr int present = Requete::Present, futur = Requete::Futur,
+                     imparfait = Requete::Imparfait, passe_simple = Requete::PasseSimple,
+                     passe_compose = Requete::PasseCompose,
+                     futur_anterieur = Requete::FuturAnterieur,
+                     plus_que_parfait = Requete::PlusQueParfait,
+                     passe_anterieur = Requete::PasseAnterieur;
+inline constexpr int indicatif = Requete::Indicatif, subjonctif = Requete::Subjonctif,
+                     conditionnel = Requete::Conditionnel, imperatif = Requete::Imperatif,
+                     infinitif = Requete::Infinitif, participe = Requete::Participe,
+                     gerondif = Requete::Gerondif;
+inline constexpr int actif = Requete::Actif, passif = Requete::Passif;
+
+// One row of a table of cases: the request and the expected answer.
 struct Cas {
   std::string_view verbe;
   int personne, temps, mode, voix;
@@ -20,28 +38,52 @@ struct Cas {
   std::string_view attendu;
 };
 
-// Indices, named as the lists show them.
-enum : int { je = 1, tu, il, nous, vous, ils };
-enum : int { present = 1, futur, imparfait, passe_simple, passe_compose, futur_anterieur,
-             plus_que_parfait, passe_anterieur };
-enum : int { indicatif = 1, subjonctif, conditionnel, imperatif, infinitif, participe,
-             gerondif };
-enum : int { actif = 1, passif };
+// The label of index `i` in a label table ("je", "présent"), or the number
+// for one outside it ("#99").
+template <std::size_t N>
+std::string Libelle(const std::array<std::string_view, N>& table, int i) {
+  std::string r;
+  if (i >= 1 && i < static_cast<int>(N)) return r.append(table[static_cast<std::size_t>(i)]);
+  return r.append("#").append(std::to_string(i));
+}
 
-inline void Verifie(std::span<const Cas> cas) {
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(testing::Message() << c.verbe << " p" << c.personne << " t" << c.temps << " m"
-                                    << c.mode << " v" << c.voix << " pronom " << c.pronom);
+// "aimer : nous, passé [composé], indicatif, actif, avec pronom".
+inline std::string Decrit(std::string_view verbe, int personne, int temps, int mode, int voix,
+                          bool pronom) {
+  std::string r(verbe);
+  r.append(" : ").append(Libelle(Personnes, personne));
+  r.append(", ").append(Libelle(Temps, temps));
+  r.append(", ").append(Libelle(Modes, mode));
+  r.append(", ").append(Libelle(Voix, voix));
+  return r.append(pronom ? ", avec pronom" : ", sans pronom");
+}
+
+// Each row's answer. A failure names the line of the test that calls,
+// the row's number in its table and its request in labels ("row 3: aimer :
+// nous, passé [composé], indicatif, actif, avec pronom"). (GCC 12 gives
+// every row of one table the same std::source_location, so the number
+// stands for it.)
+inline void Verifie(std::span<const Cas> cas,
+                    std::source_location ou = std::source_location::current()) {
+  for (std::size_t k = 0; k < cas.size(); ++k) {
+    const Cas& c = cas[k];
+    const testing::ScopedTrace trace(
+        ou.file_name(), static_cast<int>(ou.line()),
+        "row " + std::to_string(k + 1) + ": " +
+            Decrit(c.verbe, c.personne, c.temps, c.mode, c.voix, c.pronom));
     EXPECT_EQ(Flechir(c.verbe, c.personne, c.temps, c.mode, c.voix, c.pronom), c.attendu);
   }
 }
 
 // The six persons of one tense and mood, without the pronoun, against the
-// forms of a conjugation table ("suis es est sommes êtes sont").
+// forms of a conjugation table ("suis es est sommes êtes sont"); a failure
+// names the line of the test that calls and the request in labels.
 inline void VerifieTemps(std::string_view verbe, int temps, int mode, int voix,
-                         std::span<const std::string_view> formes) {
+                         std::span<const std::string_view> formes,
+                         std::source_location ou = std::source_location::current()) {
   for (int p = 1; p <= 6; ++p) {
-    SCOPED_TRACE(testing::Message() << verbe << " t" << temps << " m" << mode << " p" << p);
+    const testing::ScopedTrace trace(ou.file_name(), static_cast<int>(ou.line()),
+                                     Decrit(verbe, p, temps, mode, voix, false));
     EXPECT_EQ(Flechir(verbe, p, temps, mode, voix, false), formes[static_cast<std::size_t>(p - 1)]);
   }
 }

@@ -208,6 +208,66 @@ TEST(Composition, Pronominaux) {
   Verifie(cas);
 }
 
+// The kind of each answer, beside its text: markers take the subject
+// pronoun like any form, and a form the verb lacks leaves the pronouns alone.
+TEST(Composition, IssueDeChaqueReponse) {
+  using Q = Requete;
+  struct Ligne {
+    std::string_view verbe;
+    Requete requete;
+    Issue issue;
+    std::string_view texte;
+  };
+  const Ligne lignes[] = {
+      {"aimer", {Q::Je, Q::Present, Q::Indicatif, Q::Actif}, Issue::Forme, "j'aime"},
+      {"aimer", {Q::Nous, Q::PasseCompose, Q::Indicatif, Q::Passif}, Issue::Forme,
+       "nous avons été aimés"},
+      {"se laver", {Q::Je, Q::Present, Q::Participe, Q::Actif}, Issue::Forme, "se lavant"},
+      {"aimer", {Q::Je, Q::Present, Q::Imperatif, Q::Actif}, Issue::SansForme, "erreur"},
+      {"aimer", {Q::AucunePersonne, Q::Present, Q::Imperatif, Q::Actif}, Issue::SansForme,
+       "erreur"},
+      {"aimer", {Q::Je, Q::Futur, Q::Subjonctif, Q::Actif}, Issue::SansForme, "j'erreur"},
+      {"se laver", {Q::Il, Q::Futur, Q::Subjonctif, Q::Actif}, Issue::SansForme,
+       "il s'erreur"},
+      {"aimer", {Q::Je, Q::AucunTemps, Q::Indicatif, Q::Actif}, Issue::SansRegle, "je ?"},
+      {"aimer", {Q::Il, Q::Present, Q::Gerondif, Q::Actif}, Issue::SansRegle, "il ?"},
+      {"aller", {Q::Nous, Q::Present, Q::Indicatif, Q::Passif}, Issue::SansRegle, "nous ?"},
+      {"xyz", {Q::Je, Q::Present, Q::Indicatif, Q::Actif}, Issue::SansRegle, "?"},
+      {"g\xE9sir", {Q::Je, Q::Present, Q::Indicatif, Q::Actif}, Issue::SansRegle, "?"},
+      {"gésir", {Q::Je, Q::PasseSimple, Q::Indicatif, Q::Actif}, Issue::Absente, "je "},
+      {"gésir", {Q::Je, Q::PasseCompose, Q::Participe, Q::Actif}, Issue::Absente, ""},
+  };
+  for (const Ligne& l : lignes) {
+    const Requete& q = l.requete;
+    SCOPED_TRACE(Decrit(l.verbe, q.personne, q.temps, q.mode, q.voix, q.pronom));
+    const Resultat r = VerbeClasse(l.verbe).Fleche(q);
+    EXPECT_EQ(r.issue, l.issue);
+    EXPECT_EQ(r.texte, l.texte);
+    EXPECT_EQ(Flechir(l.verbe, q), l.texte);
+  }
+}
+
+// A verb classified once answers what Flechir answers, for every request
+// of every row's example, indices out of the lists included.
+TEST(Composition, VerbeClasseCommeFlechir) {
+  for (const RegleClasse& regle : Classement()) {
+    for (const std::string& verbe : {std::string(regle.exemple), "se " + std::string(regle.exemple)}) {
+      const VerbeClasse classe(verbe);
+      for (int p = -1; p <= 7; ++p) {
+        for (int t = -1; t <= 9; ++t) {
+          for (int m = -1; m <= 8; ++m) {
+            for (int v = 0; v <= 3; ++v) {
+              const Requete q{p, t, m, v, (p + t + m) % 2 == 0};
+              ASSERT_EQ(classe.Flechir(q), Flechir(verbe, p, t, m, v, q.pronom))
+                  << Decrit(verbe, p, t, m, v, q.pronom);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(Composition, SansClasse) {
   for (std::string_view verbe : {"xyz", "", "aimer ", "Être", "ALLER", "g\xE9sir", "aim\xC3"}) {
     for (bool pronom : {false, true}) {

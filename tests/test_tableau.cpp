@@ -314,28 +314,41 @@ TEST(Tableau, InfinitifSansClasse) {
 }
 
 TEST(Tableau, LocaliseLaCaseDUneRequete) {
+  using Q = Requete;
   const Tableau t = Conjugue("aimer", true);
-  const auto forme = [&](int p, int temps, int mode, int voix) -> std::string {
-    const auto pos = Localise(t, p, temps, mode, voix);
+  const auto forme = [&](const Requete& q) -> std::string {
+    const auto pos = Localise(t, q);
+    EXPECT_EQ(pos, Localise(t, q.personne, q.temps, q.mode, q.voix));
     if (!pos) return "(none)";
     return t.voix[pos->voix].modes[pos->mode].temps[pos->temps].cases[pos->cellule].forme;
   };
-  EXPECT_EQ(forme(nous, passe_compose, indicatif, actif), "nous avons aimé");
-  EXPECT_EQ(forme(ils, futur, indicatif, passif), "ils seront aimés");
-  EXPECT_EQ(forme(vous, present, imperatif, actif), "aimez");
-  EXPECT_EQ(forme(tu, plus_que_parfait, subjonctif, actif), "tu eusses aimé");
+  EXPECT_EQ(forme({Q::Nous, Q::PasseCompose, Q::Indicatif, Q::Actif}), "nous avons aimé");
+  EXPECT_EQ(forme({Q::Ils, Q::Futur, Q::Indicatif, Q::Passif}), "ils seront aimés");
+  EXPECT_EQ(forme({Q::Vous, Q::Present, Q::Imperatif, Q::Actif}), "aimez");
+  EXPECT_EQ(forme({Q::Tu, Q::PlusQueParfait, Q::Subjonctif, Q::Actif}), "tu eusses aimé");
   // One cell for the infinitive and the participle, whatever the person.
-  EXPECT_EQ(forme(nous, passe_compose, infinitif, actif), "avoir aimé");
-  EXPECT_EQ(forme(0, present, participe, passif), "étant aimé");
-  const std::tuple<int, int, int, int> horsTableau[] = {
-      {je, present, imperatif, actif}, {je, present, gerondif, actif},
-      {je, futur, subjonctif, actif},  {0, present, indicatif, actif},
-      {je, present, indicatif, 0},     {je, 0, indicatif, actif}};
-  for (const auto& [p, temps, mode, voix] : horsTableau) {
-    EXPECT_EQ(forme(p, temps, mode, voix), "(none)") << p << temps << mode << voix;
+  EXPECT_EQ(forme({Q::Nous, Q::PasseCompose, Q::Infinitif, Q::Actif}), "avoir aimé");
+  EXPECT_EQ(forme({Q::AucunePersonne, Q::Present, Q::Participe, Q::Passif}), "étant aimé");
+  const Requete horsTableau[] = {{Q::Je, Q::Present, Q::Imperatif, Q::Actif},
+                                 {Q::Je, Q::Present, Q::Gerondif, Q::Actif},
+                                 {Q::Je, Q::Futur, Q::Subjonctif, Q::Actif},
+                                 {Q::AucunePersonne, Q::Present, Q::Indicatif, Q::Actif},
+                                 {Q::Je, Q::Present, Q::Indicatif, Q::AucuneVoix},
+                                 {Q::Je, Q::AucunTemps, Q::Indicatif, Q::Actif}};
+  for (const Requete& q : horsTableau) {
+    EXPECT_EQ(forme(q), "(none)") << q.personne << q.temps << q.mode << q.voix;
   }
-  EXPECT_FALSE(Localise(Conjugue("aller", true), je, present, indicatif, passif));
-  EXPECT_FALSE(Localise(Conjugue("xyz", true), je, present, indicatif, actif));
+  EXPECT_FALSE(Localise(Conjugue("aller", true), {Q::Je, Q::Present, Q::Indicatif, Q::Passif}));
+  EXPECT_FALSE(Localise(Conjugue("xyz", true), {Q::Je, Q::Present, Q::Indicatif, Q::Actif}));
+}
+
+// A verb classified once gives the table that its text gives.
+TEST(Tableau, DUnVerbeClasse) {
+  for (std::string_view verbe : {"aimer", "se lever", "gésir", "aller", "xyz"}) {
+    const Tableau a = Conjugue(verbe, true);
+    const Tableau b = Conjugue(VerbeClasse(verbe), true);
+    EXPECT_EQ(TableauTsv(a), TableauTsv(b)) << verbe;
+  }
 }
 
 TEST(Tableau, TexteAligne) {

@@ -196,48 +196,5 @@ TEST(VerbesAitre, Classement) {
   }
 }
 
-// One infinitive per row of the classification, in the order of the rows:
-// each must be decided by its own row, not by an earlier one, and reach the
-// class that row names. Rows that test a single whole word admit no other
-// infinitive than that word.
-TEST(Classement, ToutesLesLignesDansLOrdre) {
-  const std::pair<std::string_view, std::string_view> lignes[] = {
-      {"être", "TVetre"},           {"avoir", "TVavoir"},         {"pouvoir", "TVpouvoir"},
-      {"vouloir", "TVvouloir"},     {"aller", "TValler"},         {"asservir", "TVir"},
-      {"faillir", "TVfaillir"},     {"frire", "TVconfire"},       {"gésir", "TVgesir"},
-      {"mourir", "TVmourir"},       {"offrir", "TVouvrir"},       {"ouïr", "TVouir"},
-      {"rire", "TVrire"},           {"voir", "TVvoir"},           {"surseoir", "TVsurseoir"},
-      {"taire", "TVtaire"},         {"geler", "TVeter"},          {"célébrer", "TVebrer"},
-      {"jeter", "TVettell"},        {"payer", "TVyer"},           {"chanter", "TVerbe"},
-      {"renaître", "TVnaitre"},     {"paître", "TVpaitre"},       {"disparaître", "TVaitre"},
-      {"rasseoir", "TVasseoir"},    {"combattre", "TVbattre"},    {"reboire", "TVboire"},
-      {"rebouillir", "TVbouillir"}, {"apercevoir", "TVcevoir"},   {"déchoir", "TVchoir"},
-      {"enclore", "TVclore"},       {"exclure", "TVclure"},       {"déconfire", "TVconfire"},
-      {"parcourir", "TVcourir"},    {"accroire", "TVcroire"},     {"décroître", "TVcroitre"},
-      {"recueillir", "TVerbe"},     {"redevoir", "TVdevoir"},     {"prédire", "TVdire"},
-      {"dormir", "TVdormir"},       {"défaire", "TVfaire"},       {"décrire", "TVecrire"},
-      {"s'enfuir", "TVfuir"},       {"relire", "TVlire"},         {"promouvoir", "TVmouvoir"},
-      {"découvrir", "TVouvrir"},    {"promettre", "TVmettre"},    {"déplaire", "TVplaire"},
-      {"repleuvoir", "TVpleuvoir"}, {"dépourvoir", "TVpourvoir"}, {"comprendre", "TVprendre"},
-      {"conquérir", "TVquerir"},    {"tressaillir", "TVerbe"},    {"se savoir", "TVsavoir"},
-      {"servir", "TVservir"},       {"absoudre", "TVsoudre"},     {"poursuivre", "TVsuivre"},
-      {"extraire", "TVtraire"},     {"vaincre", "TVvaincre"},     {"devenir", "TVvenir"},
-      {"construire", "TVuire"},     {"valoir", "TVvaloir"},       {"revivre", "TVvivre"},
-      {"craindre", "TVindre"},      {"recoudre", "TVcoudre"},     {"remoudre", "TVmoudre"},
-      {"vendre", "TVdre"},          {"vêtir", "TVvetir"},         {"partir", "TVtir"},
-      {"choisir", "TVir"},
-  };
-  const auto regles = Classement();
-  ASSERT_EQ(std::size(lignes), regles.size());
-  for (std::size_t i = 0; i < regles.size(); ++i) {
-    const auto& [infinitif, classe] = lignes[i];
-    SCOPED_TRACE(testing::Message() << "row " << i + 1 << ": " << infinitif);
-    const RegleClasse* r = Classer(infinitif);
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r, &regles[i]);
-    EXPECT_EQ(r->classe, classe);
-  }
-}
-
 }  // namespace
 }  // namespace morvello

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "engine/auxiliaires.h"
-#include "engine/flexf.h"
+#include "engine/vocabulaire.h"
 #include "engine/ir_irreguliers.h"
 #include "engine/variantes_er.h"
 #include "engine/verbes_aitre.h"
@@ -23,22 +23,34 @@ namespace {
 
 // The verb object lives on this frame: made, asked once, destroyed.
 template <class T>
+Resultat FlecheAvec(std::string_view verbe, const Requete& requete) {
+  const T objet{verbe};
+  return objet.Fleche(requete);
+}
+
+template <class T>
 std::string FlechirAvec(std::string_view verbe, int personne, int temps, int mode, int voix,
                         bool pronom) {
-  T objet{verbe};
-  return objet.Forme(personne, temps, mode, voix, pronom);
+  return FlecheAvec<T>(verbe, Requete{personne, temps, mode, voix, pronom}).texte;
 }
 
 template <class T>
 constexpr RegleClasse Est(std::string_view mots, std::string_view classe, std::string_view exemple,
                           std::string_view modele) {
-  return {mots, {}, false, classe, &FlechirAvec<T>, exemple, modele};
+  return {mots, {}, false, classe, &FlechirAvec<T>, exemple, modele, &FlecheAvec<T>};
 }
 
 template <class T>
 constexpr RegleClasse Finit(std::string_view fins, std::string_view classe,
                             std::string_view exemple, std::string_view modele) {
-  return {{}, fins, false, classe, &FlechirAvec<T>, exemple, modele};
+  return {{}, fins, false, classe, &FlechirAvec<T>, exemple, modele, &FlecheAvec<T>};
+}
+
+// Ends with one of `fins` or is a word of VerbesGrave.
+template <class T>
+constexpr RegleClasse FinitOuGrave(std::string_view fins, std::string_view classe,
+                                   std::string_view exemple, std::string_view modele) {
+  return {{}, fins, true, classe, &FlechirAvec<T>, exemple, modele, &FlecheAvec<T>};
 }
 
 // Scanned top to bottom; the first row that matches decides. The whole
@@ -49,7 +61,7 @@ constexpr RegleClasse Finit(std::string_view fins, std::string_view classe,
 // before "ir"). The last column is the model verb of the row's class; the
 // verbs in "cueillir" and "saillir" keep the first-group rules but are shown
 // as conjugated like "cueillir", which those rules give them.
-constexpr std::array<RegleClasse, 70> Regles{{
+constexpr auto Regles = std::to_array<RegleClasse>({
     Est<TVetre>("être", "TVetre", "être", "être"),
     Est<TVavoir>("avoir", "TVavoir", "avoir", "avoir"),
     Est<TVpouvoir>("pouvoir", "TVpouvoir", "pouvoir", "pouvoir"),
@@ -66,8 +78,7 @@ constexpr std::array<RegleClasse, 70> Regles{{
     Est<TVvoir>("voir prévoir revoir", "TVvoir", "prévoir", "voir"),
     Est<TVsurseoir>("surseoir", "TVsurseoir", "surseoir", "surseoir"),
     Est<TVtaire>("taire", "TVtaire", "taire", "taire"),
-    {{}, "ecer emer ener eper erer eser ever evrer", true, "TVeter", &FlechirAvec<TVeter>,
-     "lever", "lever"},
+    FinitOuGrave<TVeter>("ecer emer ener eper erer eser ever evrer", "TVeter", "lever", "lever"),
     Finit<TVebrer>("ébrer écer écher écrer éder égler égner égrer éguer éler émer éner éper "
                    "équer érer éser éter étrer évrer éyer",
                    "TVebrer", "céder", "céder"),
@@ -123,7 +134,7 @@ constexpr std::array<RegleClasse, 70> Regles{{
     Finit<TVvetir>("vêtir", "TVvetir", "revêtir", "vêtir"),
     Finit<TVtir>("tir", "TVtir", "sortir", "sortir"),
     Finit<TVir>("ir", "TVir", "finir", "finir"),
-}};
+});
 
 // Calls `f` with each blank-separated word of `mots`.
 template <class F>

@@ -6,10 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/requete.h"
+
 namespace morvello {
 
 // Makes one verb object of a class for `verbe`, asks it for the form and
 // destroys it before returning.
+using FlecheClasse = Resultat (*)(std::string_view verbe, const Requete& requete);
+// The same, the request as indices and the answer as Flechir's text.
 using FlechirClasse = std::string (*)(std::string_view verbe, int personne, int temps, int mode,
                                       int voix, bool pronom);
 
@@ -28,6 +32,7 @@ struct RegleClasse {
   // the rows of the verbs in "cueillir" and "saillir", whose model is
   // "cueillir" while the other verbs in "er" are conjugated like "aimer".
   std::string_view modele;
+  FlecheClasse fleche;
 };
 
 // The tests in their order; the first that matches decides.

@@ -2,7 +2,7 @@
 // Irregular verbs in -ir: fixed stems and tables of their own.
 #pragma once
 
-#include "engine/verbes_ir.h"
+#include "engine/sst.h"
 
 namespace morvello {
 

@@ -4,6 +4,8 @@
 // first entry of each list, which may be asked like any other.
 #pragma once
 
+#include <string>
+
 namespace morvello {
 
 // One request for a form, without the verb. Each field takes any integer:
@@ -45,6 +47,23 @@ struct Requete {
   bool pronom = true;  // with the subject pronoun
 
   friend bool operator==(const Requete&, const Requete&) = default;
+};
+
+// What a request comes to. Flechir's answer is one string; the engine
+// keeps the kind of answer beside it, so that a caller never reads it back
+// from the text.
+enum class Issue : unsigned char {
+  Forme,      // a form: "j'aime"
+  SansRegle,  // no rule answers the request: "?", "je ?"
+  SansForme,  // the combination has no form: "erreur", "j'erreur" (imperative of je)
+  Absente,    // the verb lacks the form: "", "je " (gésir has no passé simple)
+};
+
+// The answer to one request: its kind and Flechir's text for it, pronouns
+// and markers included ({Issue::SansForme, "j'erreur"}).
+struct Resultat {
+  Issue issue = Issue::SansRegle;
+  std::string texte;
 };
 
 }  // namespace morvello

@@ -5,9 +5,8 @@
 #include <array>
 #include <span>
 
-#include "engine/classement.h"
-#include "engine/flexf.h"
-#include "engine/verbe.h"
+#include "engine/flechir.h"
+#include "engine/vocabulaire.h"
 #include "text/chaines.h"
 
 namespace morvello {
@@ -20,23 +19,28 @@ struct TempsModele {
 
 // Each simple tense is followed by its compound counterpart, as reference
 // tables pair them; the text rendering sets each pair side by side.
-constexpr std::array<TempsModele, 8> TempsIndicatif{{{1, "présent"},
-                                                     {5, "passé composé"},
-                                                     {3, "imparfait"},
-                                                     {7, "plus-que-parfait"},
-                                                     {4, "passé simple"},
-                                                     {8, "passé antérieur"},
-                                                     {2, "futur simple"},
-                                                     {6, "futur antérieur"}}};
-constexpr std::array<TempsModele, 4> TempsSubjonctif{
-    {{1, "présent"}, {5, "passé"}, {3, "imparfait"}, {7, "plus-que-parfait"}}};
-constexpr std::array<TempsModele, 2> PresentEtPasse{{{1, "présent"}, {5, "passé"}}};
+using Q = Requete;
 
-constexpr std::array<int, 6> SixPersonnes{1, 2, 3, 4, 5, 6};
-constexpr std::array<int, 3> PersonnesImperatif{2, 4, 5};
+constexpr std::array<TempsModele, 8> TempsIndicatif{{{Q::Present, "présent"},
+                                                     {Q::PasseCompose, "passé composé"},
+                                                     {Q::Imparfait, "imparfait"},
+                                                     {Q::PlusQueParfait, "plus-que-parfait"},
+                                                     {Q::PasseSimple, "passé simple"},
+                                                     {Q::PasseAnterieur, "passé antérieur"},
+                                                     {Q::Futur, "futur simple"},
+                                                     {Q::FuturAnterieur, "futur antérieur"}}};
+constexpr std::array<TempsModele, 4> TempsSubjonctif{{{Q::Present, "présent"},
+                                                      {Q::PasseCompose, "passé"},
+                                                      {Q::Imparfait, "imparfait"},
+                                                      {Q::PlusQueParfait, "plus-que-parfait"}}};
+constexpr std::array<TempsModele, 2> PresentEtPasse{
+    {{Q::Present, "présent"}, {Q::PasseCompose, "passé"}}};
+
+constexpr std::array<int, 6> SixPersonnes{Q::Je, Q::Tu, Q::Il, Q::Nous, Q::Vous, Q::Ils};
+constexpr std::array<int, 3> PersonnesImperatif{Q::Tu, Q::Nous, Q::Vous};
 // The infinitive and the participle do not vary with the person; the first
 // one gives the singular of the verbs conjugated with "être" ("être allé").
-constexpr std::array<int, 1> CaseUnique{1};
+constexpr std::array<int, 1> CaseUnique{Q::Je};
 
 struct ModeModele {
   int mode;
@@ -45,12 +49,12 @@ struct ModeModele {
 };
 
 constexpr std::array<ModeModele, 6> ModesTableau{{
-    {1, TempsIndicatif, SixPersonnes},
-    {2, TempsSubjonctif, SixPersonnes},
-    {3, PresentEtPasse, SixPersonnes},
-    {4, PresentEtPasse, PersonnesImperatif},
-    {5, PresentEtPasse, CaseUnique},
-    {6, PresentEtPasse, CaseUnique},
+    {Q::Indicatif, TempsIndicatif, SixPersonnes},
+    {Q::Subjonctif, TempsSubjonctif, SixPersonnes},
+    {Q::Conditionnel, PresentEtPasse, SixPersonnes},
+    {Q::Imperatif, PresentEtPasse, PersonnesImperatif},
+    {Q::Infinitif, PresentEtPasse, CaseUnique},
+    {Q::Participe, PresentEtPasse, CaseUnique},
 }};
 
 constexpr std::string_view PassifPronominal = "Un verbe pronominal n'a pas de voix passive.";
@@ -60,18 +64,13 @@ constexpr std::string_view PassifSansParticipe =
     "Sans participe passé, ce verbe n'a pas de voix passive.";
 constexpr std::string_view PassifAbsent = "Ce verbe n'a pas de voix passive.";
 
-// A missing form comes back empty, or as the pronouns that were put in front
-// of nothing, which always end with the blank that separates them from it.
-bool Existe(std::string_view forme) { return !forme.empty() && forme.back() != ' '; }
-
-ModeTableau Mode(std::string_view verbe, const ModeModele& modele, int voix, bool pronom) {
+ModeTableau Mode(const VerbeClasse& verbe, const ModeModele& modele, int voix, bool pronom) {
   ModeTableau m{modele.mode, modele.personnes.size() > 1, {}};
   for (const TempsModele& t : modele.temps) {
     TempsTableau temps{t.temps, t.titre, {}};
     for (int p : modele.personnes) {
-      std::string forme = Flechir(verbe, p, t.temps, modele.mode, voix, pronom);
-      const bool existe = Existe(forme);
-      temps.cases.push_back({p, std::move(forme), existe});
+      Resultat r = verbe.Fleche(Requete{p, t.temps, modele.mode, voix, pronom});
+      temps.cases.push_back({p, std::move(r.texte), r.issue != Issue::Absente});
     }
     m.temps.push_back(std::move(temps));
   }
@@ -80,37 +79,38 @@ ModeTableau Mode(std::string_view verbe, const ModeModele& modele, int voix, boo
 
 }  // namespace
 
-Tableau Conjugue(std::string_view verbe, bool pronom) {
+Tableau Conjugue(std::string_view verbe, bool pronom) { return Conjugue(VerbeClasse(verbe), pronom); }
+
+Tableau Conjugue(const VerbeClasse& verbe, bool pronom) {
   Tableau t;
-  t.verbe = std::string(verbe);
+  t.verbe = verbe.Verbe();
   t.pronom = pronom;
-  const RegleClasse* regle = EstUtf8(verbe) ? Classer(verbe) : nullptr;
-  if (regle == nullptr) return t;
+  if (!verbe.Connu()) return t;
   t.connu = true;
-  t.modele = regle->modele;
-
+  t.modele = verbe.Modele();
   // Whether the verb is reflexive and which auxiliary it takes depend on the
-  // infinitive alone, not on its class: a plain verb object tells both, the
-  // reflexive flag once Forme has looked at the prefix.
-  TVerbe objet{verbe};
-  objet.Forme(1, 1, 5, 1, false);
-  t.auxiliaire = objet.Pronominal ? "être" : std::string(objet.Auxiliaire());
+  // infinitive alone, not on its class.
+  t.auxiliaire = std::string(verbe.Auxiliaire());
 
-  VoixTableau actif{1, "voix active", {}, {}};
-  for (const ModeModele& m : ModesTableau) actif.modes.push_back(Mode(verbe, m, 1, pronom));
+  VoixTableau actif{Q::Actif, "voix active", {}, {}};
+  for (const ModeModele& m : ModesTableau) actif.modes.push_back(Mode(verbe, m, Q::Actif, pronom));
 
-  // A verb without a passive answers "?" to every passive request, the
+  // A verb without a passive has no rule for any passive request, the
   // present infinitive ("être aimé") included.
-  VoixTableau passif{2, "voix passive", {}, {}};
-  if (Flechir(verbe, 1, 1, 5, 2, false) == "?") {
+  VoixTableau passif{Q::Passif, "voix passive", {}, {}};
+  if (verbe.Fleche({Q::Je, Q::Present, Q::Infinitif, Q::Passif, false}).issue == Issue::SansRegle) {
     // Without a past participle the past infinitive ("avoir aimé") is missing too.
-    const bool sansParticipe = !Existe(Flechir(verbe, 1, 5, 5, 1, false));
-    passif.absence = objet.Pronominal         ? PassifPronominal
+    const bool sansParticipe =
+        verbe.Fleche({Q::Je, Q::PasseCompose, Q::Infinitif, Q::Actif, false}).issue ==
+        Issue::Absente;
+    passif.absence = verbe.Pronominal()       ? PassifPronominal
                      : t.auxiliaire == "être" ? PassifEtre
                      : sansParticipe          ? PassifSansParticipe
                                               : PassifAbsent;
   } else {
-    for (const ModeModele& m : ModesTableau) passif.modes.push_back(Mode(verbe, m, 2, pronom));
+    for (const ModeModele& m : ModesTableau) {
+      passif.modes.push_back(Mode(verbe, m, Q::Passif, pronom));
+    }
   }
   t.voix.push_back(std::move(actif));
   t.voix.push_back(std::move(passif));
@@ -136,6 +136,10 @@ std::optional<PositionCase> Localise(const Tableau& tableau, int personne, int t
     }
   }
   return std::nullopt;
+}
+
+std::optional<PositionCase> Localise(const Tableau& tableau, const Requete& requete) {
+  return Localise(tableau, requete.personne, requete.temps, requete.mode, requete.voix);
 }
 
 std::string_view Affichage(const CaseTableau& cellule) {

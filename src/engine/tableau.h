@@ -13,14 +13,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/flechir.h"
+
 namespace morvello {
 
 // One cell: the person asked and Flechir's answer for it.
 struct CaseTableau {
   int personne;       // 1..6; 1 for the single cell of the infinitive and the participle
   std::string forme;  // Flechir's answer, unchanged ("j'ai aimé", "je " for a missing form)
-  // False when the verb lacks the form: Flechir answered the empty string,
-  // or only the pronouns in front of it ("je ", "se "). Shown as Tiret.
+  // False when the verb lacks the form (Issue::Absente: Flechir answered
+  // the empty string, or only the pronouns in front of it, "je ", "se ").
+  // Shown as Tiret.
   bool existe;
 };
 
@@ -59,11 +62,14 @@ struct Tableau {
 // indicatif (8 tenses), subjonctif (4), conditionnel (2), impératif (2, for
 // tu, nous, vous), infinitif (2) and participe (2).
 Tableau Conjugue(std::string_view verbe, bool pronom);
+// The same for a verb already classified: Conjugue(VerbeClasse("aimer"), true).
+Tableau Conjugue(const VerbeClasse& verbe, bool pronom);
 
 // Where a cell lies: indices into Tableau::voix, VoixTableau::modes,
 // ModeTableau::temps and TempsTableau::cases.
 struct PositionCase {
   std::size_t voix, mode, temps, cellule;
+  friend bool operator==(const PositionCase&, const PositionCase&) = default;
 };
 
 // The cell that shows the request (person, tense, mood, voice as passed to
@@ -72,6 +78,9 @@ struct PositionCase {
 // (imperative of je, gérondif, blank entries, a voice without forms).
 std::optional<PositionCase> Localise(const Tableau& tableau, int personne, int temps, int mode,
                                      int voix);
+// The same request as one value (its `pronom` plays no part):
+// Localise(tableau, {Requete::Nous, Requete::PasseCompose}).
+std::optional<PositionCase> Localise(const Tableau& tableau, const Requete& requete);
 
 // What a missing form shows.
 inline constexpr std::string_view Tiret = "—";

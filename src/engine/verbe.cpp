@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/verbe.h"
 
-#include "engine/auxiliaires.h"
-#include "engine/flexf.h"
+#include "engine/vocabulaire.h"
 #include "text/chaines.h"
 
 namespace morvello {
@@ -20,25 +19,15 @@ constexpr TablePersonnes TableSubj{"e", "es", "e", "ions", "iez", "ent"};
 constexpr TablePersonnes TablePresent{"e", "es", "e", "ons", "ez", "ent"};
 
 constexpr std::u32string_view VoyellesDures = U"oauâû";
-constexpr std::u32string_view VoyellesElision = U"aâeéêiîoôuûy";
 
 bool Parmi(char32_t c, std::u32string_view lettres) {
   return c != 0 && lettres.find(c) != std::u32string_view::npos;
 }
 
-// The auxiliary inflected through the whole entry, without subject pronoun.
-// "avoir" and "être" always classify to their own classes by their whole
-// name, so their objects are made here at once.
-std::string FlechirAuxiliaire(std::string_view auxiliaire, int p, int temps, int mode, int voix) {
-  if (auxiliaire == "avoir") return TVavoir("avoir").Forme(p, temps, mode, voix, false);
-  if (auxiliaire == "être") return TVetre("être").Forme(p, temps, mode, voix, false);
-  return Flechir(auxiliaire, p, temps, mode, voix, false);
-}
-
 }  // namespace
 
 std::string TVerbe::RadicalSubjImparfait() const {
-  const std::string s = Tronque(PasseSimple(2), 1);
+  const std::string s = Tronque(PasseSimple(Requete::Tu), 1);
   if (s.empty()) return {};
   char32_t c = DerniereLettre(s);
   if (c == U'a') {
@@ -84,7 +73,7 @@ std::string TVerbe::Present(int p) const {
 std::string TVerbe::Futur(int p) const { return Joindre(RadicalFutur(), TermFutur(p)); }
 
 std::string TVerbe::Imparfait(int p) const {
-  return Joindre(RadicalPresent(4), TermImparfait(p));
+  return Joindre(RadicalPresent(Requete::Nous), TermImparfait(p));
 }
 
 std::string TVerbe::PasseSimple(int p) const {
@@ -92,21 +81,22 @@ std::string TVerbe::PasseSimple(int p) const {
 }
 
 std::string TVerbe::SubjPresent(int p) const {
-  return RadicalPresent(p == 4 || p == 5 ? 4 : 6).append(TermSubj(p));
+  const bool nousVous = p == Requete::Nous || p == Requete::Vous;
+  return RadicalPresent(nousVous ? Requete::Nous : Requete::Ils).append(TermSubj(p));
 }
 
 std::string TVerbe::Imperatif(int p) const {
-  if (p == 2) {
-    std::string r = Present(2);
+  if (p == Requete::Tu) {
+    std::string r = Present(Requete::Tu);
     return FinitPar("er", Infinitif) ? Tronque(r, 1) : r;
   }
-  if (p == 4 || p == 5) return Present(p);
+  if (p == Requete::Nous || p == Requete::Vous) return Present(p);
   return "erreur";
 }
 
-std::string TVerbe::ParticipePresent() const { return RadicalPresent(4).append("ant"); }
+std::string TVerbe::ParticipePresent() const { return RadicalPresent(Requete::Nous).append("ant"); }
 
-std::string TVerbe::ParticipePasse() const { return RadicalPresent(1).append("é"); }
+std::string TVerbe::ParticipePasse() const { return RadicalPresent(Requete::Je).append("é"); }
 
 std::string_view TVerbe::TermFutur(int p) { return ParPersonne(TableFutur, p); }
 std::string_view TVerbe::TermImparfait(int p) { return ParPersonne(TableImparfait, p); }
@@ -115,149 +105,23 @@ std::string_view TVerbe::TermPasseI(int p) { return ParPersonne(TablePasseI, p);
 std::string_view TVerbe::TermPasseU(int p) { return ParPersonne(TablePasseU, p); }
 std::string_view TVerbe::TermSubj(int p) { return ParPersonne(TableSubj, p); }
 
-std::string TVerbe::Forme(int p, int temps, int mode, int voix, bool pronom) {
-  Pronominal = CommencePar("s'", Infinitif) || CommencePar("se ", Infinitif);
-  // Only compound forms and the passive need the auxiliary: look it up then.
-  const auto auxiliaire = [this] { return Pronominal ? std::string_view("être") : Auxiliaire(); };
-  const bool participeReflechi = mode == 6 && Pronominal;
-  if (mode == 4 || mode == 5 || mode == 6) pronom = false;
-
-  std::string r = "?";
-  if (voix == 1) {
-    switch (mode) {
-      case 1:
-        if (temps == 1) {
-          r = Present(p);
-        } else if (temps == 2) {
-          r = Futur(p);
-        } else if (temps == 3) {
-          r = Imparfait(p);
-        } else if (temps == 4) {
-          r = PasseSimple(p);
-        } else if (temps >= 5 && temps <= 8) {
-          r = FormeComposee(auxiliaire(), p, temps - 4, 1, 1);
-        }
-        break;
-      case 2:
-        if (temps == 1) {
-          r = SubjPresent(p);
-        } else if (temps == 3) {
-          r = SubjImparfait(p);
-        } else if (temps == 5) {
-          r = FormeComposee(auxiliaire(), p, 1, 2, 1);
-        } else if (temps == 7) {
-          r = FormeComposee(auxiliaire(), p, 3, 2, 1);
-        } else {
-          r = "erreur";
-        }
-        break;
-      case 3:
-        if (temps == 1) {
-          r = Joindre(RadicalFutur(), TermImparfait(p));
-        } else if (temps == 5) {
-          r = FormeComposee(auxiliaire(), p, 1, 3, 1);
-        } else {
-          r = "erreur";
-        }
-        break;
-      case 4:
-        if (p == 1 || p == 3 || p == 6) {
-          r = "erreur";
-        } else if (temps == 1) {
-          r = Imperatif(p);
-        } else if (temps == 5) {
-          r = FormeComposee(auxiliaire(), p, 1, 4, 1);
-        }
-        break;
-      case 5:
-        if (temps == 1) {
-          r = Infinitif;
-        } else if (temps == 5) {
-          r = FormeComposee(auxiliaire(), p, 1, 5, 1);
-        }
-        break;
-      case 6:
-        if (temps == 1) {
-          r = ParticipePresent();
-        } else if (temps == 5) {
-          r = FormeComposee(auxiliaire(), p, 1, 6, 1);
-        }
-        break;
-      default:
-        break;
-    }
-  } else if (voix == 2) {
-    // Only verbs conjugated with "avoir" that have a past participle have a
-    // passive: "être" is then inflected in the very tense and mood asked.
-    if (auxiliaire() == "avoir" && !ParticipePasse().empty()) {
-      r = FormeComposee("être", p, temps, mode, 1);
-    }
-  }
-
-  // "s'" needs an apostrophe, which few forms have: look for that first.
-  if (r.find('\'') != std::string::npos) r = SupprimeTout("s'", r);
-  if (CommencePar("se ", r)) r = SupprimePartie(r, 1, 3);
-  if (pronom) return AvecPronoms(p, r, Pronominal);
-  if (participeReflechi) return Elider("se", r);
-  return r;
-}
-
 std::string TVerbe::SubjImparfait(int p) const {
   if (RadicalPasseSimple().empty()) return {};
   // The imperfect subjunctive is built on the passé simple: a verb that has
   // a stem but no passé simple ("gésir", "traire", "clore") has none either,
   // not a bare "se" or "sent".
-  std::string passe = PasseSimple(2);
+  std::string passe = PasseSimple(Requete::Tu);
   if (passe.empty()) return passe;
-  if (p == 3) {
+  if (p == Requete::Il) {
     std::string r = RadicalSubjImparfait();
     return r.empty() ? r : r.append("t");
   }
   return passe.append("s").append(TermSubj(p));
 }
 
-std::string TVerbe::FormeComposee(std::string_view auxiliaire, int p, int temps, int mode,
-                                  int voix) const {
-  std::string participe = ParticipePasse();
-  if (participe.empty()) return {};
-  // A verb typed with "se " keeps the prefix in every stem; the reflexive
-  // pronoun is put in front later, so the participle drops it here
-  // ("je me suis lavé", not "je me suis se lavé").
-  if (CommencePar("se ", participe)) participe = SupprimePartie(participe, 1, 3);
-  std::string r = FlechirAuxiliaire(auxiliaire, p, temps, mode, voix);
-  r.reserve(r.size() + participe.size() + 2);
-  r.push_back(' ');
-  r.append(participe);
-  if (p > 3 && auxiliaire == "être" && DerniereLettre(r) != U's') r.push_back('s');
-  return r;
-}
-
-std::string_view TVerbe::Auxiliaire() const {
-  return VerbesEtre().Contient(Infinitif) ? "être" : "avoir";
-}
-
-std::string TVerbe::Elider(std::string_view mot, std::string_view forme) {
-  std::string r;
-  r.reserve(mot.size() + 1 + forme.size());
-  if (DerniereLettre(mot) == U'e' && Parmi(PremiereLettre(forme), VoyellesElision)) {
-    r.append(Tronque(mot, 1));
-    r.push_back('\'');
-  } else {
-    r.append(mot);
-    r.push_back(' ');
-  }
-  r.append(forme);
-  return r;
-}
-
-std::string TVerbe::AvecPronoms(int p, std::string_view forme, bool pronominal) {
-  const std::string_view sujet = p >= 0 && p <= 6 ? Personnes[static_cast<std::size_t>(p)] : "";
-  // PronomsReflechis holds persons 1..6: person 0 gets the blank label alone.
-  if (!pronominal || p < 1 || p > 6) return Elider(sujet, forme);
-  std::string pronoms(sujet);
-  pronoms.push_back(' ');
-  pronoms.append(ParPersonne(PronomsReflechis, p));
-  return Elider(pronoms, forme);
+std::string_view AuxiliaireCompose(std::string_view infinitif) {
+  if (EstPronominal(infinitif)) return "être";
+  return VerbesEtre().Contient(infinitif) ? "être" : "avoir";
 }
 
 }  // namespace morvello

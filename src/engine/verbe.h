@@ -4,20 +4,27 @@
 // (compound tenses, passive voice, reflexive verbs, subject pronouns).
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "engine/requete.h"
+#include "engine/vocabulaire.h"
+
 namespace morvello {
 
-// A six-entry table indexed by person 1..6 (je, tu, il, nous, vous, ils).
-using TablePersonnes = std::array<std::string_view, 6>;
-
-// Entry `p` (1..6) of a person table; the empty string for any other `p`
-// (person 0, the blank entry of the person list, included).
-constexpr std::string_view ParPersonne(const TablePersonnes& table, int p) {
-  return p >= 1 && p <= 6 ? table[static_cast<std::size_t>(p - 1)] : std::string_view{};
+// True for an infinitive typed with its reflexive prefix: "se laver",
+// "s'asseoir" (not "sevrer").
+inline bool EstPronominal(std::string_view infinitif) {
+  return infinitif.starts_with("s'") || infinitif.starts_with("se ");
 }
+// The auxiliary of the compound tenses: "être" for a reflexive verb
+// ("je me suis lavé") and the verbs of VerbesEtre ("je suis allé"), else
+// "avoir".
+std::string_view AuxiliaireCompose(std::string_view infinitif);
+
+// What the composition does for a mood and a tense of the active voice
+// (defined with its table beside the composition).
+enum class OperationForme : unsigned char;
 
 // One infinitive and the thirteen operations that give its stems and simple
 // forms, person by person. The base class conjugates like "aimer"; each verb
@@ -26,7 +33,8 @@ constexpr std::string_view ParPersonne(const TablePersonnes& table, int p) {
 // calls that parent's implementation by name.
 //
 // A verb object lives for one request: Flechir makes it, asks for one form
-// and destroys it.
+// and destroys it. The simple forms are the operations here and in the
+// classes; the composition (Fleche) is in composition.cpp.
 class TVerbe {
  public:
   explicit TVerbe(std::string_view infinitif) : Infinitif(infinitif) {}
@@ -39,8 +47,8 @@ class TVerbe {
   // The verb as typed, reflexive prefix included: for "se laver" every stem
   // keeps "se " in front (Present(1) is "se lave"); Forme removes it.
   const std::string Infinitif;
-  // True when the verb is reflexive; set by every Forme call.
-  bool Pronominal = false;
+  // True when the verb is reflexive: EstPronominal(Infinitif).
+  bool Pronominal() const { return EstPronominal(Infinitif); }
 
   // Stem of the imperfect subjunctive, third person singular, ending in a
   // circumflexed vowel: PasseSimple(2) less its last letter, whose last
@@ -86,12 +94,16 @@ class TVerbe {
   static std::string_view TermPasseU(int p);
   static std::string_view TermSubj(int p);
 
-  // The form for one request (indices as in Personnes, Temps, Modes, Voix):
-  // simple forms from the operations above, compound tenses and the passive
-  // through FormeComposee, then the reflexive prefix removed and the
-  // pronouns put in front. "?" where no rule answers, "erreur" for the
-  // combinations that have no form ("j'erreur").
-  std::string Forme(int p, int temps, int mode, int voix, bool pronom);
+  // The answer to one request: simple forms from the operations above,
+  // compound tenses and the passive through FormeComposee, then the
+  // reflexive prefix removed and the pronouns put in front. Its text is
+  // Flechir's: "?" where no rule answers, "erreur" for the combinations
+  // that have no form ("j'erreur"), "" when the verb lacks the form ("je ").
+  // {Requete::Nous, Requete::PasseCompose} of "aimer" is {Issue::Forme,
+  // "nous avons aimé"}.
+  Resultat Fleche(const Requete& requete) const;
+  // Fleche's text, the request as indices (as in Personnes, Temps, Modes, Voix).
+  std::string Forme(int p, int temps, int mode, int voix, bool pronom) const;
   // The auxiliary ("avoir" or "être") inflected for p, temps, mode, voix,
   // then a blank and the past participle: "ai aimé", "sommes allés". Empty
   // when the verb has no past participle.
@@ -99,6 +111,8 @@ class TVerbe {
                             int voix) const;
   // "être" for the verbs of VerbesEtre ("aller", "venir"), else "avoir".
   std::string_view Auxiliaire() const;
+  // The auxiliary of the compound tenses: AuxiliaireCompose(Infinitif).
+  std::string_view AuxiliaireDesTempsComposes() const;
   // `mot` then `forme`, elided before a small vowel or y ("j'aime",
   // "je m'amuse") and otherwise separated by a blank ("je hais").
   static std::string Elider(std::string_view mot, std::string_view forme);
@@ -108,6 +122,16 @@ class TVerbe {
 
  private:
   std::string SubjImparfait(int p) const;
+  // Puts in `texte` the form before the reflexive prefix goes and the
+  // pronouns come (nothing for the markers) and answers its kind.
+  Issue FormeNue(const Requete& requete, std::string& texte) const;
+  // The active voice, as the table of operations says.
+  Issue FormeActive(const Requete& requete, std::string& texte) const;
+  // The simple form that `operation` names, for person p.
+  std::string FormeSimple(OperationForme operation, int p) const;
+  // Passive forms exist for the verbs conjugated with "avoir" that have a
+  // past participle.
+  bool APassif() const;
 };
 
 }  // namespace morvello

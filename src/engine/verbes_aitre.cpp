@@ -44,7 +44,7 @@ std::string TVnaitre::PasseSimple(int p) const {
 
 std::string TVnaitre::ParticipePasse() const { return Tronque(Infinitif, 5).append("é"); }
 
-std::string TVpaitre::RadicalPasseSimple() const { return Tronque(Infinitif, 5); }
+std::string TVpaitre::RadicalPasseSimple() const { return TVaitre::RadicalPasseSimple(); }
 
 std::string TVpaitre::PasseSimple(int p) const {
   // "paître" itself has no passé simple; "repaître" has one (je repus).

@@ -2,7 +2,7 @@
 // Verbs in -aître, -oître, -oire, -ore and -ure.
 #pragma once
 
-#include "engine/verbes_ir.h"
+#include "engine/sst.h"
 
 namespace morvello {
 
@@ -38,7 +38,7 @@ class TVnaitre : public TVaitre {
 class TVpaitre : public TVaitre {
  public:
   using TVaitre::TVaitre;
-  // The infinitive less five letters ("rep").
+  // TVaitre's: the infinitive less five letters ("rep").
   std::string RadicalPasseSimple() const override;
   // Empty for exactly "paître"; else the endings in u without Joindre.
   std::string PasseSimple(int p) const override;

@@ -2,7 +2,7 @@
 // Verbs in -dre, -ttre, -cre and -vre.
 #pragma once
 
-#include "engine/verbes_ir.h"
+#include "engine/sst.h"
 
 namespace morvello {
 

@@ -5,28 +5,12 @@
 
 namespace morvello {
 
-std::string TVsst::RadicalPresent(int /*p*/) const { return Tronque(Infinitif, 2); }
-
-std::string TVsst::Present(int p) const {
-  if (p == 1 || p == 2) return Joindre(RadicalPresent(p), "s");
-  if (p == 3) return Joindre(RadicalPresent(3), "t");
-  return TVerbe::Present(p);
-}
-
-std::string TVsst::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseI(p));
-}
-
-std::string TVsst::ParticipePasse() const { return RadicalPasseSimple().append("i"); }
-
 std::string TVir::RadicalPresent(int p) const {
   std::string r = Tronque(Infinitif, 1);
   return p >= 4 ? r.append("ss") : r;
 }
 
-std::string TVir::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseI(p));
-}
+std::string TVir::PasseSimple(int p) const { return TVsst::PasseSimple(p); }
 
 std::string TVir::ParticipePasse() const { return Tronque(Infinitif, 2).append("i"); }
 
@@ -34,9 +18,7 @@ std::string TVtir::RadicalPresent(int p) const {
   return p >= 4 ? TVsst::RadicalPresent(p) : Tronque(Infinitif, 3);
 }
 
-std::string TVtir::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseI(p));
-}
+std::string TVtir::PasseSimple(int p) const { return TVsst::PasseSimple(p); }
 
 std::string TVbattre::RadicalPresent(int p) const {
   return p == 3 ? Tronque(Infinitif, 4) : TVtir::RadicalPresent(p);

@@ -1,25 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The third-group base class and the verbs in -ir whose stems are cut from the infinitive.
+// The verbs in -ir whose stems are cut from the infinitive.
 #pragma once
 
-#include "engine/verbe.h"
+#include "engine/sst.h"
 
 namespace morvello {
-
-// Base of the third group, never made itself: present in s, s, t
-// ("je sors" for its subclasses), passé simple in i, past participle in i.
-class TVsst : public TVerbe {
- public:
-  using TVerbe::TVerbe;
-  // The infinitive less two letters, as TVerbe's.
-  std::string RadicalPresent(int p) const override;
-  // "s", "s", "t" for persons 1..3; TVerbe's rule for every other person.
-  std::string Present(int p) const override;
-  // RadicalPasseSimple() with the endings in i.
-  std::string PasseSimple(int p) const override;
-  // RadicalPasseSimple() + "i".
-  std::string ParticipePasse() const override;
-};
 
 // finir, asservir, and every verb in -ir that no other class takes: je finis,
 // nous finissons; je souffris.

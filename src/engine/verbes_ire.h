@@ -2,7 +2,7 @@
 // Verbs in -ire and -aire.
 #pragma once
 
-#include "engine/verbes_ir.h"
+#include "engine/sst.h"
 
 namespace morvello {
 

@@ -2,7 +2,7 @@
 // valoir, vouloir, pouvoir, asseoir, surseoir and their compounds.
 #pragma once
 
-#include "engine/verbes_ir.h"
+#include "engine/sst.h"
 #include "engine/verbes_dre.h"
 
 namespace morvello {

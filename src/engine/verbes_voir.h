@@ -2,7 +2,7 @@
 // Verbs in -voir and -choir.
 #pragma once
 
-#include "engine/verbes_ir.h"
+#include "engine/sst.h"
 
 namespace morvello {
 

@@ -53,6 +53,46 @@ std::size_t DebutDesDerniers(std::string_view s, long n) {
   return i;
 }
 
+// True when the eight bytes from `debut` are ASCII.
+bool HuitAscii(std::string_view text, std::size_t debut) {
+  std::uint64_t bloc = 0;
+  std::memcpy(&bloc, text.data() + debut, 8);
+  return (bloc & 0x8080808080808080ULL) == 0;
+}
+
+// The length of the well-formed character of two to four bytes at text[i]
+// (no overlong form, no surrogate, nothing above U+10FFFF); 0 when the bytes
+// there are not one.
+std::size_t LongueurMultiOctet(std::string_view text, std::size_t i) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  std::size_t suite = 0;
+  char32_t min = 0;
+  char32_t cp = 0;
+  if (c >= 0xC2U && c <= 0xDFU) {
+    suite = 1;
+    min = 0x80;
+    cp = c & 0x1FU;
+  } else if (c >= 0xE0U && c <= 0xEFU) {
+    suite = 2;
+    min = 0x800;
+    cp = c & 0x0FU;
+  } else if (c >= 0xF0U && c <= 0xF4U) {
+    suite = 3;
+    min = 0x10000;
+    cp = c & 0x07U;
+  } else {
+    return 0;
+  }
+  if (text.size() - i <= suite) return 0;
+  for (std::size_t k = 1; k <= suite; ++k) {
+    const auto ck = static_cast<unsigned char>(text[i + k]);
+    if (!EstSuite(ck)) return 0;
+    cp = (cp << 6U) | (ck & 0x3FU);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return suite + 1;
+}
+
 }  // namespace
 
 bool EstLettre(char32_t c) { return c != 0 && Lettres.find(c) != std::u32string_view::npos; }
@@ -65,44 +105,18 @@ bool EstUtf8(std::string_view text) {
     // overlap bytes already seen, which are ASCII.
     if (n >= 8) {
       const std::size_t debut = std::min(i, n - 8);
-      std::uint64_t bloc = 0;
-      std::memcpy(&bloc, text.data() + debut, 8);
-      if ((bloc & 0x8080808080808080ULL) == 0) {
+      if (HuitAscii(text, debut)) {
         i = debut + 8;
         continue;
       }
     }
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80U) {
+    if (static_cast<unsigned char>(text[i]) < 0x80U) {
       ++i;
       continue;
     }
-    std::size_t suite = 0;
-    char32_t min = 0;
-    char32_t cp = 0;
-    if (c >= 0xC2U && c <= 0xDFU) {
-      suite = 1;
-      min = 0x80;
-      cp = c & 0x1FU;
-    } else if (c >= 0xE0U && c <= 0xEFU) {
-      suite = 2;
-      min = 0x800;
-      cp = c & 0x0FU;
-    } else if (c >= 0xF0U && c <= 0xF4U) {
-      suite = 3;
-      min = 0x10000;
-      cp = c & 0x07U;
-    } else {
-      return false;
-    }
-    if (n - i <= suite) return false;
-    for (std::size_t k = 1; k <= suite; ++k) {
-      const auto ck = static_cast<unsigned char>(text[i + k]);
-      if (!EstSuite(ck)) return false;
-      cp = (cp << 6U) | (ck & 0x3FU);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += suite + 1;
+    const std::size_t longueur = LongueurMultiOctet(text, i);
+    if (longueur == 0) return false;
+    i += longueur;
   }
   return true;
 }

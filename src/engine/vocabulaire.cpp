@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "engine/flexf.h"
+#include "engine/vocabulaire.h"
 
 #include <algorithm>
 
-#include "engine/classement.h"
 #include "text/chaines.h"
 
 namespace morvello {
@@ -43,30 +42,6 @@ const ListeVerbes& VerbesGrave() {
       "receler ciseler démanteler écarteler encasteler geler dégeler congeler surgeler "
       "marteler modeler peler");
   return liste;
-}
-
-std::string Flechir(std::string_view verbe, int personne, int temps, int mode, int voix,
-                    bool pronom) {
-  if (!EstUtf8(verbe)) return "?";
-  const RegleClasse* regle = Classer(verbe);
-  if (regle == nullptr) return "?";
-  return regle->flechir(verbe, personne, temps, mode, voix, pronom);
-}
-
-std::string Flechir(std::string_view verbe, const Requete& requete) {
-  return Flechir(verbe, requete.personne, requete.temps, requete.mode, requete.voix,
-                 requete.pronom);
-}
-
-VerbeClasse::VerbeClasse(std::string_view verbe)
-    : verbe_(verbe), regle_(EstUtf8(verbe) ? Classer(verbe) : nullptr) {}
-
-std::string_view VerbeClasse::Modele() const { return regle_ ? regle_->modele : std::string_view(); }
-
-std::string VerbeClasse::Flechir(const Requete& requete) const {
-  if (regle_ == nullptr) return "?";
-  return regle_->flechir(verbe_, requete.personne, requete.temps, requete.mode, requete.voix,
-                         requete.pronom);
 }
 
 }  // namespace morvello

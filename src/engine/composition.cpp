@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: MIT
+// The composition of every requested form: the table of operations by mood
+// and tense, compound tenses and the passive, the reflexive prefix and the
+// pronouns.
+#include <array>
+#include <cstddef>
+
+#include "engine/auxiliaires.h"
+#include "engine/flechir.h"
+#include "engine/verbe.h"
+#include "engine/vocabulaire.h"
+#include "text/chaines.h"
+
+namespace morvello {
+
+enum class OperationForme : unsigned char {
+  SansRegle,  // "?"
+  SansForme,  // "erreur"
+  Present,
+  Futur,
+  Imparfait,
+  PasseSimple,
+  SubjPresent,
+  SubjImparfait,
+  Conditionnel,
+  Imperatif,
+  Infinitif,
+  ParticipePresent,
+  Composee,  // the auxiliary in `tempsAuxiliaire` and the past participle
+};
+
+namespace {
+
+using Op = OperationForme;
+using Q = Requete;
+
+struct Etape {
+  Op operation = Op::SansRegle;
+  int tempsAuxiliaire = 0;
+};
+
+constexpr Etape Compose(int tempsAuxiliaire) { return {Op::Composee, tempsAuxiliaire}; }
+
+// One mood of the active voice: what each tense 0..8 asks, and what any
+// other tense answers.
+struct ModeActif {
+  std::array<Etape, 9> parTemps;
+  Etape autreTemps;
+};
+
+constexpr Etape R{Op::SansRegle};
+constexpr Etape E{Op::SansForme};
+
+// By mood 0..7 (Modes), then by tense 0..8 (Temps); a compound tense names
+// the tense of its auxiliary (the passé composé has the auxiliary in the
+// present: "ai aimé"). The indicative has its eight tenses; the subjunctive
+// and the conditional have no form for the tenses they lack ("erreur"); the
+// other moods have a present and a past.
+// clang-format off
+constexpr std::array<ModeActif, 8> TableActive{{
+    // (blank)
+    {{R, R, R, R, R, R, R, R, R}, R},
+    // indicatif
+    {{R, {Op::Present}, {Op::Futur}, {Op::Imparfait}, {Op::PasseSimple},
+      Compose(Q::Present), Compose(Q::Futur), Compose(Q::Imparfait), Compose(Q::PasseSimple)}, R},
+    // subjonctif
+    {{E, {Op::SubjPresent}, E, {Op::SubjImparfait}, E,
+      Compose(Q::Present), E, Compose(Q::Imparfait), E}, E},
+    // conditionnel
+    {{E, {Op::Conditionnel}, E, E, E, Compose(Q::Present), E, E, E}, E},
+    // impératif (tu, nous, vous; see EtapeActive)
+    {{R, {Op::Imperatif}, R, R, R, Compose(Q::Present), R, R, R}, R},
+    // infinitif
+    {{R, {Op::Infinitif}, R, R, R, Compose(Q::Present), R, R, R}, R},
+    // participe
+    {{R, {Op::ParticipePresent}, R, R, R, Compose(Q::Present), R, R, R}, R},
+    // gérondif
+    {{R, R, R, R, R, R, R, R, R}, R},
+}};
+// clang-format on
+
+Etape EtapeActive(const Requete& q) {
+  // The imperative has only tu, nous and vous, whatever the tense.
+  if (q.mode == Q::Imperatif &&
+      (q.personne == Q::Je || q.personne == Q::Il || q.personne == Q::Ils)) {
+    return E;
+  }
+  if (q.mode < 0 || q.mode >= static_cast<int>(TableActive.size())) return R;
+  const ModeActif& mode = TableActive[static_cast<std::size_t>(q.mode)];
+  if (q.temps < 0 || q.temps >= static_cast<int>(mode.parTemps.size())) return mode.autreTemps;
+  return mode.parTemps[static_cast<std::size_t>(q.temps)];
+}
+
+constexpr std::string_view MarqueSansRegle = "?";
+constexpr std::string_view MarqueSansForme = "erreur";
+
+// An operation answers a form, "" when the verb lacks it, or "erreur" for a
+// person the mood does not have (the imperative of je); a marker leaves no
+// text.
+Issue IssueDe(std::string& forme) {
+  if (forme.empty()) return Issue::Absente;
+  if (forme == MarqueSansForme) {
+    forme.clear();
+    return Issue::SansForme;
+  }
+  return Issue::Forme;
+}
+
+std::string_view Marque(Issue issue) {
+  switch (issue) {
+    case Issue::SansRegle:
+      return MarqueSansRegle;
+    case Issue::SansForme:
+      return MarqueSansForme;
+    default:
+      return {};
+  }
+}
+
+// The reflexive prefix as a stem keeps it: "s'" anywhere, "se " in front.
+void OtePrefixe(std::string& r) {
+  // "s'" needs an apostrophe, which few forms have: look for that first.
+  if (r.find('\'') != std::string::npos) r = SupprimeTout("s'", r);
+  if (CommencePar("se ", r)) r = SupprimePartie(r, 1, 3);
+}
+
+constexpr std::u32string_view VoyellesElision = U"aâeéêiîoôuûy";
+
+bool Parmi(char32_t c, std::u32string_view lettres) {
+  return c != 0 && lettres.find(c) != std::u32string_view::npos;
+}
+
+// The auxiliary inflected through the whole entry, without subject pronoun.
+// "avoir" and "être" always classify to their own classes by their whole
+// name, so their objects are made here at once.
+std::string FlechirAuxiliaire(std::string_view auxiliaire, const Requete& q) {
+  if (auxiliaire == "avoir") return TVavoir("avoir").Fleche(q).texte;
+  if (auxiliaire == "être") return TVetre("être").Fleche(q).texte;
+  return Flechir(auxiliaire, q);
+}
+
+}  // namespace
+
+Resultat TVerbe::Fleche(const Requete& requete) const {
+  const bool pronominal = Pronominal();
+  const bool participeReflechi = requete.mode == Requete::Participe && pronominal;
+  const bool pronom = requete.pronom && requete.mode != Requete::Imperatif &&
+                      requete.mode != Requete::Infinitif && requete.mode != Requete::Participe;
+  Resultat r;
+  r.issue = FormeNue(requete, r.texte);
+  if (r.issue == Issue::Forme) {
+    OtePrefixe(r.texte);
+    if (r.texte.empty()) r.issue = Issue::Absente;
+  } else {
+    r.texte = Marque(r.issue);
+  }
+  if (pronom) {
+    r.texte = AvecPronoms(requete.personne, r.texte, pronominal);
+  } else if (participeReflechi) {
+    r.texte = Elider("se", r.texte);
+  }
+  return r;
+}
+
+std::string TVerbe::Forme(int p, int temps, int mode, int voix, bool pronom) const {
+  return Fleche(Requete{p, temps, mode, voix, pronom}).texte;
+}
+
+Issue TVerbe::FormeNue(const Requete& requete, std::string& texte) const {
+  if (requete.voix == Requete::Actif) return FormeActive(requete, texte);
+  // The passive inflects "être" in the very tense and mood asked.
+  if (requete.voix == Requete::Passif && APassif()) {
+    texte = FormeComposee("être", requete.personne, requete.temps, requete.mode, Requete::Actif);
+    return IssueDe(texte);
+  }
+  return Issue::SansRegle;
+}
+
+Issue TVerbe::FormeActive(const Requete& requete, std::string& texte) const {
+  const Etape etape = EtapeActive(requete);
+  switch (etape.operation) {
+    case Op::SansRegle:
+      return Issue::SansRegle;
+    case Op::SansForme:
+      return Issue::SansForme;
+    case Op::Composee:
+      texte = FormeComposee(AuxiliaireDesTempsComposes(), requete.personne, etape.tempsAuxiliaire,
+                            requete.mode, Requete::Actif);
+      break;
+    default:
+      texte = FormeSimple(etape.operation, requete.personne);
+      break;
+  }
+  return IssueDe(texte);
+}
+
+std::string TVerbe::FormeSimple(OperationForme operation, int p) const {
+  switch (operation) {
+    case Op::Present:
+      return Present(p);
+    case Op::Futur:
+      return Futur(p);
+    case Op::Imparfait:
+      return Imparfait(p);
+    case Op::PasseSimple:
+      return PasseSimple(p);
+    case Op::SubjPresent:
+      return SubjPresent(p);
+    case Op::SubjImparfait:
+      return SubjImparfait(p);
+    case Op::Conditionnel:
+      return Joindre(RadicalFutur(), TermImparfait(p));
+    case Op::Imperatif:
+      return Imperatif(p);
+    case Op::Infinitif:
+      return Infinitif;
+    case Op::ParticipePresent:
+      return ParticipePresent();
+    default:
+      return {};
+  }
+}
+
+bool TVerbe::APassif() const {
+  return AuxiliaireDesTempsComposes() == "avoir" && !ParticipePasse().empty();
+}
+
+std::string TVerbe::FormeComposee(std::string_view auxiliaire, int p, int temps, int mode,
+                                  int voix) const {
+  std::string participe = ParticipePasse();
+  if (participe.empty()) return {};
+  // A verb typed with "se " keeps the prefix in every stem; the reflexive
+  // pronoun is put in front later, so the participle drops it here
+  // ("je me suis lavé", not "je me suis se lavé").
+  if (CommencePar("se ", participe)) participe = SupprimePartie(participe, 1, 3);
+  std::string r = FlechirAuxiliaire(auxiliaire, Requete{p, temps, mode, voix, false});
+  r.reserve(r.size() + participe.size() + 2);
+  r.push_back(' ');
+  r.append(participe);
+  if (p > Requete::Il && auxiliaire == "être" && DerniereLettre(r) != U's') r.push_back('s');
+  return r;
+}
+
+std::string_view TVerbe::Auxiliaire() const {
+  return VerbesEtre().Contient(Infinitif) ? "être" : "avoir";
+}
+
+std::string_view TVerbe::AuxiliaireDesTempsComposes() const { return AuxiliaireCompose(Infinitif); }
+
+std::string TVerbe::Elider(std::string_view mot, std::string_view forme) {
+  std::string r;
+  r.reserve(mot.size() + 1 + forme.size());
+  if (DerniereLettre(mot) == U'e' && Parmi(PremiereLettre(forme), VoyellesElision)) {
+    r.append(Tronque(mot, 1));
+    r.push_back('\'');
+  } else {
+    r.append(mot);
+    r.push_back(' ');
+  }
+  r.append(forme);
+  return r;
+}
+
+std::string TVerbe::AvecPronoms(int p, std::string_view forme, bool pronominal) {
+  const std::string_view sujet = p >= Requete::AucunePersonne && p <= Requete::Ils
+                                     ? Personnes[static_cast<std::size_t>(p)]
+                                     : "";
+  // PronomsReflechis holds persons 1..6: person 0 gets the blank label alone.
+  if (!pronominal || p < Requete::Je || p > Requete::Ils) return Elider(sujet, forme);
+  std::string pronoms(sujet);
+  pronoms.push_back(' ');
+  pronoms.append(ParPersonne(PronomsReflechis, p));
+  return Elider(pronoms, forme);
+}
+
+}  // namespace morvello

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#include "engine/flechir.h"
+
+#include "engine/classement.h"
+#include "engine/verbe.h"
+#include "text/chaines.h"
+
+namespace morvello {
+namespace {
+
+const RegleClasse* Classe(std::string_view verbe) {
+  return EstUtf8(verbe) ? Classer(verbe) : nullptr;
+}
+
+Resultat Fleche(std::string_view verbe, const RegleClasse* regle, const Requete& requete) {
+  if (regle == nullptr) return {Issue::SansRegle, "?"};
+  return regle->fleche(verbe, requete);
+}
+
+}  // namespace
+
+std::string Flechir(std::string_view verbe, int personne, int temps, int mode, int voix,
+                    bool pronom) {
+  return Flechir(verbe, Requete{personne, temps, mode, voix, pronom});
+}
+
+std::string Flechir(std::string_view verbe, const Requete& requete) {
+  return Fleche(verbe, Classe(verbe), requete).texte;
+}
+
+VerbeClasse::VerbeClasse(std::string_view verbe) : verbe_(verbe), regle_(Classe(verbe)) {}
+
+std::string_view VerbeClasse::Modele() const {
+  return regle_ ? regle_->modele : std::string_view();
+}
+
+bool VerbeClasse::Pronominal() const { return EstPronominal(verbe_); }
+
+std::string_view VerbeClasse::Auxiliaire() const { return AuxiliaireCompose(verbe_); }
+
+Resultat VerbeClasse::Fleche(const Requete& requete) const {
+  return morvello::Fleche(verbe_, regle_, requete);
+}
+
+std::string VerbeClasse::Flechir(const Requete& requete) const { return Fleche(requete).texte; }
+
+}  // namespace morvello

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+// The words the engine reads: the request labels, the reflexive pronouns and
+// the verb lists that the composition and the classification look up. It
+// depends on nothing else in the engine.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvello {
+
+// A six-entry table indexed by person 1..6 (je, tu, il, nous, vous, ils).
+using TablePersonnes = std::array<std::string_view, 6>;
+
+// Entry `p` (1..6) of a person table; the empty string for any other `p`
+// (person 0, the blank entry of the person list, included).
+constexpr std::string_view ParPersonne(const TablePersonnes& table, int p) {
+  return p >= 1 && p <= 6 ? table[static_cast<std::size_t>(p - 1)] : std::string_view{};
+}
+
+// Request labels. The index of a label is the value passed to Flechir; entry
+// 0 of each table is a single blank, the blank first entry of a list.
+// "passé [composé]" is tense 5 in every mood: passé composé in the
+// indicative, the plain past elsewhere. Tenses 5..8 are the compound
+// counterparts of 1..4 (the auxiliary in tense - 4 and the past participle).
+inline constexpr std::array<std::string_view, 7> Personnes{" ", "je", "tu", "il", "nous", "vous",
+                                                           "ils"};
+inline constexpr std::array<std::string_view, 9> Temps{
+    " ",  "présent", "futur", "imparfait", "passé simple", "passé [composé]", "futur antérieur",
+    "plus-que-parfait", "passé antérieur"};
+inline constexpr std::array<std::string_view, 8> Modes{
+    " ", "indicatif", "subjonctif", "conditionnel", "impératif", "infinitif", "participe",
+    "gérondif"};
+inline constexpr std::array<std::string_view, 3> Voix{" ", "actif", "passif"};
+
+// Reflexive pronouns for persons 1..6.
+inline constexpr TablePersonnes PronomsReflechis{"me", "te", "se", "nous", "vous", "se"};
+
+// A sorted word list whose lookup matches a whole word, blind to the
+// difference between capital and small letters ("ALLER", "Aller" and
+// "aller" are one word) while accents stay significant ("decéder" is not
+// "décéder").
+class ListeVerbes {
+ public:
+  // The words of a blank-separated text (split by ListeMots).
+  explicit ListeVerbes(std::string_view texte);
+  bool Contient(std::string_view mot) const;
+  const std::vector<std::string>& Mots() const { return mots_; }
+
+ private:
+  std::vector<std::string> mots_;    // folded to small letters, by length then bytes
+  std::vector<std::size_t> debuts_;  // the words of n bytes are [debuts_[n], debuts_[n + 1])
+};
+
+// The verbs whose compound tenses take "être" (28 words).
+const ListeVerbes& VerbesEtre();
+// The verbs in "eler" and "eter" that take a grave accent instead of
+// doubling their consonant: "j'achète", "je gèle" (22 words).
+const ListeVerbes& VerbesGrave();
+
+}  // namespace morvello
