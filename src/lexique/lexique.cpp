@@ -684,6 +684,7 @@ std::vector<Resultat> Lexique::Cherche(std::string_view texte) const {
     Requete requete;
     bool dictionnaire;
     std::size_t lecture;
+    bool reflechi;
   };
   std::vector<Candidat> candidats;
   const auto rang = [&](const std::string& verbe) -> std::optional<std::uint32_t> {
@@ -701,7 +702,14 @@ std::vector<Resultat> Lexique::Cherche(std::string_view texte) const {
       if (refl && (verbes_[v].pronominal == Pronominal::Jamais || vo == Requete::Passif)) return;
       if (!PersonneCompatible(lp, p, mo)) return;
       Requete r{p, t, mo, vo, lp.sujet != 0};
-      candidats.push_back({v, r, dico, l});
+      candidats.push_back({v, r, dico, l, refl});
+      // The rules give the imperative and the infinitive of a reflexive
+      // verb without any pronoun ("lève", "sois levé", "lever"): such a
+      // text may be the reflexive verb too, which the rules' check decides.
+      if (!refl && lp.sujet == 0 && (mo == Requete::Imperatif || mo == Requete::Infinitif) &&
+          verbes_[v].pronominal == Pronominal::Possible) {
+        candidats.push_back({v, r, false, l, true});
+      }
     };
     if (m.size() == 1) {
       for (const Code& c : Formes(m[0])) {
@@ -808,7 +816,7 @@ std::vector<Resultat> Lexique::Cherche(std::string_view texte) const {
     const Lecture3& lp = lecturesPronoms[c.lecture];
     const VerbeLexique& v = verbes_[c.verbe];
     std::vector<std::string> graphies;
-    if (lp.reflechi != 0 || v.pronominal == Pronominal::Seulement) {
+    if (c.reflechi || v.pronominal == Pronominal::Seulement) {
       graphies.push_back(v.Pronominale());
       if (!graphies[0].starts_with("se ")) graphies.push_back("se " + v.infinitif);
     } else {
