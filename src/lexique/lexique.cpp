@@ -449,7 +449,20 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin) {
   std::vector<std::pair<std::string, Code>> tout;
   tout.reserve(lex.verbes_.size() * (Simples.size() + 2));
   for (std::uint32_t i = 0; i < lex.verbes_.size(); ++i) {
-    const VerbeClasse vc(lex.verbes_[i].infinitif);
+    const VerbeLexique& v = lex.verbes_[i];
+    const VerbeClasse vc(v.infinitif);
+    // A reflexive spelling may fall in another class than the bare verb
+    // ("se celer" is not in the list that gives "cèle"): its own forms too.
+    if (v.pronominal != Pronominal::Jamais) {
+      const VerbeClasse reflechi(v.Pronominale());
+      if (reflechi.Connu() && (!vc.Connu() || reflechi.Modele() != vc.Modele())) {
+        for (const Simple& s : Simples) {
+          std::string f =
+              reflechi.Flechir(Requete{s.personne, s.temps, s.mode, Requete::Actif, false});
+          if (!Marqueur(f)) tout.emplace_back(Normalise(f), Code{i, s.personne, s.temps, s.mode, 0});
+        }
+      }
+    }
     if (!vc.Connu()) continue;
     for (const Simple& s : Simples) {
       std::string f = vc.Flechir(Requete{s.personne, s.temps, s.mode, Requete::Actif, false});
@@ -474,6 +487,12 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin) {
                                                    b.second.temps, b.second.personne,
                                                    b.second.participe);
   });
+  const auto memeCode = [](const auto& a, const auto& b) {
+    return a.first == b.first && a.second.verbe == b.second.verbe &&
+           a.second.personne == b.second.personne && a.second.temps == b.second.temps &&
+           a.second.mode == b.second.mode && a.second.participe == b.second.participe;
+  };
+  tout.erase(std::unique(tout.begin(), tout.end(), memeCode), tout.end());
   for (std::size_t k = 0; k < tout.size(); ++k) {
     if (k == 0 || tout[k].first != tout[k - 1].first) {
       lex.debutsFormes_.push_back(static_cast<std::uint32_t>(lex.formes_.size()));
