@@ -219,7 +219,9 @@ std::vector<Lecture> Lectures(const std::vector<std::string>& analyses) {
       } else if (mot.starts_with("po:v")) {
         verbe = true;
       } else if (mot.starts_with("po:")) {
-        const std::string_view code = std::string_view(mot).substr(3);
+        std::string_view code = std::string_view(mot).substr(3);
+        // "3pl!": the third person plural that takes "-t-" when inverted.
+        if (code.ends_with('!')) code.remove_suffix(1);
         for (const EtiquetteTemps& e : EtiquettesTemps) {
           if (e.code == code) temps.emplace_back(e.temps, e.mode);
         }
