@@ -368,7 +368,7 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin) {
     if (k == 0 || k > 9) return erreur("Dictionnaire corrompu (pas de nombre de mots en tête)", dic);
   }
 
-  std::unordered_map<std::string, std::uint32_t> rangs;
+  auto& rangs = lex.rangs_;
   std::istringstream lignes(texteDic);
   std::string ligne;
   std::getline(lignes, ligne);
@@ -543,15 +543,8 @@ std::vector<std::string> Lexique::SuggestionsHunspell(std::string_view mot) cons
 }
 
 const VerbeLexique* Lexique::Trouve(std::string_view minuscules) const {
-  const auto it = std::lower_bound(
-      verbes_.begin(), verbes_.end(), minuscules,
-      [](const VerbeLexique& v, std::string_view m) { return v.infinitif < m; });
-  if (it != verbes_.end() && it->infinitif == minuscules) return &*it;
-  // The .dic is nearly sorted by bytes, not exactly: look through the rest.
-  for (const VerbeLexique& v : verbes_) {
-    if (v.infinitif == minuscules) return &v;
-  }
-  return nullptr;
+  const auto it = rangs_.find(std::string(minuscules));
+  return it == rangs_.end() ? nullptr : &verbes_[it->second];
 }
 
 Connaissance Lexique::Connait(std::string_view infinitif) const {

@@ -39,6 +39,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -169,15 +170,18 @@ class Lexique {
   // (indicatif présent, je and tu; impératif présent, tu); "nous nous
   // levons" se lever; "j'ai aimé" aimer, passé composé, je; "avaient été
   // aimés" aimer, passif, plus-que-parfait, ils; "pouvoais" pouvoir,
-  // imparfait. Answers come from the rules (checked forward with Flechir)
-  // and from the dictionary; sorted by infinitive, then voice, mood, tense
-  // and person. Any bytes give an answer, possibly empty.
+  // imparfait. The imperative and the infinitive of a reflexive verb, which
+  // the rules give without pronoun, answer for it too ("suis" is also the
+  // imperative of se suivre). Answers come from the rules (checked forward
+  // with Flechir) and from the dictionary; sorted by infinitive, then
+  // voice, mood, tense and person. Any bytes give an answer, possibly
+  // empty (a text of over 256 bytes always does).
   std::vector<Resultat> Cherche(std::string_view texte) const;
 
   // Up to `max` spellings to offer for an infinitive being typed: the verbs
   // whose infinitive begins with `prefixe`, blind to accents and capitals,
   // pronominal ones also with their "se "/"s'" form ("lev" gives "lever",
-  // "se lever", "levretter"…; "se l" only pronominal ones), alphabetical.
+  // "se lever", "léviger"…; "se l" only pronominal ones), alphabetical.
   std::vector<std::string> Completions(std::string_view prefixe, std::size_t max = 10) const;
 
   // Figures of the loaded lexicon: the seconds spent reading the files and
@@ -192,19 +196,20 @@ class Lexique {
   std::vector<std::string> Analyse(std::string_view mot) const;
   std::vector<std::string> SuggestionsHunspell(std::string_view mot) const;
 
+ private:
   // An indexed form: a verb and a request, packed.
   struct Code {
     std::uint32_t verbe;
     std::uint8_t personne, temps, mode, participe;  // participe: a bare past participle
   };
 
- private:
   Lexique();
   std::vector<Code> Formes(std::string_view forme) const;
   const VerbeLexique* Trouve(std::string_view minuscules) const;
 
   std::string chemin_;
   std::vector<VerbeLexique> verbes_;
+  std::unordered_map<std::string, std::uint32_t> rangs_;  // infinitive -> index in verbes_
   std::vector<std::u32string> plis_;      // each verb, lower case without accents
   std::vector<std::uint32_t> ordrePlis_;  // verbs sorted by pli, for completion
   // The index: the distinct forms, sorted, in one string; the codes of
