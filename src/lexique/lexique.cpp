@@ -450,37 +450,40 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin) {
   const auto debutIndex = Horloge::now();
   std::vector<std::pair<std::string, Code>> tout;
   tout.reserve(lex.verbes_.size() * (Simples.size() + 2));
-  for (std::uint32_t i = 0; i < lex.verbes_.size(); ++i) {
-    const VerbeLexique& v = lex.verbes_[i];
-    const VerbeClasse vc(v.infinitif);
-    // A reflexive spelling may fall in another class than the bare verb
-    // ("se celer" is not in the list that gives "cèle"): its own forms too.
-    if (v.pronominal != Pronominal::Jamais) {
-      const VerbeClasse reflechi(v.Pronominale());
-      if (reflechi.Connu() && (!vc.Connu() || reflechi.Modele() != vc.Modele())) {
-        for (const Simple& s : Simples) {
-          std::string f =
-              reflechi.Flechir(Requete{s.personne, s.temps, s.mode, Requete::Actif, false});
-          if (!Marqueur(f)) tout.emplace_back(Normalise(f), Code{i, s.personne, s.temps, s.mode, 0});
-        }
-      }
+  // A key without the reflexive pronoun that the participles keep
+  // ("s'amusant" is indexed as "amusant").
+  const auto cle = [](const std::string& forme) {
+    std::string n = Normalise(forme);
+    for (std::string_view prefixe : {"se ", "s'"}) {
+      if (n.starts_with(prefixe) && n.size() > prefixe.size()) return n.substr(prefixe.size());
     }
-    if (!vc.Connu()) continue;
+    return n;
+  };
+  const auto indexe = [&](const VerbeClasse& vc, std::uint32_t i) {
     for (const Simple& s : Simples) {
-      std::string f = vc.Flechir(Requete{s.personne, s.temps, s.mode, Requete::Actif, false});
-      if (Marqueur(f)) continue;
-      tout.emplace_back(Normalise(f), Code{i, s.personne, s.temps, s.mode, 0});
+      const std::string f =
+          vc.Flechir(Requete{s.personne, s.temps, s.mode, Requete::Actif, false});
+      if (!Marqueur(f)) tout.emplace_back(cle(f), Code{i, s.personne, s.temps, s.mode, 0});
     }
     for (int p : {1, 4}) {
       const std::string f =
           vc.Flechir(Requete{p, Requete::PasseCompose, Requete::Infinitif, Requete::Actif, false});
       const std::size_t blanc = f.find(' ');
       if (Marqueur(f) || blanc == std::string::npos) continue;
-      std::string participe = Normalise(f.substr(blanc + 1));
+      std::string participe = cle(f.substr(blanc + 1));
       if (p == 4 && !participe.ends_with('s')) participe += 's';
       tout.emplace_back(std::move(participe),
                         Code{i, static_cast<std::uint8_t>(p), Requete::PasseCompose,
                              Requete::Participe, 1});
+    }
+  };
+  for (std::uint32_t i = 0; i < lex.verbes_.size(); ++i) {
+    const VerbeLexique& v = lex.verbes_[i];
+    if (const VerbeClasse vc(v.infinitif); vc.Connu()) indexe(vc, i);
+    // A reflexive spelling may fall in another class than the bare verb
+    // ("se voir", "s'offrir", "se celer"): its own forms too.
+    if (v.pronominal != Pronominal::Jamais) {
+      if (const VerbeClasse vc(v.Pronominale()); vc.Connu()) indexe(vc, i);
     }
   }
   std::sort(tout.begin(), tout.end(), [](const auto& a, const auto& b) {
