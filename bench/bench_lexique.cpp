@@ -66,16 +66,22 @@ std::string Abime(std::string_view mot, std::mt19937& alea) {
   static constexpr std::u32string_view Accentuees = U"àâäéèêëîïôöùûüç";
   static constexpr std::u32string_view Nues = U"aaaeeeeiioouuuc";
   auto cs = Caracteres(mot);
-  const auto tirage = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(alea); };
-  const bool accents = std::any_of(cs.begin(), cs.end(), [](char32_t c) {
-    return Accentuees.find(c) != Accentuees.npos;
-  });
+  const auto tirage = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(alea);
+  };
+  const bool accents = std::any_of(
+      cs.begin(), cs.end(), [](char32_t c) { return Accentuees.find(c) != Accentuees.npos; });
   switch (tirage(accents ? 5 : 4)) {
-    case 0: cs.erase(cs.begin() + static_cast<long>(tirage(cs.size()))); break;
-    case 1:
-      cs.insert(cs.begin() + static_cast<long>(tirage(cs.size() + 1)), Lettres[tirage(Lettres.size())]);
+    case 0:
+      cs.erase(cs.begin() + static_cast<long>(tirage(cs.size())));
       break;
-    case 2: cs[tirage(cs.size())] = Lettres[tirage(Lettres.size())]; break;
+    case 1:
+      cs.insert(cs.begin() + static_cast<long>(tirage(cs.size() + 1)),
+                Lettres[tirage(Lettres.size())]);
+      break;
+    case 2:
+      cs[tirage(cs.size())] = Lettres[tirage(Lettres.size())];
+      break;
     case 3: {
       const std::size_t i = tirage(cs.size() - 1);
       std::swap(cs[i], cs[i + 1]);
@@ -114,8 +120,9 @@ int main(int argc, char** argv) {
   const long rssApres = RssKo();
   const auto& m = lex.Statistiques();
   std::printf("Dictionnaire %s : %zu verbes\n", lex.Chemin().c_str(), lex.Verbes().size());
-  std::printf("Chargement %.3f s (lecture et Hunspell %.3f s, index %.3f s : %zu formes, %zu entrées)\n",
-              total, m.chargement, m.index, m.formes, m.entrees);
+  std::printf(
+      "Chargement %.3f s (lecture et Hunspell %.3f s, index %.3f s : %zu formes, %zu entrées)\n",
+      total, m.chargement, m.index, m.formes, m.entrees);
   std::printf("Mémoire (RSS) : %ld Mo sans le lexique, %ld Mo avec (+%ld Mo)\n", rssAvant / 1024,
               rssApres / 1024, (rssApres - rssAvant) / 1024);
 
@@ -159,18 +166,19 @@ int main(int argc, char** argv) {
       }
     }
   }
-  std::printf("Formes des règles retrouvées avec leur requête : %zu / %zu (%.3f %%), un verbe sur %zu\n",
-              trouvees, formes, 100.0 * static_cast<double>(trouvees) / static_cast<double>(formes),
-              pas);
+  std::printf(
+      "Formes des règles retrouvées avec leur requête : %zu / %zu (%.3f %%), un verbe sur %zu\n",
+      trouvees, formes, 100.0 * static_cast<double>(trouvees) / static_cast<double>(formes), pas);
   // The median and the slowest percent: single slow searches here are the
   // machine's other work, not the search.
   std::sort(durees.begin(), durees.end());
   double somme = 0;
   for (double d : durees) somme += d;
-  std::printf("Recherche : %.1f µs par forme en moyenne, médiane %.1f µs, 99 %% sous %.1f µs "
-              "(%zu recherches)\n",
-              1e6 * somme / static_cast<double>(durees.size()), 1e6 * durees[durees.size() / 2],
-              1e6 * durees[durees.size() * 99 / 100], durees.size());
+  std::printf(
+      "Recherche : %.1f µs par forme en moyenne, médiane %.1f µs, 99 %% sous %.1f µs "
+      "(%zu recherches)\n",
+      1e6 * somme / static_cast<double>(durees.size()), 1e6 * durees[durees.size() / 2],
+      1e6 * durees[durees.size() * 99 / 100], durees.size());
 
   // Damaged infinitives: ours and Hunspell's suggestions over the same words.
   std::mt19937 alea(12);
@@ -201,9 +209,10 @@ int main(int argc, char** argv) {
   const double n = static_cast<double>(mots.size());
   std::printf("Suggestions pour %zu infinitifs abîmés, le verbe voulu parmi les cinq premières :\n",
               mots.size());
-  std::printf("  Morvello %.1f %% en %.3f ms par mot ; Hunspell suggest %.1f %% en %.1f ms par mot\n",
-              100.0 * static_cast<double>(nous) / n, 1e3 * tempsNous / n,
-              100.0 * static_cast<double>(eux) / n, 1e3 * tempsEux / n);
+  std::printf(
+      "  Morvello %.1f %% en %.3f ms par mot ; Hunspell suggest %.1f %% en %.1f ms par mot\n",
+      100.0 * static_cast<double>(nous) / n, 1e3 * tempsNous / n,
+      100.0 * static_cast<double>(eux) / n, 1e3 * tempsEux / n);
   std::printf("  Morvello est %.0f fois plus rapide\n", tempsEux / tempsNous);
   return 0;
 }

@@ -2,8 +2,6 @@
 // The verb dictionary, over the French Hunspell dictionary that
 // scripts/preparer installs: loading and its errors, the inventory, known
 // verbs, suggestions, completion and the search by form.
-#include "lexique/lexique.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "engine/flexf.h"
+#include "lexique/lexique.h"
 
 namespace morvello {
 namespace {
@@ -49,56 +48,109 @@ TEST(Lexique, ChercheTrouveChaqueLecture) {
       {"suis", "suivre", {R::Je, R::Present, R::Indicatif, R::Actif, false}, true, "suis"},
       {"suis", "suivre", {R::Tu, R::Present, R::Indicatif, R::Actif, false}, true, "suis"},
       {"suis", "suivre", {R::Tu, R::Present, R::Imperatif, R::Actif, false}, true, "suis"},
-      {"pouvoais", "pouvoir", {R::Je, R::Imparfait, R::Indicatif, R::Actif, false}, false,
+      {"pouvoais",
+       "pouvoir",
+       {R::Je, R::Imparfait, R::Indicatif, R::Actif, false},
+       false,
        "pouvoais"},
-      {"appellerai", "appeler", {R::Je, R::Futur, R::Indicatif, R::Actif, false}, true,
+      {"appellerai",
+       "appeler",
+       {R::Je, R::Futur, R::Indicatif, R::Actif, false},
+       true,
        "appelerai"},
       {"mangeant", "manger", {R::Je, R::Present, R::Participe, R::Actif, false}, true, "mangant"},
       {"eûmes", "avoir", {R::Nous, R::PasseSimple, R::Indicatif, R::Actif, false}, true, "eûmes"},
-      {"vainu", "vaincre", {R::Je, R::PasseCompose, R::Participe, R::Actif, false}, false,
+      {"vainu",
+       "vaincre",
+       {R::Je, R::PasseCompose, R::Participe, R::Actif, false},
+       false,
        "ayant vainu"},
       // Pronouns, elision, capitals, blanks.
-      {"nous nous levons", "se lever", {R::Nous, R::Present, R::Indicatif, R::Actif, true}, true,
+      {"nous nous levons",
+       "se lever",
+       {R::Nous, R::Present, R::Indicatif, R::Actif, true},
+       true,
        "nous nous levons"},
-      {"J’ai  Aimé", "aimer", {R::Je, R::PasseCompose, R::Indicatif, R::Actif, true}, true,
+      {"J’ai  Aimé",
+       "aimer",
+       {R::Je, R::PasseCompose, R::Indicatif, R::Actif, true},
+       true,
        "j'ai aimé"},
-      {"elle est venue", "venir", {R::Il, R::PasseCompose, R::Indicatif, R::Actif, true}, true,
+      {"elle est venue",
+       "venir",
+       {R::Il, R::PasseCompose, R::Indicatif, R::Actif, true},
+       true,
        "il est venu"},
-      {"il s'est amusé", "s'amuser", {R::Il, R::PasseCompose, R::Indicatif, R::Actif, true}, true,
+      {"il s'est amusé",
+       "s'amuser",
+       {R::Il, R::PasseCompose, R::Indicatif, R::Actif, true},
+       true,
        "il s'est amusé"},
       {"me lave", "se laver", {R::Je, R::Present, R::Indicatif, R::Actif, false}, true, "lave"},
-      {"s'étant amusé", "s'amuser", {R::Je, R::PasseCompose, R::Participe, R::Actif, false}, true,
+      {"s'étant amusé",
+       "s'amuser",
+       {R::Je, R::PasseCompose, R::Participe, R::Actif, false},
+       true,
        "s'étant amusé"},
       {"se lever", "se lever", {R::Je, R::Present, R::Infinitif, R::Actif, false}, true, "lever"},
       // One per mood.
-      {"aimassions", "aimer", {R::Nous, R::Imparfait, R::Subjonctif, R::Actif, false}, true,
+      {"aimassions",
+       "aimer",
+       {R::Nous, R::Imparfait, R::Subjonctif, R::Actif, false},
+       true,
        "aimassions"},
-      {"tu aies aimé", "aimer", {R::Tu, R::PasseCompose, R::Subjonctif, R::Actif, true}, true,
+      {"tu aies aimé",
+       "aimer",
+       {R::Tu, R::PasseCompose, R::Subjonctif, R::Actif, true},
+       true,
        "tu aies aimé"},
-      {"nous aurions aimé", "aimer", {R::Nous, R::PasseCompose, R::Conditionnel, R::Actif, true},
-       true, "nous aurions aimé"},
-      {"finissez", "finir", {R::Vous, R::Present, R::Imperatif, R::Actif, false}, true,
-       "finissez"},
-      {"avoir aimé", "aimer", {R::Je, R::PasseCompose, R::Infinitif, R::Actif, false}, true,
+      {"nous aurions aimé",
+       "aimer",
+       {R::Nous, R::PasseCompose, R::Conditionnel, R::Actif, true},
+       true,
+       "nous aurions aimé"},
+      {"finissez", "finir", {R::Vous, R::Present, R::Imperatif, R::Actif, false}, true, "finissez"},
+      {"avoir aimé",
+       "aimer",
+       {R::Je, R::PasseCompose, R::Infinitif, R::Actif, false},
+       true,
        "avoir aimé"},
-      {"être allés", "aller", {R::Nous, R::PasseCompose, R::Infinitif, R::Actif, false}, true,
+      {"être allés",
+       "aller",
+       {R::Nous, R::PasseCompose, R::Infinitif, R::Actif, false},
+       true,
        "être allés"},
-      {"ayant pris", "prendre", {R::Je, R::PasseCompose, R::Participe, R::Actif, false}, true,
+      {"ayant pris",
+       "prendre",
+       {R::Je, R::PasseCompose, R::Participe, R::Actif, false},
+       true,
        "ayant pris"},
       // The passive.
-      {"avaient été aimés", "aimer", {R::Ils, R::PlusQueParfait, R::Indicatif, R::Passif, false},
-       true, "avaient été aimés"},
-      {"je suis aimé", "aimer", {R::Je, R::Present, R::Indicatif, R::Passif, true}, true,
+      {"avaient été aimés",
+       "aimer",
+       {R::Ils, R::PlusQueParfait, R::Indicatif, R::Passif, false},
+       true,
+       "avaient été aimés"},
+      {"je suis aimé",
+       "aimer",
+       {R::Je, R::Present, R::Indicatif, R::Passif, true},
+       true,
        "je suis aimé"},
-      {"il fût aimé", "aimer", {R::Il, R::Imparfait, R::Subjonctif, R::Passif, true}, true,
+      {"il fût aimé",
+       "aimer",
+       {R::Il, R::Imparfait, R::Subjonctif, R::Passif, true},
+       true,
        "il fût aimé"},
-      {"être aimé", "aimer", {R::Je, R::Present, R::Infinitif, R::Passif, false}, true,
+      {"être aimé",
+       "aimer",
+       {R::Je, R::Present, R::Infinitif, R::Passif, false},
+       true,
        "être aimé"},
   };
   for (const CasRecherche& c : cas) {
-    SCOPED_TRACE(testing::Message() << c.texte << " -> " << c.infinitif << " p"
-                                    << c.requete.personne << " t" << c.requete.temps << " m"
-                                    << c.requete.mode << " v" << c.requete.voix);
+    SCOPED_TRACE(testing::Message()
+                 << c.texte << " -> " << c.infinitif << " p" << c.requete.personne << " t"
+                 << c.requete.temps << " m" << c.requete.mode << " v" << c.requete.voix);
     const auto r = Lex().Cherche(c.texte);
     const auto it = std::find_if(r.begin(), r.end(), [&](const Resultat& x) {
       return x.infinitif == c.infinitif && x.requete == c.requete;
@@ -134,34 +186,34 @@ TEST(Lexique, ChercheRetrouveChaqueFormeDesRegles) {
     std::vector<std::string> infinitifs{verbes[i].Affichage()};
     if (verbes[i].pronominal == Pronominal::Possible) infinitifs.push_back(verbes[i].Pronominale());
     for (const std::string& inf : infinitifs)
-    for (int voix : {1, 2}) {
-      for (int mode = 1; mode <= 6; ++mode) {
-        for (int temps = 1; temps <= 8; ++temps) {
-          for (int p = 1; p <= 6; ++p) {
-            const Requete q{p, temps, mode, voix, mode < R::Imperatif};
-            const std::string f = Flechir(inf, q);
-            if (f.empty() || f.back() == ' ' || f.find('?') != f.npos ||
-                f.find("erreur") != f.npos) {
-              continue;
+      for (int voix : {1, 2}) {
+        for (int mode = 1; mode <= 6; ++mode) {
+          for (int temps = 1; temps <= 8; ++temps) {
+            for (int p = 1; p <= 6; ++p) {
+              const Requete q{p, temps, mode, voix, mode < R::Imperatif};
+              const std::string f = Flechir(inf, q);
+              if (f.empty() || f.back() == ' ' || f.find('?') != f.npos ||
+                  f.find("erreur") != f.npos) {
+                continue;
+              }
+              ++formes;
+              const auto r = Lex().Cherche(f);
+              const bool trouve = std::any_of(r.begin(), r.end(), [&](const Resultat& x) {
+                return x.infinitif == inf && x.conforme && x.requete.voix == voix &&
+                       x.requete.mode == mode && x.requete.temps == temps &&
+                       (mode >= R::Infinitif ? Flechir(inf, x.requete) == f
+                                             : x.requete.personne == p);
+              });
+              if (!trouve) {
+                ++manquees;
+                ADD_FAILURE() << inf << " « " << f << " » p" << p << " t" << temps << " m" << mode
+                              << " v" << voix;
+              }
+              if (manquees > 10) return;
             }
-            ++formes;
-            const auto r = Lex().Cherche(f);
-            const bool trouve = std::any_of(r.begin(), r.end(), [&](const Resultat& x) {
-              return x.infinitif == inf && x.conforme && x.requete.voix == voix &&
-                     x.requete.mode == mode && x.requete.temps == temps &&
-                     (mode >= R::Infinitif ? Flechir(inf, x.requete) == f
-                                           : x.requete.personne == p);
-            });
-            if (!trouve) {
-              ++manquees;
-              ADD_FAILURE() << inf << " « " << f << " » p" << p << " t" << temps << " m"
-                            << mode << " v" << voix;
-            }
-            if (manquees > 10) return;
           }
         }
       }
-    }
   }
   EXPECT_GT(formes, 10000U);
 }
@@ -200,10 +252,9 @@ TEST(Lexique, ConnaitEtSuggestions) {
     std::size_t rang;
   };
   const Suggestion suggestions[] = {
-      {"etre", "être", 0},          {"preferer", "préférer", 0}, {"Etre", "être", 0},
-      {"conaitre", "connaître", 0}, {"se promner", "se promener", 0},
-      {"amier", "aimer", 4},        {"finnir", "finir", 4},      {"prendr", "prendre", 4},
-      {"s'amsuer", "s'amuser", 4},
+      {"etre", "être", 0},          {"preferer", "préférer", 0},      {"Etre", "être", 0},
+      {"conaitre", "connaître", 0}, {"se promner", "se promener", 0}, {"amier", "aimer", 4},
+      {"finnir", "finir", 4},       {"prendr", "prendre", 4},         {"s'amsuer", "s'amuser", 4},
   };
   for (const Suggestion& s : suggestions) {
     SCOPED_TRACE(s.texte);
@@ -226,7 +277,8 @@ TEST(Lexique, Inventaire) {
   const auto& v = Lex().Verbes();
   EXPECT_GT(v.size(), 8000U);
   const auto trouve = [&](std::string_view inf) {
-    return *std::find_if(v.begin(), v.end(), [&](const VerbeLexique& x) { return x.infinitif == inf; });
+    return *std::find_if(v.begin(), v.end(),
+                         [&](const VerbeLexique& x) { return x.infinitif == inf; });
   };
   const VerbeLexique aimer = trouve("aimer");
   EXPECT_EQ(aimer.etiquette, "1_it_q__a");
@@ -258,7 +310,7 @@ TEST(Lexique, DictionnaireAbsentOuCorrompu) {
     auto r = Lexique::Charge(chemin);
     EXPECT_TRUE(std::holds_alternative<ErreurLexique>(r)) << chemin;
     return std::holds_alternative<ErreurLexique>(r) ? std::get<ErreurLexique>(r).message
-                                                     : std::string();
+                                                    : std::string();
   };
   const std::string absent = (dossier / "absent").string();
   std::string m = message(absent);
@@ -304,9 +356,21 @@ TEST(Lexique, EntreesQuelconquesEtFils) {
 
   const std::string mega(1 << 20, 'a');
   const std::string bizarres[] = {
-      "", " ", "\xff\xfe", "aim\xc3", std::string("ai\0mer", 6), "\x1b[31maimer", "\t\n\r", mega,
-      std::string(101, 'e') + "r", std::string(300, '\''), "s's's's'", "se se se aimer",
-      "\xe2\x80\x99", "日本語", "🙂er",
+      "",
+      " ",
+      "\xff\xfe",
+      "aim\xc3",
+      std::string("ai\0mer", 6),
+      "\x1b[31maimer",
+      "\t\n\r",
+      mega,
+      std::string(101, 'e') + "r",
+      std::string(300, '\''),
+      "s's's's'",
+      "se se se aimer",
+      "\xe2\x80\x99",
+      "日本語",
+      "🙂er",
   };
   const auto tout = [&] {
     for (const std::string& b : bizarres) {

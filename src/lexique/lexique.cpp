@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "lexique/lexique.h"
 
-#include <hunspell.hxx>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <hunspell.hxx>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -36,18 +35,57 @@ void AjoutePli(std::u32string& r, char32_t c) {
   if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c += 0x20;
   switch (c) {
-    case U'à': case U'â': case U'ä': case U'á': c = 'a'; break;
-    case U'é': case U'è': case U'ê': case U'ë': c = 'e'; break;
-    case U'î': case U'ï': case U'í': c = 'i'; break;
-    case U'ô': case U'ö': case U'ó': c = 'o'; break;
-    case U'ù': case U'û': case U'ü': case U'ú': c = 'u'; break;
-    case U'ç': c = 'c'; break;
-    case U'ÿ': c = 'y'; break;
-    case U'ñ': c = 'n'; break;
-    case U'œ': case U'Œ': r += U"oe"; return;
-    case U'æ': case U'Æ': r += U"ae"; return;
-    case U'’': case U'ʼ': c = '\''; break;
-    default: break;
+    case U'à':
+    case U'â':
+    case U'ä':
+    case U'á':
+      c = 'a';
+      break;
+    case U'é':
+    case U'è':
+    case U'ê':
+    case U'ë':
+      c = 'e';
+      break;
+    case U'î':
+    case U'ï':
+    case U'í':
+      c = 'i';
+      break;
+    case U'ô':
+    case U'ö':
+    case U'ó':
+      c = 'o';
+      break;
+    case U'ù':
+    case U'û':
+    case U'ü':
+    case U'ú':
+      c = 'u';
+      break;
+    case U'ç':
+      c = 'c';
+      break;
+    case U'ÿ':
+      c = 'y';
+      break;
+    case U'ñ':
+      c = 'n';
+      break;
+    case U'œ':
+    case U'Œ':
+      r += U"oe";
+      return;
+    case U'æ':
+    case U'Æ':
+      r += U"ae";
+      return;
+    case U'’':
+    case U'ʼ':
+      c = '\'';
+      break;
+    default:
+      break;
   }
   r += c;
 }
@@ -101,8 +139,8 @@ bool CommenceParVoyelle(std::string_view mot) {
 // Pronominal verbs whose h is aspirated: "se hâter", not "s'hâter". Every
 // other h is taken as mute ("s'habiller").
 constexpr std::array<std::string_view, 16> HAspire{
-    "hacher", "haïr",    "haler",   "hâler",    "harceler", "hasarder", "hâter",   "hausser",
-    "hérisser", "heurter", "hisser", "hocher", "huer", "hurler", "harnacher", "hérisser"};
+    "hacher",   "haïr",    "haler",  "hâler",  "harceler", "hasarder", "hâter",     "hausser",
+    "hérisser", "heurter", "hisser", "hocher", "huer",     "hurler",   "harnacher", "hanter"};
 
 bool Elide(std::string_view infinitif) {
   if (CommenceParVoyelle(infinitif)) return true;
@@ -173,8 +211,8 @@ std::optional<std::pair<int, int>> Compose(int t, int m) {
 }
 
 bool Marqueur(std::string_view forme) {
-  return forme.empty() || forme.back() == ' ' || forme == "?" || forme.find("erreur") != forme.npos ||
-         forme.find('?') != forme.npos;
+  return forme.empty() || forme.back() == ' ' || forme == "?" ||
+         forme.find("erreur") != forme.npos || forme.find('?') != forme.npos;
 }
 
 // Hunspell's tense tags, as a tense and a mood.
@@ -246,8 +284,8 @@ std::vector<Lecture> Lectures(const std::vector<std::string>& analyses) {
 // A text read as pronouns and the words of the form: "nous nous levons" is
 // subject 4, reflexive 4, {"levons"}.
 struct Lecture3 {
-  int sujet = 0;        // the subject's person, 0 without one
-  int reflechi = 0;     // the reflexive pronoun's person (3 for "se"), 0 without
+  int sujet = 0;     // the subject's person, 0 without one
+  int reflechi = 0;  // the reflexive pronoun's person (3 for "se"), 0 without
   std::vector<std::string> mots;
 };
 
@@ -255,11 +293,18 @@ struct Pronom {
   std::string_view mot;
   int personne;
 };
-constexpr std::array<Pronom, 10> Sujets{{{"je", 1}, {"j'", 1}, {"tu", 2}, {"il", 3},
-                                         {"elle", 3}, {"on", 3}, {"nous", 4}, {"vous", 5},
-                                         {"ils", 6}, {"elles", 6}}};
-constexpr std::array<Pronom, 8> Reflechis{{{"me", 1}, {"m'", 1}, {"te", 2}, {"t'", 2},
-                                           {"se", 3}, {"s'", 3}, {"nous", 4}, {"vous", 5}}};
+constexpr std::array<Pronom, 10> Sujets{{{"je", 1},
+                                         {"j'", 1},
+                                         {"tu", 2},
+                                         {"il", 3},
+                                         {"elle", 3},
+                                         {"on", 3},
+                                         {"nous", 4},
+                                         {"vous", 5},
+                                         {"ils", 6},
+                                         {"elles", 6}}};
+constexpr std::array<Pronom, 8> Reflechis{
+    {{"me", 1}, {"m'", 1}, {"te", 2}, {"t'", 2}, {"se", 3}, {"s'", 3}, {"nous", 4}, {"vous", 5}}};
 
 int Personne(std::span<const Pronom> table, std::string_view mot) {
   for (const Pronom& p : table) {
@@ -365,7 +410,8 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin) {
   {
     std::size_t k = 0;
     while (k < texteDic.size() && texteDic[k] >= '0' && texteDic[k] <= '9') ++k;
-    if (k == 0 || k > 9) return erreur("Dictionnaire corrompu (pas de nombre de mots en tête)", dic);
+    if (k == 0 || k > 9)
+      return erreur("Dictionnaire corrompu (pas de nombre de mots en tête)", dic);
   }
 
   auto& rangs = lex.rangs_;
@@ -461,8 +507,7 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin) {
   };
   const auto indexe = [&](const VerbeClasse& vc, std::uint32_t i) {
     for (const Simple& s : Simples) {
-      const std::string f =
-          vc.Flechir(Requete{s.personne, s.temps, s.mode, Requete::Actif, false});
+      const std::string f = vc.Flechir(Requete{s.personne, s.temps, s.mode, Requete::Actif, false});
       if (!Marqueur(f)) tout.emplace_back(cle(f), Code{i, s.personne, s.temps, s.mode, 0});
     }
     for (int p : {1, 4}) {
@@ -472,9 +517,8 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin) {
       if (Marqueur(f) || blanc == std::string::npos) continue;
       std::string participe = cle(f.substr(blanc + 1));
       if (p == 4 && !participe.ends_with('s')) participe += 's';
-      tout.emplace_back(std::move(participe),
-                        Code{i, static_cast<std::uint8_t>(p), Requete::PasseCompose,
-                             Requete::Participe, 1});
+      tout.emplace_back(std::move(participe), Code{i, static_cast<std::uint8_t>(p),
+                                                   Requete::PasseCompose, Requete::Participe, 1});
     }
   };
   for (std::uint32_t i = 0; i < lex.verbes_.size(); ++i) {
@@ -518,7 +562,8 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin) {
 std::vector<Lexique::Code> Lexique::Formes(std::string_view forme) const {
   const std::size_t n = debutsFormes_.empty() ? 0 : debutsFormes_.size() - 1;
   const auto texte = [&](std::size_t k) {
-    return std::string_view(formes_).substr(debutsFormes_[k], debutsFormes_[k + 1] - debutsFormes_[k]);
+    return std::string_view(formes_).substr(debutsFormes_[k],
+                                            debutsFormes_[k + 1] - debutsFormes_[k]);
   };
   std::size_t bas = 0, haut = n;
   while (bas < haut) {
@@ -634,8 +679,8 @@ std::vector<std::string> Lexique::Suggestions(std::string_view infinitif, std::s
   std::sort(candidats.begin(), candidats.end(), [&](const Candidat& a, const Candidat& b) {
     return std::tie(a.distance, a.regles, a.exacte, a.precision, plis_[a.verbe],
                     verbes_[a.verbe].infinitif) < std::tie(b.distance, b.regles, b.exacte,
-                                                            b.precision, plis_[b.verbe],
-                                                            verbes_[b.verbe].infinitif);
+                                                           b.precision, plis_[b.verbe],
+                                                           verbes_[b.verbe].infinitif);
   });
   std::vector<std::string> r;
   for (const Candidat& c : candidats) {
@@ -664,8 +709,9 @@ std::vector<std::string> Lexique::Completions(std::string_view prefixe, std::siz
     }
   }
   const std::u32string q = Plie(base);
-  auto it = std::lower_bound(ordrePlis_.begin(), ordrePlis_.end(), q,
-                             [&](std::uint32_t i, const std::u32string& x) { return plis_[i] < x; });
+  auto it =
+      std::lower_bound(ordrePlis_.begin(), ordrePlis_.end(), q,
+                       [&](std::uint32_t i, const std::u32string& x) { return plis_[i] < x; });
   for (; it != ordrePlis_.end() && r.size() < max; ++it) {
     if (!std::u32string_view(plis_[*it]).starts_with(q)) break;
     const VerbeLexique& v = verbes_[*it];
@@ -840,8 +886,8 @@ std::vector<Resultat> Lexique::Cherche(std::string_view texte) const {
       graphies.push_back(v.infinitif);
     }
     Requete r = c.requete;
-    const bool participeSeul = lp.mots.size() == 1 && r.mode == Requete::Participe &&
-                               r.temps == Requete::PasseCompose;
+    const bool participeSeul =
+        lp.mots.size() == 1 && r.mode == Requete::Participe && r.temps == Requete::PasseCompose;
     std::size_t choisie = 0;
     bool conforme = false;
     for (std::size_t g = 0; g < graphies.size() && !conforme; ++g) {
@@ -882,8 +928,8 @@ std::vector<Resultat> Lexique::Cherche(std::string_view texte) const {
   for (auto& [cle, res] : reponses) r.push_back(std::move(res));
   std::sort(r.begin(), r.end(), [](const Resultat& a, const Resultat& b) {
     const auto cle = [](const Resultat& x) {
-      return std::tuple{Plie(x.infinitif), x.infinitif, x.requete.voix, x.requete.mode,
-                        x.requete.temps, x.requete.personne};
+      return std::tuple{Plie(x.infinitif), x.infinitif,     x.requete.voix,
+                        x.requete.mode,    x.requete.temps, x.requete.personne};
     };
     return cle(a) < cle(b);
   });

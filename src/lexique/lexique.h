@@ -210,8 +210,8 @@ class Lexique {
   std::string chemin_;
   std::vector<VerbeLexique> verbes_;
   std::unordered_map<std::string, std::uint32_t> rangs_;  // infinitive -> index in verbes_
-  std::vector<std::u32string> plis_;      // each verb, lower case without accents
-  std::vector<std::uint32_t> ordrePlis_;  // verbs sorted by pli, for completion
+  std::vector<std::u32string> plis_;                      // each verb, lower case without accents
+  std::vector<std::uint32_t> ordrePlis_;                  // verbs sorted by pli, for completion
   // The index: the distinct forms, sorted, in one string; the codes of
   // form k are codes_[debutsCodes_[k] .. debutsCodes_[k + 1]).
   std::string formes_;
