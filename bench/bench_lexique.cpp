@@ -206,6 +206,7 @@ int main(int argc, char** argv) {
     eux += contient(lex.SuggestionsHunspell(abime), voulu);
     tempsEux += Depuis(t);
   }
+  if (mots.empty()) return 0;
   const double n = static_cast<double>(mots.size());
   std::printf("Suggestions pour %zu infinitifs abîmés, le verbe voulu parmi les cinq premières :\n",
               mots.size());
