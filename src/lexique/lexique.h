@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: MIT
+// The verb dictionary: which French verbs exist, how a typed infinitive is
+// spelled right, and which requests give a conjugated form. It reads a
+// Hunspell dictionary (the .aff and .dic pair of the French lexicon,
+// "/usr/share/hunspell/fr_FR") once, then answers `const` questions, and
+// puts each answer beside what the rules of the engine give for it.
+//
+// The dictionary's .dic marks every verb infinitive with a tag such as
+// "aimer/a0p+() po:v1_it_q__a". The nine characters after "po:v" are
+// positions; "_" means "no":
+//
+//   0  group: 0 (être, avoir), 1, 2 or 3
+//   1  "e" state verb taking an attribute (être, devenir, sembler),
+//      "a" avoir, the auxiliary
+//   2  "i" intransitive use (il dort)
+//   3  "t" direct transitive use (aimer quelqu'un)
+//   4  "n" indirect transitive use (parler à quelqu'un)
+//   5  pronominal use: "q" possible (se lever), "p" only (s'évanouir),
+//      "r" only, reciprocal (s'entraider), "e" with "en" (s'en aller,
+//      en vouloir)
+//   6  "m" impersonal use (il pleut, il faut)
+//   7  "e" compound tenses with être (il est venu)
+//   8  "a" compound tenses with avoir (il a aimé)
+//
+// An "x" in positions 2 to 6 marks a use the dictionary restricts to some
+// constructions (il se peut, il reste); it counts as the use. "zz" in
+// positions 7 and 8 means that the dictionary does not state the
+// auxiliaries (about three verbs in four).
+//
+// A Lexique is built in one call and never changes afterwards, so it may be
+// built on a background thread and then queried from any thread; the
+// Hunspell calls inside, which are not safe to run concurrently, are
+// serialised by a mutex.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "engine/requete.h"
+
+class Hunspell;
+
+namespace morvello {
+
+// Pronominal use, as position 5 of the tag gives it.
+enum class Pronominal : std::uint8_t {
+  Jamais,    // "_": no pronominal use (pleuvoir)
+  Possible,  // "q", "e", "x": with or without "se" (lever, se lever)
+  Seulement  // "p", "r": only with "se" (s'évanouir, s'entraider)
+};
+
+// One verb infinitive of the dictionary.
+struct VerbeLexique {
+  std::string infinitif;  // as the dictionary spells it, without "se": "évanouir"
+  std::string etiquette;  // the nine positions after "po:v": "1_it_q__a"
+  int groupe = 0;         // 0 (être, avoir), 1, 2 or 3
+  bool intransitif = false, transitifDirect = false, transitifIndirect = false;
+  bool impersonnel = false;
+  Pronominal pronominal = Pronominal::Jamais;
+  // The auxiliaries the tag states; both false when it states none ("zz").
+  bool avoir = false, etre = false;
+  // The infinitive the rules conjugate it like ("prendre" for "apprendre");
+  // empty when the rules give it no class (rompre, haïr).
+  std::string_view modele;
+
+  // The infinitive with its reflexive pronoun, elided before a vowel or a
+  // mute h: "se lever", "s'évanouir", "s'habiller", "se hâter".
+  std::string Pronominale() const;
+  // The spelling to offer: Pronominale() for a verb used only so,
+  // `infinitif` otherwise.
+  std::string Affichage() const;
+};
+
+// What the dictionary and the rules say of an infinitive as typed.
+struct Connaissance {
+  enum Etat : std::uint8_t {
+    Inconnu,     // not a dictionary verb
+    Conjugue,    // a dictionary verb that the rules conjugate as typed
+    NonConjugue  // a dictionary verb for which the rules answer "?" as typed
+  };
+  Etat etat = Inconnu;
+  // The dictionary's entry; null when Inconnu.
+  const VerbeLexique* verbe = nullptr;
+  // For NonConjugue: a spelling of the same verb that the rules conjugate,
+  // when there is one ("connaitre" gives "connaître", "aimer " "aimer",
+  // "ÊTRE" "être"); empty otherwise.
+  std::string autreGraphie;
+};
+
+// One way to read a conjugated form: a verb and a request.
+struct Resultat {
+  // The infinitive: the dictionary's spelling, with its reflexive pronoun
+  // when the text has one ("se lever", "s'amuser").
+  std::string infinitif;
+  // Person, tense, mood and voice; `pronom` is set when the text has the
+  // subject pronoun. The infinitive and the participle carry the first
+  // person that gives the form (Je, or Nous for "être allés"). A past
+  // participle typed alone ("aimé", "vainu") is the participe passé,
+  // Requete{Je, PasseCompose, Participe}, read without its auxiliary.
+  Requete requete;
+  // True when the dictionary knows the text as this request (Hunspell's
+  // analysis of each word: "appellerai" is appeler, futur, je).
+  bool dictionnaire = false;
+  // True when the rules give the text for this request, up to the pronouns
+  // the text leaves out ("pouvoais" is pouvoir, imparfait, je and tu).
+  bool conforme = false;
+  // The rules' form for this request, as Flechir gives it ("appelerai"
+  // where the dictionary has "appellerai"); with the subject pronoun when
+  // the text has one.
+  std::string regles;
+};
+
+// Why a dictionary could not be loaded, in French, naming the path and the
+// package that provides it.
+struct ErreurLexique {
+  std::string message;
+};
+
+class Lexique {
+ public:
+  // The dictionary used when no path is given: the value of the environment
+  // variable MORVELLO_DICTIONNAIRE when it is set and not empty, otherwise
+  // the system's "/usr/share/hunspell/fr_FR". A path has no extension: the
+  // files are chemin + ".aff" and chemin + ".dic".
+  static std::string CheminParDefaut();
+  // The Debian package that holds the French dictionary.
+  static constexpr std::string_view Paquet = "hunspell-fr-comprehensive";
+
+  // Loads `chemin` (CheminParDefaut() when empty) and builds the search
+  // index: about a second. A missing, unreadable or corrupt dictionary
+  // gives an ErreurLexique: « Dictionnaire introuvable : /x/fr_FR.dic
+  // (installez le paquet hunspell-fr-comprehensive…) ». Never throws.
+  static std::variant<Lexique, ErreurLexique> Charge(std::string_view chemin = {});
+
+  Lexique(Lexique&&) noexcept;
+  Lexique& operator=(Lexique&&) noexcept;
+  ~Lexique();
+
+  const std::string& Chemin() const { return chemin_; }
+
+  // Every verb infinitive of the dictionary, once each, in the order of
+  // the .dic (alphabetical).
+  const std::vector<VerbeLexique>& Verbes() const { return verbes_; }
+
+  // Whether `infinitif`, as typed, is a dictionary verb: capitals are
+  // ignored ("Aimer"), a "se " or "s'" prefix is allowed ("se lever"), but
+  // the answer says whether the rules conjugate the text as typed, with the
+  // blanks and capitals the engine sees ("aimer " is NonConjugue, with
+  // autreGraphie "aimer").
+  Connaissance Connait(std::string_view infinitif) const;
+
+  // Up to `max` dictionary verbs close to `infinitif`, which is not a
+  // dictionary verb (empty when it is one), best first: the same letters
+  // but for accents and capitals ("etre" gives "être"), then one or two
+  // letters missing, added, changed or swapped ("conaitre" gives
+  // "connaître"). A "se " or "s'" prefix is kept: "se promner" gives
+  // "se promener".
+  std::vector<std::string> Suggestions(std::string_view infinitif, std::size_t max = 5) const;
+
+  // Every verb and request whose form is `texte`, typed with or without
+  // the subject pronoun, with the reflexive pronoun, elided or not, with
+  // capitals or not: "suis" gives être (indicatif présent, je) and suivre
+  // (indicatif présent, je and tu; impératif présent, tu); "nous nous
+  // levons" se lever; "j'ai aimé" aimer, passé composé, je; "avaient été
+  // aimés" aimer, passif, plus-que-parfait, ils; "pouvoais" pouvoir,
+  // imparfait. The imperative and the infinitive of a reflexive verb, which
+  // the rules give without pronoun, answer for it too ("suis" is also the
+  // imperative of se suivre). Answers come from the rules (checked forward
+  // with Flechir) and from the dictionary; sorted by infinitive, then
+  // voice, mood, tense and person. Any bytes give an answer, possibly
+  // empty (a text of over 256 bytes always does).
+  std::vector<Resultat> Cherche(std::string_view texte) const;
+
+  // Up to `max` spellings to offer for an infinitive being typed: the verbs
+  // whose infinitive begins with `prefixe`, blind to accents and capitals,
+  // pronominal ones also with their "se "/"s'" form ("lev" gives "lever",
+  // "se lever", "léviger"…; "se l" only pronominal ones), alphabetical.
+  std::vector<std::string> Completions(std::string_view prefixe, std::size_t max = 10) const;
+
+  // Figures of the loaded lexicon: the seconds spent reading the files and
+  // building the index, and the number of forms indexed.
+  struct Mesures {
+    double chargement = 0, index = 0;
+    std::size_t formes = 0, entrees = 0;
+  };
+  const Mesures& Statistiques() const { return mesures_; }
+
+  // Hunspell's own analysis and suggestions, serialised; for comparisons.
+  std::vector<std::string> Analyse(std::string_view mot) const;
+  std::vector<std::string> SuggestionsHunspell(std::string_view mot) const;
+
+ private:
+  // An indexed form: a verb and a request, packed.
+  struct Code {
+    std::uint32_t verbe;
+    std::uint8_t personne, temps, mode, participe;  // participe: a bare past participle
+  };
+
+  Lexique();
+  std::vector<Code> Formes(std::string_view forme) const;
+  const VerbeLexique* Trouve(std::string_view minuscules) const;
+
+  std::string chemin_;
+  std::vector<VerbeLexique> verbes_;
+  std::unordered_map<std::string, std::uint32_t> rangs_;  // infinitive -> index in verbes_
+  std::vector<std::u32string> plis_;                      // each verb, lower case without accents
+  std::vector<std::uint32_t> ordrePlis_;                  // verbs sorted by pli, for completion
+  // The index: the distinct forms, sorted, in one string; the codes of
+  // form k are codes_[debutsCodes_[k] .. debutsCodes_[k + 1]).
+  std::string formes_;
+  std::vector<std::uint32_t> debutsFormes_, debutsCodes_;
+  std::vector<Code> codes_;
+  std::unique_ptr<Hunspell> hunspell_;
+  std::unique_ptr<std::mutex> verrou_;
+  Mesures mesures_;
+  std::uint32_t etre_ = 0, avoir_ = 0;
+};
+
+}  // namespace morvello
