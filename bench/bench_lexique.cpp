@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
         for (; k < demandes.size() && demandes[k].first == f; ++k) {
           const Requete& q = demandes[k].second;
           ++formes;
-          trouvees += std::any_of(r.begin(), r.end(), [&](const Resultat& x) {
+          trouvees += std::any_of(r.begin(), r.end(), [&](const ResultatRecherche& x) {
             return x.infinitif == inf && x.conforme && x.requete.voix == q.voix &&
                    x.requete.mode == q.mode && x.requete.temps == q.temps &&
                    (q.mode >= Requete::Infinitif ? Flechir(inf, x.requete) == f

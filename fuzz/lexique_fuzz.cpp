@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   if (lexique == nullptr) return 0;
   const std::string_view texte(reinterpret_cast<const char*>(data), size);
-  for (const morvello::Resultat& r : lexique->Cherche(texte)) {
+  for (const morvello::ResultatRecherche& r : lexique->Cherche(texte)) {
     if (r.infinitif.empty()) __builtin_trap();
   }
   if (lexique->Suggestions(texte).size() > 5) __builtin_trap();

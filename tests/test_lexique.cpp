@@ -152,7 +152,7 @@ TEST(Lexique, ChercheTrouveChaqueLecture) {
                  << c.texte << " -> " << c.infinitif << " p" << c.requete.personne << " t"
                  << c.requete.temps << " m" << c.requete.mode << " v" << c.requete.voix);
     const auto r = Lex().Cherche(c.texte);
-    const auto it = std::find_if(r.begin(), r.end(), [&](const Resultat& x) {
+    const auto it = std::find_if(r.begin(), r.end(), [&](const ResultatRecherche& x) {
       return x.infinitif == c.infinitif && x.requete == c.requete;
     });
     ASSERT_NE(it, r.end());
@@ -167,10 +167,10 @@ TEST(Lexique, ChercheNeLitQueCeQueLeTexteDit) {
   EXPECT_EQ(Lex().Cherche("suis").size(), 5U);
   EXPECT_EQ(Lex().Cherche("je suis").size(), 2U);  // no imperative with a subject
   // A reflexive pronoun asks for a pronominal verb; "nous" first is a subject.
-  for (const Resultat& r : Lex().Cherche("nous levons")) EXPECT_EQ(r.infinitif, "lever");
+  for (const ResultatRecherche& r : Lex().Cherche("nous levons")) EXPECT_EQ(r.infinitif, "lever");
   EXPECT_TRUE(Lex().Cherche("je me pleus").empty());
   // The subject's person rules out the others.
-  for (const Resultat& r : Lex().Cherche("tu aimes")) EXPECT_EQ(r.requete.personne, R::Tu);
+  for (const ResultatRecherche& r : Lex().Cherche("tu aimes")) EXPECT_EQ(r.requete.personne, R::Tu);
   for (std::string_view rien : {"", " ", "xyzer", "aimer aimer aimer", "je je aime"}) {
     EXPECT_TRUE(Lex().Cherche(rien).empty()) << rien;
   }
@@ -198,7 +198,7 @@ TEST(Lexique, ChercheRetrouveChaqueFormeDesRegles) {
               }
               ++formes;
               const auto r = Lex().Cherche(f);
-              const bool trouve = std::any_of(r.begin(), r.end(), [&](const Resultat& x) {
+              const bool trouve = std::any_of(r.begin(), r.end(), [&](const ResultatRecherche& x) {
                 return x.infinitif == inf && x.conforme && x.requete.voix == voix &&
                        x.requete.mode == mode && x.requete.temps == temps &&
                        (mode >= R::Infinitif ? Flechir(inf, x.requete) == f

@@ -166,7 +166,7 @@ TEST(LexiqueReference, FormesDesTablesTrouvees) {
         const Ligne& ligne = Lignes[l];
         ++formes;
         const auto r = lex.Cherche(forme);
-        const bool ok = std::any_of(r.begin(), r.end(), [&](const Resultat& x) {
+        const bool ok = std::any_of(r.begin(), r.end(), [&](const ResultatRecherche& x) {
           return x.infinitif == t.verbe && x.requete.voix == Requete::Actif &&
                  x.requete.mode == ligne.mode && x.requete.temps == ligne.temps &&
                  (ligne.mode >= Requete::Infinitif || x.requete.personne == ligne.personnes[k]);

@@ -725,7 +725,7 @@ std::vector<std::string> Lexique::Completions(std::string_view prefixe, std::siz
   return r;
 }
 
-std::vector<Resultat> Lexique::Cherche(std::string_view texte) const {
+std::vector<ResultatRecherche> Lexique::Cherche(std::string_view texte) const {
   if (!Acceptable(texte)) return {};
   const std::string normal = Normalise(texte);
   const std::vector<std::string> mots = Mots(normal);
@@ -874,7 +874,7 @@ std::vector<Resultat> Lexique::Cherche(std::string_view texte) const {
     return false;
   };
 
-  std::map<std::tuple<std::string, int, int, int, int, bool>, Resultat> reponses;
+  std::map<std::tuple<std::string, int, int, int, int, bool>, ResultatRecherche> reponses;
   for (const Candidat& c : candidats) {
     const Lecture3& lp = lecturesPronoms[c.lecture];
     const VerbeLexique& v = verbes_[c.verbe];
@@ -913,7 +913,7 @@ std::vector<Resultat> Lexique::Cherche(std::string_view texte) const {
     const int personne = r.mode >= Requete::Infinitif ? 0 : r.personne;
     auto [it, nouveau] = reponses.try_emplace(
         std::tuple{graphies[choisie], r.voix, r.mode, r.temps, personne, r.pronom});
-    Resultat& res = it->second;
+    ResultatRecherche& res = it->second;
     if (nouveau || (conforme && !res.conforme)) {
       res.infinitif = graphies[choisie];
       res.requete = r;
@@ -923,11 +923,11 @@ std::vector<Resultat> Lexique::Cherche(std::string_view texte) const {
     res.conforme |= conforme;
   }
 
-  std::vector<Resultat> r;
+  std::vector<ResultatRecherche> r;
   r.reserve(reponses.size());
   for (auto& [cle, res] : reponses) r.push_back(std::move(res));
-  std::sort(r.begin(), r.end(), [](const Resultat& a, const Resultat& b) {
-    const auto cle = [](const Resultat& x) {
+  std::sort(r.begin(), r.end(), [](const ResultatRecherche& a, const ResultatRecherche& b) {
+    const auto cle = [](const ResultatRecherche& x) {
       return std::tuple{Plie(x.infinitif), x.infinitif,     x.requete.voix,
                         x.requete.mode,    x.requete.temps, x.requete.personne};
     };

@@ -95,7 +95,7 @@ struct Connaissance {
 };
 
 // One way to read a conjugated form: a verb and a request.
-struct Resultat {
+struct ResultatRecherche {
   // The infinitive: the dictionary's spelling, with its reflexive pronoun
   // when the text has one ("se lever", "s'amuser").
   std::string infinitif;
@@ -176,7 +176,7 @@ class Lexique {
   // with Flechir) and from the dictionary; sorted by infinitive, then
   // voice, mood, tense and person. Any bytes give an answer, possibly
   // empty (a text of over 256 bytes always does).
-  std::vector<Resultat> Cherche(std::string_view texte) const;
+  std::vector<ResultatRecherche> Cherche(std::string_view texte) const;
 
   // Up to `max` spellings to offer for an infinitive being typed: the verbs
   // whose infinitive begins with `prefixe`, blind to accents and capitals,
