@@ -10,6 +10,10 @@ namespace morvello::rendu {
 // C0 and C1 control characters, DEL included.
 constexpr bool EstControle(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
 
+// True when `s` is UTF-8 without any control character and without any
+// of the ASCII characters of `speciaux`: an escape writes it as it is.
+bool TelQuel(std::string_view s, std::string_view speciaux);
+
 // Appends `prefixe` then the `chiffres` last hex digits of `cp`, small letters.
 void AjouteHex(std::string& r, std::string_view prefixe, char32_t cp, int chiffres);
 

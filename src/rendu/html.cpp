@@ -12,6 +12,10 @@ using rendu::Majuscule;
 constexpr std::string_view Remplacement = "\uFFFD";
 
 void AjouteHtml(std::string& r, std::string_view s) {
+  if (rendu::TelQuel(s, "&<>\"'")) {
+    r += s;
+    return;
+  }
   ChaqueCaractere(s, [&](char32_t cp, std::string_view caractere) {
     switch (cp) {
       case '&':

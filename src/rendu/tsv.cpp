@@ -10,12 +10,18 @@ std::string_view EnteteTsv() {
 }
 
 std::string TableauTsv(const Tableau& tableau) {
+  // The first three fields are the same on every line of the table.
+  std::string debut;
+  for (const std::string_view champ : {std::string_view(tableau.verbe),
+                                       std::string_view(tableau.auxiliaire), tableau.modele}) {
+    rendu::AjouteVisible(debut, champ, true);
+    debut += '\t';
+  }
   std::string r;
   const auto ligne = [&](std::string_view voix, std::string_view mode, std::string_view temps,
                          std::string_view personne, std::string_view forme) {
-    for (const std::string_view champ :
-         {std::string_view(tableau.verbe), std::string_view(tableau.auxiliaire), tableau.modele,
-          voix, mode, temps, personne}) {
+    r += debut;
+    for (const std::string_view champ : {voix, mode, temps, personne}) {
       rendu::AjouteVisible(r, champ, true);
       r += '\t';
     }
