@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -169,6 +170,9 @@ class SortieTableaux {
     if (format_ == morvello::cli::Format::Tsv) Ecrit(morvello::EnteteTsv());
   }
   void Affiche(std::string_view verbe) {
+    // A long verb makes a large table: what is written so far goes out
+    // first, so that running out of memory loses none of it.
+    if (verbe.size() > GrandVerbe && std::fflush(stdout) != 0) ok_ = false;
     // Text tables are set apart by a blank line.
     if (format_ == morvello::cli::Format::Texte && !premier_) Ecrit("\n");
     premier_ = false;
@@ -180,6 +184,7 @@ class SortieTableaux {
   }
 
  private:
+  static constexpr std::size_t GrandVerbe = 1 << 12;
   void Ecrit(std::string_view texte) { ok_ = ok_ && ::Ecrit(texte); }
   morvello::cli::Format format_;
   bool pronom_;
@@ -237,9 +242,7 @@ int Tableaux(const morvello::cli::Commande& commande) {
   return code;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Execute(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const auto analyse = morvello::cli::AnalyseArguments(arguments);
   if (!analyse.commande) return Erreur(analyse.erreur);
@@ -257,4 +260,17 @@ int main(int argc, char** argv) {
       break;
   }
   return EcritTout(morvello::Flechir(commande.verbe, commande.requete) + "\n");
+}
+}  // namespace
+
+// Running out of memory (a table of a verb of many megabytes) ends the run
+// with a message, after what was already computed has been written.
+int main(int argc, char** argv) {
+  try {
+    return Execute(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "flechir : mémoire insuffisante\n");
+    return SortieEcriture;
+  }
 }
