@@ -378,11 +378,23 @@ TEST(Cli, TableauJson) {
 TEST(Cli, TableauHtml) {
   const Resultat r = Lance("--tableau --format html aimer " + Guillemets("<b>&\"'er"));
   EXPECT_EQ(r.code, 0);
-  EXPECT_EQ(r.sortie, morvello::DebutHtml("Conjugaison") +
+  EXPECT_EQ(r.sortie, morvello::DebutHtml("Conjugaison : aimer, <b>&\"'er") +
                           morvello::TableauHtml(Conjugue("aimer", true)) +
                           morvello::TableauHtml(Conjugue("<b>&\"'er", true)) +
                           std::string(morvello::FinHtml()));
   EXPECT_NE(r.sortie.find("<h1>&lt;b&gt;&amp;&quot;&#39;er</h1>"), std::string::npos);
+  // The title names the verbs of the command line, those of standard input
+  // as "…", and cuts a long one.
+  const std::string long_ = std::string(70, 'a') + "er";
+  const std::vector<std::pair<std::string, std::string>> titres{
+      {"finir - aller", "Conjugaison : finir, …, aller"},
+      {long_, "Conjugaison : " + std::string(60, 'a') + "…"},
+      {"é" + long_, "Conjugaison : é" + std::string(59, 'a') + "…"},
+  };
+  for (const auto& [verbes, titre] : titres) {
+    const Resultat page = Lance("--tableau --format html " + verbes, "");
+    EXPECT_NE(page.sortie.find("<title>" + titre + "</title>"), std::string::npos) << verbes;
+  }
 }
 
 TEST(Cli, TableauEntreeInvalide) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/options.h"
@@ -158,15 +159,40 @@ std::string Rendu(const morvello::Tableau& t, morvello::cli::Format format) {
   return morvello::TableauTexte(t);
 }
 
+// The title of a page of tables names the verbs of the command line
+// ("Conjugaison : aimer, finir"), a long one cut; those of standard input
+// ("-", shown "…") are not known when the title is written.
+std::string TitrePage(const std::vector<std::string>& verbes) {
+  constexpr std::size_t Court = 60;  // characters
+  std::string titre = "Conjugaison";
+  std::string_view separateur = " : ";
+  for (const std::string& verbe : verbes) {
+    if (verbe == "-" && verbes.size() == 1) break;
+    titre += separateur;
+    separateur = ", ";
+    if (titre.size() > Court) {
+      titre += "…";
+      break;
+    }
+    const std::string_view nom = verbe == "-" ? std::string_view("…") : verbe;
+    // A cut at a character boundary (a byte that is not UTF-8 counts as one).
+    const std::size_t coupe = morvello::OctetDe(nom, Court + 1);
+    titre += nom.substr(0, coupe);
+    if (coupe < nom.size()) titre += "…";
+  }
+  return titre;
+}
+
 // The tables of a run, written one after the other.
 class SortieTableaux {
  public:
-  SortieTableaux(morvello::cli::Format format, bool pronom) : format_(format), pronom_(pronom) {}
+  SortieTableaux(morvello::cli::Format format, bool pronom, std::string titre)
+      : format_(format), pronom_(pronom), titre_(std::move(titre)) {}
 
   // False once a write has failed.
   bool Ok() const { return ok_; }
   void Debut() {
-    if (format_ == morvello::cli::Format::Html) Ecrit(morvello::DebutHtml("Conjugaison"));
+    if (format_ == morvello::cli::Format::Html) Ecrit(morvello::DebutHtml(titre_));
     if (format_ == morvello::cli::Format::Tsv) Ecrit(morvello::EnteteTsv());
   }
   void Affiche(std::string_view verbe) {
@@ -188,6 +214,7 @@ class SortieTableaux {
   void Ecrit(std::string_view texte) { ok_ = ok_ && ::Ecrit(texte); }
   morvello::cli::Format format_;
   bool pronom_;
+  std::string titre_;
   bool premier_ = true;
   bool ok_ = true;
 };
@@ -223,7 +250,7 @@ int TableauxEntree(SortieTableaux& sortie) {
 int Tableaux(const morvello::cli::Commande& commande) {
   static char tampon[1 << 16];
   std::setvbuf(stdout, tampon, _IOFBF, sizeof tampon);
-  SortieTableaux sortie(commande.format, commande.requete.pronom);
+  SortieTableaux sortie(commande.format, commande.requete.pronom, TitrePage(commande.verbes));
   sortie.Debut();
   int code = 0;
   for (const std::string& verbe : commande.verbes) {

@@ -100,13 +100,29 @@ std::string DebutHtml(std::string_view titre) {
   std::string r = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>";
   AjouteHtml(r, titre);
   r += "</title>\n<style>\n"
+       "body { font-family: \"Helvetica Neue\", Arial, \"Liberation Sans\", sans-serif;"
+       " font-size: 11pt; color: #222; margin: 1.5em; }\n"
+       "h1 { font-size: 1.6em; margin: 0 0 0.2em; }\n"
+       "h2 { font-size: 1.2em; margin: 1em 0 0.3em; border-bottom: 1px solid #bbb;"
+       " break-after: avoid; }\n"
+       "h3 { font-size: 1em; margin: 0.8em 0 0.3em; color: #444; break-after: avoid; }\n"
+       "p.entete { margin: 0 0 0.5em; color: #444; }\n"
        "section.tableau { margin-bottom: 3em; }\n"
-       "div.mode { display: flex; flex-wrap: wrap; gap: 0.5em 2em; }\n"
+       "div.mode { display: flex; flex-wrap: wrap; gap: 0.6em 1.6em; break-inside: avoid; }\n"
        "table.temps { border-collapse: collapse; }\n"
-       "table.temps caption { font-weight: bold; text-align: left; }\n"
-       "table.temps td { white-space: nowrap; }\n"
+       "table.temps caption { font-weight: bold; text-align: left; white-space: nowrap;"
+       " padding-bottom: 0.15em; }\n"
+       "table.temps td { white-space: nowrap; padding: 0.1em 0.4em 0.1em 0;"
+       " border-bottom: 1px solid #e3e3e3; }\n"
        "td.manque { color: gray; }\n"
        "p.absente, p.inconnu { font-style: italic; }\n"
+       "@media print {\n"
+       "  @page { size: A4; margin: 12mm; }\n"
+       "  body { font-size: 9pt; margin: 0; color: black; }\n"
+       "  h2 { margin-top: 0.6em; }\n"
+       "  section.tableau { margin-bottom: 0; }\n"
+       "  section.tableau + section.tableau { break-before: page; }\n"
+       "}\n"
        "</style>\n</head>\n<body>\n";
   return r;
 }
