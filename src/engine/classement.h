@@ -13,6 +13,11 @@ namespace morvello {
 // Makes one verb object of a class for `verbe`, asks it for the form and
 // destroys it before returning.
 using FlecheClasse = Resultat (*)(std::string_view verbe, const Requete& requete);
+class TVerbe;
+// Makes one verb object of a class for `verbe`, hands it to `f` with
+// `contexte` and destroys it after: a whole table asks one object.
+using AvecClasse = void (*)(std::string_view verbe, void (*f)(const TVerbe& objet, void* contexte),
+                            void* contexte);
 
 // One test of the classification. It matches when the infinitive is one of
 // the blank-separated words of `est`, ends with one of those of `finit`, or,
@@ -29,6 +34,7 @@ struct RegleClasse {
   // "cueillir" while the other verbs in "er" are conjugated like "aimer".
   std::string_view modele;
   FlecheClasse fleche;
+  AvecClasse avec;
 };
 
 // The tests in their order; the first that matches decides.
