@@ -145,20 +145,6 @@ int Lot() {
   return 0;
 }
 
-std::string Rendu(const morvello::Tableau& t, morvello::cli::Format format) {
-  switch (format) {
-    case morvello::cli::Format::Tsv:
-      return morvello::TableauTsv(t);
-    case morvello::cli::Format::Json:
-      return morvello::TableauJson(t) + "\n";
-    case morvello::cli::Format::Html:
-      return morvello::TableauHtml(t);
-    case morvello::cli::Format::Texte:
-      break;
-  }
-  return morvello::TableauTexte(t);
-}
-
 // The title of a page of tables names the verbs of the command line
 // ("Conjugaison : aimer, finir"), a long one cut; those of standard input
 // ("-", shown "…") are not known when the title is written.
@@ -202,7 +188,22 @@ class SortieTableaux {
     // Text tables are set apart by a blank line.
     if (format_ == morvello::cli::Format::Texte && !premier_) Ecrit("\n");
     premier_ = false;
-    Ecrit(Rendu(morvello::Conjugue(verbe, pronom_), format_));
+    // The table is written tense by tense as it is computed.
+    class TSortie : public morvello::TSortieRendu {
+     public:
+      explicit TSortie(SortieTableaux& s) : s_(s) {}
+      void Vide() override {
+        if (texte.size() < Bloc) return;
+        s_.Ecrit(texte);
+        texte.clear();
+      }
+
+     private:
+      SortieTableaux& s_;
+    } sortie(*this);
+    morvello::RendTableau(morvello::VerbeClasse(verbe), pronom_, Format(format_), sortie);
+    if (format_ == morvello::cli::Format::Json) sortie.texte += '\n';
+    Ecrit(sortie.texte);
   }
   void Fin() {
     if (format_ == morvello::cli::Format::Html) Ecrit(morvello::FinHtml());
@@ -211,6 +212,20 @@ class SortieTableaux {
 
  private:
   static constexpr std::size_t GrandVerbe = 1 << 12;
+  static constexpr std::size_t Bloc = 1 << 15;
+  static morvello::FormatTableau Format(morvello::cli::Format format) {
+    switch (format) {
+      case morvello::cli::Format::Tsv:
+        return morvello::FormatTableau::Tsv;
+      case morvello::cli::Format::Json:
+        return morvello::FormatTableau::Json;
+      case morvello::cli::Format::Html:
+        return morvello::FormatTableau::Html;
+      case morvello::cli::Format::Texte:
+        break;
+    }
+    return morvello::FormatTableau::Texte;
+  }
   void Ecrit(std::string_view texte) { ok_ = ok_ && ::Ecrit(texte); }
   morvello::cli::Format format_;
   bool pronom_;

@@ -78,3 +78,35 @@ std::string LigneEntete(const Tableau& tableau) {
 }
 
 }  // namespace morvello
+
+namespace morvello {
+
+void RendTableau(const VerbeClasse& verbe, bool pronom, FormatTableau format,
+                 TSortieRendu& sortie) {
+  switch (format) {
+    case FormatTableau::Tsv:
+      Parcourt(verbe, pronom, *rendu::LecteurTsv(sortie));
+      return;
+    case FormatTableau::Html:
+      Parcourt(verbe, pronom, *rendu::LecteurHtml(sortie));
+      return;
+    case FormatTableau::Json:
+      Parcourt(verbe, pronom, *rendu::LecteurJson(sortie));
+      return;
+    case FormatTableau::Texte:
+      break;
+  }
+  // A short verb's table is small: made once, measured, then written.
+  constexpr std::size_t Court = 1 << 10;
+  std::size_t largeur = 0;
+  if (verbe.Verbe().size() <= Court) {
+    const Tableau t = Conjugue(verbe, pronom);
+    Parcourt(t, *rendu::LecteurLargeur(largeur));
+    Parcourt(t, *rendu::LecteurTexte(sortie, largeur));
+  } else {
+    Parcourt(verbe, pronom, *rendu::LecteurLargeur(largeur));
+    Parcourt(verbe, pronom, *rendu::LecteurTexte(sortie, largeur));
+  }
+}
+
+}  // namespace morvello

@@ -2,8 +2,12 @@
 // Escapes shared by the renderings (inside src/rendu only).
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "rendu/rendu.h"
 
 namespace morvello::rendu {
 
@@ -25,5 +29,14 @@ std::string Visible(std::string_view s);
 
 // "présent" → "Présent": titles begin with a small ASCII letter.
 std::string Majuscule(std::string_view titre);
+
+// The readers that write each rendering of rendu.h into `sortie` as the
+// table comes (Parcourt). The text needs the width of its left-hand
+// columns, which LecteurLargeur finds in a first reading.
+std::unique_ptr<TLecteurTableau> LecteurTexte(TSortieRendu& sortie, std::size_t largeur);
+std::unique_ptr<TLecteurTableau> LecteurLargeur(std::size_t& largeur);
+std::unique_ptr<TLecteurTableau> LecteurTsv(TSortieRendu& sortie);
+std::unique_ptr<TLecteurTableau> LecteurHtml(TSortieRendu& sortie);
+std::unique_ptr<TLecteurTableau> LecteurJson(TSortieRendu& sortie);
 
 }  // namespace morvello::rendu

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include <memory>
+
 #include "engine/flexf.h"
 #include "rendu/echappe.h"
 #include "rendu/rendu.h"
@@ -44,33 +46,63 @@ void AjouteHtml(std::string& r, std::string_view s) {
   });
 }
 
-void ModeHtml(std::string& r, const ModeTableau& m) {
-  r += "<h3>" + Majuscule(Modes[static_cast<std::size_t>(m.mode)]) + "</h3>\n";
-  r += "<div class=\"mode\">\n";
-  for (const TempsTableau& t : m.temps) {
-    r += "<table class=\"temps\">\n<caption>" + Majuscule(t.titre) + "</caption>\n";
-    for (const CaseTableau& c : t.cases) {
-      r += c.existe ? "<tr><td>" : "<tr><td class=\"manque\">";
-      AjouteHtml(r, Affichage(c));
-      r += "</td></tr>\n";
-    }
-    r += "</table>\n";
-  }
-  r += "</div>\n";
-}
+// The <section> of the table, written piece by piece.
+class TLecteurHtml : public TLecteurTableau {
+ public:
+  explicit TLecteurHtml(TSortieRendu& sortie) : sortie_(sortie), r_(sortie.texte) {}
 
-void VoixHtml(std::string& r, const VoixTableau& v) {
-  r += "<section class=\"voix\">\n<h2>" + Majuscule(v.titre) + "</h2>\n";
-  if (!v.absence.empty()) {
-    r += "<p class=\"absente\">";
-    AjouteHtml(r, v.absence);
-    r += "</p>\n";
+  void Debut(const Tableau& t) override {
+    r_ += "<section class=\"tableau\">\n<h1>";
+    AjouteHtml(r_, t.verbe);
+    r_ += "</h1>\n";
+    if (!t.connu) {
+      r_ += "<p class=\"inconnu\">";
+      AjouteHtml(r_, MessageInconnu(t.verbe));
+      r_ += "</p>\n";
+      return;
+    }
+    r_ += "<p class=\"entete\">Auxiliaire : <b>";
+    AjouteHtml(r_, t.auxiliaire);
+    r_ += "</b>. Se conjugue comme <i>";
+    AjouteHtml(r_, t.modele);
+    r_ += "</i>.</p>\n";
   }
-  for (const ModeTableau& m : v.modes) ModeHtml(r, m);
-  r += "</section>\n";
-}
+  void DebutVoix(const VoixTableau& v) override {
+    r_ += "<section class=\"voix\">\n<h2>" + Majuscule(v.titre) + "</h2>\n";
+    if (!v.absence.empty()) {
+      r_ += "<p class=\"absente\">";
+      AjouteHtml(r_, v.absence);
+      r_ += "</p>\n";
+    }
+  }
+  void DebutMode(const ModeTableau& m) override {
+    r_ += "<h3>" + Majuscule(Modes[static_cast<std::size_t>(m.mode)]) + "</h3>\n";
+    r_ += "<div class=\"mode\">\n";
+  }
+  void Temps(const TempsTableau& t) override {
+    r_ += "<table class=\"temps\">\n<caption>" + Majuscule(t.titre) + "</caption>\n";
+    for (const CaseTableau& c : t.cases) {
+      r_ += c.existe ? "<tr><td>" : "<tr><td class=\"manque\">";
+      AjouteHtml(r_, Affichage(c));
+      r_ += "</td></tr>\n";
+    }
+    r_ += "</table>\n";
+    sortie_.Vide();
+  }
+  void FinMode() override { r_ += "</div>\n"; }
+  void FinVoix() override { r_ += "</section>\n"; }
+  void Fin() override { r_ += "</section>\n"; }
+
+ private:
+  TSortieRendu& sortie_;
+  std::string& r_;
+};
 
 }  // namespace
+
+std::unique_ptr<TLecteurTableau> rendu::LecteurHtml(TSortieRendu& sortie) {
+  return std::make_unique<TLecteurHtml>(sortie);
+}
 
 std::string EchappeHtml(std::string_view texte) {
   std::string r;
@@ -79,21 +111,9 @@ std::string EchappeHtml(std::string_view texte) {
 }
 
 std::string TableauHtml(const Tableau& tableau) {
-  std::string r = "<section class=\"tableau\">\n<h1>";
-  AjouteHtml(r, tableau.verbe);
-  r += "</h1>\n";
-  if (!tableau.connu) {
-    r += "<p class=\"inconnu\">";
-    AjouteHtml(r, MessageInconnu(tableau.verbe));
-    return r + "</p>\n</section>\n";
-  }
-  r += "<p class=\"entete\">Auxiliaire : <b>";
-  AjouteHtml(r, tableau.auxiliaire);
-  r += "</b>. Se conjugue comme <i>";
-  AjouteHtml(r, tableau.modele);
-  r += "</i>.</p>\n";
-  for (const VoixTableau& v : tableau.voix) VoixHtml(r, v);
-  return r + "</section>\n";
+  TSortieRendu sortie;
+  Parcourt(tableau, *rendu::LecteurHtml(sortie));
+  return std::move(sortie.texte);
 }
 
 std::string DebutHtml(std::string_view titre) {
