@@ -12,21 +12,26 @@ void AjouteHex(std::string& r, std::string_view prefixe, char32_t cp, int chiffr
   for (int k = chiffres - 1; k >= 0; --k) r += Hex[(cp >> (4 * k)) & 0xFU];
 }
 
-bool TelQuel(std::string_view s, std::string_view speciaux) {
+bool TelQuel(std::string_view s, const Speciaux& speciaux) {
+  bool ascii = true;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x20 || c == 0x7F) return false;
+    if (c < 0x80) {
+      if (speciaux.Contient(c)) return false;
+      continue;
+    }
+    ascii = false;
     // C1 controls, U+0080 to U+009F, are C2 80 to C2 9F.
     if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) < 0xA0) {
       return false;
     }
-    if (c < 0x80 && speciaux.find(static_cast<char>(c)) != std::string_view::npos) return false;
   }
-  return EstUtf8(s);
+  return ascii || EstUtf8(s);
 }
 
 void AjouteVisible(std::string& r, std::string_view s, bool tsv) {
-  if (TelQuel(s, tsv ? "\\" : "")) {
+  static constexpr Speciaux Tsv("\\"), Texte("");
+  if (TelQuel(s, tsv ? Tsv : Texte)) {
     r += s;
     return;
   }

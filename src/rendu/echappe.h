@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,9 +15,25 @@ namespace morvello::rendu {
 // C0 and C1 control characters, DEL included.
 constexpr bool EstControle(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
 
-// True when `s` is UTF-8 without any control character and without any
-// of the ASCII characters of `speciaux`: an escape writes it as it is.
-bool TelQuel(std::string_view s, std::string_view speciaux);
+// ASCII characters that an escape changes: the C0 controls, DEL and those
+// of `autres`.
+struct Speciaux {
+  std::uint64_t bas = 0xFFFFFFFFU, haut = std::uint64_t{1} << 63;  // 0..0x1F, 0x7F
+  constexpr explicit Speciaux(std::string_view autres) {
+    for (const char c : autres) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b < 64) bas |= std::uint64_t{1} << b;
+      else if (b < 128) haut |= std::uint64_t{1} << (b - 64);
+    }
+  }
+  constexpr bool Contient(unsigned char b) const {
+    return b < 64 ? ((bas >> b) & 1U) != 0 : ((haut >> (b - 64)) & 1U) != 0;
+  }
+};
+
+// True when `s` is UTF-8 without any control character (C1 included) and
+// without any of `speciaux`: an escape writes it as it is.
+bool TelQuel(std::string_view s, const Speciaux& speciaux);
 
 // Appends `prefixe` then the `chiffres` last hex digits of `cp`, small letters.
 void AjouteHex(std::string& r, std::string_view prefixe, char32_t cp, int chiffres);

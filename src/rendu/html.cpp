@@ -14,7 +14,8 @@ using rendu::Majuscule;
 constexpr std::string_view Remplacement = "\uFFFD";
 
 void AjouteHtml(std::string& r, std::string_view s) {
-  if (rendu::TelQuel(s, "&<>\"'")) {
+  static constexpr rendu::Speciaux Html("&<>\"'");
+  if (rendu::TelQuel(s, Html)) {
     r += s;
     return;
   }

@@ -51,6 +51,12 @@ std::size_t DebutValide(std::string_view s, std::size_t i, std::size_t& attendu)
 // (its well-formed start) becomes one U+FFFD.
 void AjouteChaine(std::string& r, std::string_view s) {
   r += '"';
+  static constexpr rendu::Speciaux Json("\"\\");
+  if (rendu::TelQuel(s, Json)) {
+    r += s;
+    r += '"';
+    return;
+  }
   for (std::size_t i = 0; i < s.size();) {
     const char c = s[i];
     std::size_t attendu = 1;

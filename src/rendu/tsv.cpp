@@ -37,9 +37,18 @@ class TLecteurTsv : public TLecteurTableau {
     personnel_ = m.personnel;
   }
   void Temps(const TempsTableau& t) override {
+    // The fields before the person are the same for every cell of the tense.
+    milieu_ = debut_;
+    for (const std::string_view champ : {voix_, mode_, t.titre}) {
+      AjouteVisible(milieu_, champ, true);
+      milieu_ += '\t';
+    }
     for (const CaseTableau& c : t.cases) {
-      Ligne(voix_, mode_, t.titre,
-            personnel_ ? Personnes[static_cast<std::size_t>(c.personne)] : "", Affichage(c));
+      r_ += milieu_;
+      AjouteVisible(r_, personnel_ ? Personnes[static_cast<std::size_t>(c.personne)] : "", true);
+      r_ += '\t';
+      AjouteVisible(r_, Affichage(c), true);
+      r_ += '\n';
     }
     sortie_.Vide();
   }
@@ -57,7 +66,7 @@ class TLecteurTsv : public TLecteurTableau {
   }
   TSortieRendu& sortie_;
   std::string& r_;
-  std::string debut_;
+  std::string debut_, milieu_;
   std::string_view voix_, mode_;
   bool personnel_ = true;
 };
