@@ -132,10 +132,12 @@ bool Parmi(char32_t c, std::u32string_view lettres) {
 
 // The auxiliary inflected through the whole entry, without subject pronoun.
 // "avoir" and "être" always classify to their own classes by their whole
-// name, so their objects are made here at once.
+// name; their objects, which hold nothing but the infinitive, are made once.
 std::string FlechirAuxiliaire(std::string_view auxiliaire, const Requete& q) {
-  if (auxiliaire == "avoir") return TVavoir("avoir").Fleche(q).texte;
-  if (auxiliaire == "être") return TVetre("être").Fleche(q).texte;
+  static const TVavoir Avoir("avoir");
+  static const TVetre Etre("être");
+  if (auxiliaire == "avoir") return Avoir.Fleche(q).texte;
+  if (auxiliaire == "être") return Etre.Fleche(q).texte;
   return Flechir(auxiliaire, q);
 }
 
