@@ -16,10 +16,9 @@ bool TelQuel(std::string_view s, const Speciaux& speciaux) {
   bool ascii = true;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      if (speciaux.Contient(c)) return false;
-      continue;
-    }
+    const unsigned char classe = speciaux.classe[c];
+    if (classe == 0) continue;
+    if (classe == 1) return false;
     ascii = false;
     // C1 controls, U+0080 to U+009F, are C2 80 to C2 9F.
     if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) < 0xA0) {

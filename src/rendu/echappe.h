@@ -2,8 +2,8 @@
 // Escapes shared by the renderings (inside src/rendu only).
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,19 +15,14 @@ namespace morvello::rendu {
 // C0 and C1 control characters, DEL included.
 constexpr bool EstControle(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
 
-// ASCII characters that an escape changes: the C0 controls, DEL and those
-// of `autres`.
+// What an escape makes of each byte: 0 for an ASCII character it leaves
+// alone, 1 for one it changes (the C0 controls, DEL and those of `autres`),
+// 2 for a byte of a character beyond ASCII.
 struct Speciaux {
-  std::uint64_t bas = 0xFFFFFFFFU, haut = std::uint64_t{1} << 63;  // 0..0x1F, 0x7F
+  std::array<unsigned char, 256> classe{};
   constexpr explicit Speciaux(std::string_view autres) {
-    for (const char c : autres) {
-      const auto b = static_cast<unsigned char>(c);
-      if (b < 64) bas |= std::uint64_t{1} << b;
-      else if (b < 128) haut |= std::uint64_t{1} << (b - 64);
-    }
-  }
-  constexpr bool Contient(unsigned char b) const {
-    return b < 64 ? ((bas >> b) & 1U) != 0 : ((haut >> (b - 64)) & 1U) != 0;
+    for (std::size_t b = 0; b < 256; ++b) classe[b] = b < 0x20 || b == 0x7F ? 1 : b >= 0x80 ? 2 : 0;
+    for (const char c : autres) classe[static_cast<unsigned char>(c)] = 1;
   }
 };
 

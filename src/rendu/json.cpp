@@ -87,8 +87,10 @@ void AjouteChaine(std::string& r, std::string_view s) {
 
 // Appends `"cle":`.
 void Cle(std::string& r, std::string_view cle) {
-  AjouteChaine(r, cle);
-  r += ':';
+  // The keys are this file's own words: nothing to escape.
+  r += '"';
+  r += cle;
+  r += "\":";
 }
 
 void ChaineOuNull(std::string& r, std::string_view cle, std::string_view valeur, bool nul) {
