@@ -14,9 +14,37 @@ using rendu::Majuscule;
 constexpr std::string_view Remplacement = "\uFFFD";
 
 void AjouteHtml(std::string& r, std::string_view s) {
-  static constexpr rendu::Speciaux Html("&<>\"'");
-  if (rendu::TelQuel(s, Html)) {
-    r += s;
+  // UTF-8 without control characters: only the five characters below
+  // change, each a single byte.
+  static constexpr rendu::Speciaux Controles("");
+  if (rendu::TelQuel(s, Controles)) {
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      std::string_view reference;
+      switch (s[i]) {
+        case '&':
+          reference = "&amp;";
+          break;
+        case '<':
+          reference = "&lt;";
+          break;
+        case '>':
+          reference = "&gt;";
+          break;
+        case '"':
+          reference = "&quot;";
+          break;
+        case '\'':
+          reference = "&#39;";
+          break;
+        default:
+          continue;
+      }
+      r.append(s, debut, i - debut);
+      r += reference;
+      debut = i + 1;
+    }
+    r.append(s, debut);
     return;
   }
   ChaqueCaractere(s, [&](char32_t cp, std::string_view caractere) {
