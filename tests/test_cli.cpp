@@ -397,6 +397,27 @@ TEST(Cli, TableauHtml) {
   }
 }
 
+// Out of memory in the middle of a table (a verb of 20 MB under a 300 MB
+// limit): a message and exit status 1, not an abort, and the tables before
+// it written whole.
+TEST(Cli, TableauSansMemoire) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+#else
+  const std::string fichier = testing::TempDir() + "gros_verbe_" + std::to_string(getpid());
+  std::ofstream(fichier, std::ios::binary) << "aimer\n" << std::string(20 << 20, 'a') << "er\n";
+  const Resultat r = Shell("ulimit -v 300000; " + std::string(FLECHIR) +
+                           " --tableau --format tsv - < " + Guillemets(fichier) + " 2>&1");
+  std::remove(fichier.c_str());
+  EXPECT_EQ(r.code, 1);
+  // Some lines of the long verb's table may come before the message.
+  const std::string debut =
+      std::string(morvello::EnteteTsv()) + morvello::TableauTsv(Conjugue("aimer", true));
+  EXPECT_EQ(r.sortie.substr(0, debut.size()), debut);
+  EXPECT_TRUE(r.sortie.ends_with("flechir : mémoire insuffisante\n"));
+#endif
+}
+
 TEST(Cli, TableauEntreeInvalide) {
   for (const std::string arguments :
        {"--tableau", "--format json aimer", "--tableau --format xml aimer", "--tableau --format",
