@@ -400,8 +400,15 @@ TEST(Cli, TableauHtml) {
 // Out of memory in the middle of a table (a verb of 20 MB under a 300 MB
 // limit): a message and exit status 1, not an abort, and the tables before
 // it written whole.
-TEST(Cli, TableauSansMemoire) {
 #if defined(__SANITIZE_ADDRESS__)
+#define MORVELLO_SOUS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORVELLO_SOUS_ASAN 1
+#endif
+#endif
+TEST(Cli, TableauSansMemoire) {
+#ifdef MORVELLO_SOUS_ASAN
   GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
 #else
   const std::string fichier = testing::TempDir() + "gros_verbe_" + std::to_string(getpid());

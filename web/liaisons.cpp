@@ -12,6 +12,7 @@
 
 #include "engine/flexf.h"
 #include "engine/tableau.h"
+#include "rendu/rendu.h"
 
 namespace {
 
