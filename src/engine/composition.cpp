@@ -252,8 +252,15 @@ std::string_view TVerbe::AuxiliaireDesTempsComposes() const { return AuxiliaireC
 std::string TVerbe::Elider(std::string_view mot, std::string_view forme) {
   std::string r;
   r.reserve(mot.size() + 1 + forme.size());
-  if (DerniereLettre(mot) == U'e' && Parmi(PremiereLettre(forme), VoyellesElision)) {
-    r.append(Tronque(mot, 1));
+  // The pronouns are ASCII: their last letter is their last byte.
+  const bool ascii = !mot.empty() && static_cast<unsigned char>(mot.back()) < 0x80;
+  const bool finitParE = ascii ? mot.back() == 'e' : DerniereLettre(mot) == U'e';
+  if (finitParE && Parmi(PremiereLettre(forme), VoyellesElision)) {
+    if (ascii) {
+      r.append(mot.substr(0, mot.size() - 1));
+    } else {
+      r.append(Tronque(mot, 1));
+    }
     r.push_back('\'');
   } else {
     r.append(mot);
