@@ -378,11 +378,51 @@ TEST(Cli, TableauJson) {
 TEST(Cli, TableauHtml) {
   const Resultat r = Lance("--tableau --format html aimer " + Guillemets("<b>&\"'er"));
   EXPECT_EQ(r.code, 0);
-  EXPECT_EQ(r.sortie, morvello::DebutHtml("Conjugaison") +
+  EXPECT_EQ(r.sortie, morvello::DebutHtml("Conjugaison : aimer, <b>&\"'er") +
                           morvello::TableauHtml(Conjugue("aimer", true)) +
                           morvello::TableauHtml(Conjugue("<b>&\"'er", true)) +
                           std::string(morvello::FinHtml()));
   EXPECT_NE(r.sortie.find("<h1>&lt;b&gt;&amp;&quot;&#39;er</h1>"), std::string::npos);
+  // The title names the verbs of the command line, those of standard input
+  // as "…", and cuts a long one.
+  const std::string long_ = std::string(70, 'a') + "er";
+  const std::vector<std::pair<std::string, std::string>> titres{
+      {"finir - aller", "Conjugaison : finir, …, aller"},
+      {long_, "Conjugaison : " + std::string(60, 'a') + "…"},
+      {"é" + long_, "Conjugaison : é" + std::string(59, 'a') + "…"},
+  };
+  for (const auto& [verbes, titre] : titres) {
+    const Resultat page = Lance("--tableau --format html " + verbes, "");
+    EXPECT_NE(page.sortie.find("<title>" + titre + "</title>"), std::string::npos) << verbes;
+  }
+}
+
+// Out of memory in the middle of a table (a verb of 20 MB under a 300 MB
+// limit): a message and exit status 1, not an abort, and the tables before
+// it written whole.
+#if defined(__SANITIZE_ADDRESS__)
+#define MORVELLO_SOUS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORVELLO_SOUS_ASAN 1
+#endif
+#endif
+TEST(Cli, TableauSansMemoire) {
+#ifdef MORVELLO_SOUS_ASAN
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+#else
+  const std::string fichier = testing::TempDir() + "gros_verbe_" + std::to_string(getpid());
+  std::ofstream(fichier, std::ios::binary) << "aimer\n" << std::string(20 << 20, 'a') << "er\n";
+  const Resultat r = Shell("ulimit -v 300000; " + std::string(FLECHIR) +
+                           " --tableau --format tsv - < " + Guillemets(fichier) + " 2>&1");
+  std::remove(fichier.c_str());
+  EXPECT_EQ(r.code, 1);
+  // Some lines of the long verb's table may come before the message.
+  const std::string debut =
+      std::string(morvello::EnteteTsv()) + morvello::TableauTsv(Conjugue("aimer", true));
+  EXPECT_EQ(r.sortie.substr(0, debut.size()), debut);
+  EXPECT_TRUE(r.sortie.ends_with("flechir : mémoire insuffisante\n"));
+#endif
 }
 
 TEST(Cli, TableauEntreeInvalide) {

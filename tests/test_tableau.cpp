@@ -547,5 +547,50 @@ TEST(Rendu, JsonCommeUneBibliothequeJson) {
   }
 }
 
+// The renderings written as the table is computed are those of the whole
+// table, byte for byte, and hand out their text a tense at a time.
+TEST(Rendu, AuFilDuCalculCommeLeTableau) {
+  class TPieces : public TSortieRendu {
+   public:
+    std::string tout;
+    std::size_t plusGrande = 0;
+    void Vide() override {
+      plusGrande = std::max(plusGrande, texte.size());
+      tout += texte;
+      texte.clear();
+    }
+  };
+  std::vector<std::string> verbes{"aimer", "se lever", "s'asseoir", "gésir", "aller", "xyz", "",
+                                  "  Aimer ", "a\x1b\x01\tm\\er", "a\xC2\x85mer", "<b>&\"'er",
+                                  "\xE9tre", "pleuvoir"};
+  for (const RegleClasse& regle : Classement()) verbes.emplace_back(regle.exemple);
+  // Beyond a short verb the text is measured in a first reading.
+  const std::string long_ = std::string(3000, 'a') + "\xC3\xA9" + "er";
+  verbes.push_back(long_);
+  using Rendu = std::string (*)(const Tableau&);
+  const std::vector<std::pair<FormatTableau, Rendu>> formats{
+      {FormatTableau::Texte, &TableauTexte},
+      {FormatTableau::Tsv, &TableauTsv},
+      {FormatTableau::Html, &TableauHtml},
+      {FormatTableau::Json, &TableauJson}};
+  for (const std::string& verbe : verbes) {
+    for (bool pronom : {true, false}) {
+      const Tableau t = Conjugue(verbe, pronom);
+      for (const auto& [format, rendu] : formats) {
+        SCOPED_TRACE(testing::Message() << verbe.substr(0, 20) << " " << pronom << " "
+                                        << static_cast<int>(format));
+        TPieces pieces;
+        RendTableau(VerbeClasse(verbe), pronom, format, pieces);
+        EXPECT_EQ(pieces.tout + pieces.texte, rendu(t));
+        if (verbe == long_) {
+          // A tense of six cells (two side by side in the text) of about the
+          // verb's length each, and the verb on each TSV line.
+          EXPECT_LT(pieces.plusGrande, 16 * verbe.size());
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace morvello

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/options.h"
@@ -143,36 +145,65 @@ int Lot() {
   return 0;
 }
 
-std::string Rendu(const morvello::Tableau& t, morvello::cli::Format format) {
-  switch (format) {
-    case morvello::cli::Format::Tsv:
-      return morvello::TableauTsv(t);
-    case morvello::cli::Format::Json:
-      return morvello::TableauJson(t) + "\n";
-    case morvello::cli::Format::Html:
-      return morvello::TableauHtml(t);
-    case morvello::cli::Format::Texte:
+// The title of a page of tables names the verbs of the command line
+// ("Conjugaison : aimer, finir"), a long one cut; those of standard input
+// ("-", shown "…") are not known when the title is written.
+std::string TitrePage(const std::vector<std::string>& verbes) {
+  constexpr std::size_t Court = 60;  // characters
+  std::string titre = "Conjugaison";
+  std::string_view separateur = " : ";
+  for (const std::string& verbe : verbes) {
+    if (verbe == "-" && verbes.size() == 1) break;
+    titre += separateur;
+    separateur = ", ";
+    if (titre.size() > Court) {
+      titre += "…";
       break;
+    }
+    const std::string_view nom = verbe == "-" ? std::string_view("…") : verbe;
+    // A cut at a character boundary (a byte that is not UTF-8 counts as one).
+    const std::size_t coupe = morvello::OctetDe(nom, Court + 1);
+    titre += nom.substr(0, coupe);
+    if (coupe < nom.size()) titre += "…";
   }
-  return morvello::TableauTexte(t);
+  return titre;
 }
 
 // The tables of a run, written one after the other.
 class SortieTableaux {
  public:
-  SortieTableaux(morvello::cli::Format format, bool pronom) : format_(format), pronom_(pronom) {}
+  SortieTableaux(morvello::cli::Format format, bool pronom, std::string titre)
+      : format_(format), pronom_(pronom), titre_(std::move(titre)) {}
 
   // False once a write has failed.
   bool Ok() const { return ok_; }
   void Debut() {
-    if (format_ == morvello::cli::Format::Html) Ecrit(morvello::DebutHtml("Conjugaison"));
+    if (format_ == morvello::cli::Format::Html) Ecrit(morvello::DebutHtml(titre_));
     if (format_ == morvello::cli::Format::Tsv) Ecrit(morvello::EnteteTsv());
   }
   void Affiche(std::string_view verbe) {
+    // A long verb makes a large table: what is written so far goes out
+    // first, so that running out of memory loses none of it.
+    if (verbe.size() > GrandVerbe && std::fflush(stdout) != 0) ok_ = false;
     // Text tables are set apart by a blank line.
     if (format_ == morvello::cli::Format::Texte && !premier_) Ecrit("\n");
     premier_ = false;
-    Ecrit(Rendu(morvello::Conjugue(verbe, pronom_), format_));
+    // The table is written tense by tense as it is computed.
+    class TSortie : public morvello::TSortieRendu {
+     public:
+      explicit TSortie(SortieTableaux& s) : s_(s) {}
+      void Vide() override {
+        if (texte.size() < Bloc) return;
+        s_.Ecrit(texte);
+        texte.clear();
+      }
+
+     private:
+      SortieTableaux& s_;
+    } sortie(*this);
+    morvello::RendTableau(morvello::VerbeClasse(verbe), pronom_, Format(format_), sortie);
+    if (format_ == morvello::cli::Format::Json) sortie.texte += '\n';
+    Ecrit(sortie.texte);
   }
   void Fin() {
     if (format_ == morvello::cli::Format::Html) Ecrit(morvello::FinHtml());
@@ -180,9 +211,25 @@ class SortieTableaux {
   }
 
  private:
+  static constexpr std::size_t GrandVerbe = 1 << 12;
+  static constexpr std::size_t Bloc = 1 << 15;
+  static morvello::FormatTableau Format(morvello::cli::Format format) {
+    switch (format) {
+      case morvello::cli::Format::Tsv:
+        return morvello::FormatTableau::Tsv;
+      case morvello::cli::Format::Json:
+        return morvello::FormatTableau::Json;
+      case morvello::cli::Format::Html:
+        return morvello::FormatTableau::Html;
+      case morvello::cli::Format::Texte:
+        break;
+    }
+    return morvello::FormatTableau::Texte;
+  }
   void Ecrit(std::string_view texte) { ok_ = ok_ && ::Ecrit(texte); }
   morvello::cli::Format format_;
   bool pronom_;
+  std::string titre_;
   bool premier_ = true;
   bool ok_ = true;
 };
@@ -218,7 +265,7 @@ int TableauxEntree(SortieTableaux& sortie) {
 int Tableaux(const morvello::cli::Commande& commande) {
   static char tampon[1 << 16];
   std::setvbuf(stdout, tampon, _IOFBF, sizeof tampon);
-  SortieTableaux sortie(commande.format, commande.requete.pronom);
+  SortieTableaux sortie(commande.format, commande.requete.pronom, TitrePage(commande.verbes));
   sortie.Debut();
   int code = 0;
   for (const std::string& verbe : commande.verbes) {
@@ -237,9 +284,7 @@ int Tableaux(const morvello::cli::Commande& commande) {
   return code;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Execute(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const auto analyse = morvello::cli::AnalyseArguments(arguments);
   if (!analyse.commande) return Erreur(analyse.erreur);
@@ -257,4 +302,17 @@ int main(int argc, char** argv) {
       break;
   }
   return EcritTout(morvello::Flechir(commande.verbe, commande.requete) + "\n");
+}
+}  // namespace
+
+// Running out of memory (a table of a verb of many megabytes) ends the run
+// with a message, after what was already computed has been written.
+int main(int argc, char** argv) {
+  try {
+    return Execute(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "flechir : mémoire insuffisante\n");
+    return SortieEcriture;
+  }
 }

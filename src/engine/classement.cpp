@@ -29,28 +29,28 @@ Resultat FlecheAvec(std::string_view verbe, const Requete& requete) {
 }
 
 template <class T>
-std::string FlechirAvec(std::string_view verbe, int personne, int temps, int mode, int voix,
-                        bool pronom) {
-  return FlecheAvec<T>(verbe, Requete{personne, temps, mode, voix, pronom}).texte;
+void AvecObjet(std::string_view verbe, void (*f)(const TVerbe&, void*), void* contexte) {
+  const T objet{verbe};
+  f(objet, contexte);
 }
 
 template <class T>
 constexpr RegleClasse Est(std::string_view mots, std::string_view classe, std::string_view exemple,
                           std::string_view modele) {
-  return {mots, {}, false, classe, &FlechirAvec<T>, exemple, modele, &FlecheAvec<T>};
+  return {mots, {}, false, classe, exemple, modele, &FlecheAvec<T>, &AvecObjet<T>};
 }
 
 template <class T>
 constexpr RegleClasse Finit(std::string_view fins, std::string_view classe,
                             std::string_view exemple, std::string_view modele) {
-  return {{}, fins, false, classe, &FlechirAvec<T>, exemple, modele, &FlecheAvec<T>};
+  return {{}, fins, false, classe, exemple, modele, &FlecheAvec<T>, &AvecObjet<T>};
 }
 
 // Ends with one of `fins` or is a word of VerbesGrave.
 template <class T>
 constexpr RegleClasse FinitOuGrave(std::string_view fins, std::string_view classe,
                                    std::string_view exemple, std::string_view modele) {
-  return {{}, fins, true, classe, &FlechirAvec<T>, exemple, modele, &FlecheAvec<T>};
+  return {{}, fins, true, classe, exemple, modele, &FlecheAvec<T>, &AvecObjet<T>};
 }
 
 // Scanned top to bottom; the first row that matches decides. The whole

@@ -13,9 +13,11 @@ namespace morvello {
 // Makes one verb object of a class for `verbe`, asks it for the form and
 // destroys it before returning.
 using FlecheClasse = Resultat (*)(std::string_view verbe, const Requete& requete);
-// The same, the request as indices and the answer as Flechir's text.
-using FlechirClasse = std::string (*)(std::string_view verbe, int personne, int temps, int mode,
-                                      int voix, bool pronom);
+class TVerbe;
+// Makes one verb object of a class for `verbe`, hands it to `f` with
+// `contexte` and destroys it after: a whole table asks one object.
+using AvecClasse = void (*)(std::string_view verbe, void (*f)(const TVerbe& objet, void* contexte),
+                            void* contexte);
 
 // One test of the classification. It matches when the infinitive is one of
 // the blank-separated words of `est`, ends with one of those of `finit`, or,
@@ -25,7 +27,6 @@ struct RegleClasse {
   std::string_view finit;
   bool liste;
   std::string_view classe;   // the class's name, "TVprendre"
-  FlechirClasse flechir;
   std::string_view exemple;  // an infinitive that this row decides
   // The infinitive that the class is named after in a conjugation table
   // ("se conjugue comme prendre"); the same for every row of one class but
@@ -33,6 +34,7 @@ struct RegleClasse {
   // "cueillir" while the other verbs in "er" are conjugated like "aimer".
   std::string_view modele;
   FlecheClasse fleche;
+  AvecClasse avec;
 };
 
 // The tests in their order; the first that matches decides.

@@ -132,10 +132,12 @@ bool Parmi(char32_t c, std::u32string_view lettres) {
 
 // The auxiliary inflected through the whole entry, without subject pronoun.
 // "avoir" and "être" always classify to their own classes by their whole
-// name, so their objects are made here at once.
+// name; their objects, which hold nothing but the infinitive, are made once.
 std::string FlechirAuxiliaire(std::string_view auxiliaire, const Requete& q) {
-  if (auxiliaire == "avoir") return TVavoir("avoir").Fleche(q).texte;
-  if (auxiliaire == "être") return TVetre("être").Fleche(q).texte;
+  static const TVavoir Avoir("avoir");
+  static const TVetre Etre("être");
+  if (auxiliaire == "avoir") return Avoir.Fleche(q).texte;
+  if (auxiliaire == "être") return Etre.Fleche(q).texte;
   return Flechir(auxiliaire, q);
 }
 
@@ -250,8 +252,15 @@ std::string_view TVerbe::AuxiliaireDesTempsComposes() const { return AuxiliaireC
 std::string TVerbe::Elider(std::string_view mot, std::string_view forme) {
   std::string r;
   r.reserve(mot.size() + 1 + forme.size());
-  if (DerniereLettre(mot) == U'e' && Parmi(PremiereLettre(forme), VoyellesElision)) {
-    r.append(Tronque(mot, 1));
+  // The pronouns are ASCII: their last letter is their last byte.
+  const bool ascii = !mot.empty() && static_cast<unsigned char>(mot.back()) < 0x80;
+  const bool finitParE = ascii ? mot.back() == 'e' : DerniereLettre(mot) == U'e';
+  if (finitParE && Parmi(PremiereLettre(forme), VoyellesElision)) {
+    if (ascii) {
+      r.append(mot.substr(0, mot.size() - 1));
+    } else {
+      r.append(Tronque(mot, 1));
+    }
     r.push_back('\'');
   } else {
     r.append(mot);

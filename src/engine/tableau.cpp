@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <tuple>
 
+#include "engine/classement.h"
 #include "engine/flechir.h"
+#include "engine/verbe.h"
 #include "engine/vocabulaire.h"
 #include "text/chaines.h"
 
@@ -64,18 +67,110 @@ constexpr std::string_view PassifSansParticipe =
     "Sans participe passé, ce verbe n'a pas de voix passive.";
 constexpr std::string_view PassifAbsent = "Ce verbe n'a pas de voix passive.";
 
-ModeTableau Mode(const VerbeClasse& verbe, const ModeModele& modele, int voix, bool pronom) {
-  ModeTableau m{modele.mode, modele.personnes.size() > 1, {}};
-  for (const TempsModele& t : modele.temps) {
-    TempsTableau temps{t.temps, t.titre, {}};
-    for (int p : modele.personnes) {
-      Resultat r = verbe.Fleche(Requete{p, t.temps, modele.mode, voix, pronom});
-      temps.cases.push_back({p, std::move(r.texte), r.issue != Issue::Absente});
-    }
-    m.temps.push_back(std::move(temps));
+// The table of one verb object, piece by piece: `lecteur` has the members
+// of TLecteurTableau, but its Temps may take the cells it is given. The
+// verb object is the one that VerbeClasse::Fleche makes for each request,
+// made once: every cell is its answer to the cell's request.
+template <class Lecteur>
+void Remplit(const TVerbe& objet, const VerbeClasse& verbe, bool pronom, Lecteur& lecteur) {
+  Tableau entete;
+  entete.verbe = verbe.Verbe();
+  entete.pronom = pronom;
+  entete.connu = true;
+  entete.modele = verbe.Modele();
+  // Whether the verb is reflexive and which auxiliary it takes depend on the
+  // infinitive alone, not on its class.
+  entete.auxiliaire = std::string(verbe.Auxiliaire());
+  lecteur.Debut(entete);
+
+  // A verb without a passive has no rule for any passive request, the
+  // present infinitive ("être aimé") included.
+  std::string_view absencePassif;
+  if (objet.Fleche({Q::Je, Q::Present, Q::Infinitif, Q::Passif, false}).issue == Issue::SansRegle) {
+    // Without a past participle the past infinitive ("avoir aimé") is missing too.
+    const bool sansParticipe =
+        objet.Fleche({Q::Je, Q::PasseCompose, Q::Infinitif, Q::Actif, false}).issue ==
+        Issue::Absente;
+    absencePassif = verbe.Pronominal()             ? PassifPronominal
+                    : entete.auxiliaire == "être" ? PassifEtre
+                    : sansParticipe               ? PassifSansParticipe
+                                                  : PassifAbsent;
   }
-  return m;
+  TempsTableau temps;
+  for (const auto& [voix, titre, absence] :
+       {std::tuple<int, std::string_view, std::string_view>{Q::Actif, "voix active", {}},
+        {Q::Passif, "voix passive", absencePassif}}) {
+    lecteur.DebutVoix(VoixTableau{voix, titre, absence, {}});
+    for (const ModeModele& modele : ModesTableau) {
+      if (!absence.empty()) break;
+      lecteur.DebutMode(ModeTableau{modele.mode, modele.personnes.size() > 1, {}});
+      for (const TempsModele& t : modele.temps) {
+        temps.temps = t.temps;
+        temps.titre = t.titre;
+        temps.cases.clear();
+        for (int p : modele.personnes) {
+          Resultat r = objet.Fleche(Requete{p, t.temps, modele.mode, voix, pronom});
+          temps.cases.push_back({p, std::move(r.texte), r.issue != Issue::Absente});
+        }
+        lecteur.Temps(temps);
+      }
+      lecteur.FinMode();
+    }
+    lecteur.FinVoix();
+  }
+  lecteur.Fin();
 }
+
+// Hands the verb object of `verbe`'s class to Remplit; an unknown verb has
+// its Debut and Fin alone.
+template <class Lecteur>
+void Calcule(const VerbeClasse& verbe, bool pronom, Lecteur& lecteur) {
+  const RegleClasse* regle = verbe.Connu() ? Classer(verbe.Verbe()) : nullptr;
+  if (regle == nullptr) {
+    Tableau entete;
+    entete.verbe = verbe.Verbe();
+    entete.pronom = pronom;
+    lecteur.Debut(entete);
+    lecteur.Fin();
+    return;
+  }
+  struct Contexte {
+    const VerbeClasse& verbe;
+    bool pronom;
+    Lecteur& lecteur;
+  } contexte{verbe, pronom, lecteur};
+  regle->avec(
+      verbe.Verbe(),
+      [](const TVerbe& objet, void* c) {
+        auto& x = *static_cast<Contexte*>(c);
+        Remplit(objet, x.verbe, x.pronom, x.lecteur);
+      },
+      &contexte);
+}
+
+// Builds the whole table, taking the cells of each tense.
+struct Constructeur {
+  Tableau& t;
+  void Debut(const Tableau& entete) { t = entete; }
+  void DebutVoix(VoixTableau voix) { t.voix.push_back(std::move(voix)); }
+  void DebutMode(ModeTableau mode) { t.voix.back().modes.push_back(std::move(mode)); }
+  void Temps(TempsTableau& temps) { t.voix.back().modes.back().temps.push_back(std::move(temps)); }
+  void FinMode() {}
+  void FinVoix() {}
+  void Fin() {}
+};
+
+// Hands each piece on to a TLecteurTableau, which only reads it.
+struct Relais {
+  TLecteurTableau& l;
+  void Debut(const Tableau& entete) { l.Debut(entete); }
+  void DebutVoix(const VoixTableau& voix) { l.DebutVoix(voix); }
+  void DebutMode(const ModeTableau& mode) { l.DebutMode(mode); }
+  void Temps(const TempsTableau& temps) { l.Temps(temps); }
+  void FinMode() { l.FinMode(); }
+  void FinVoix() { l.FinVoix(); }
+  void Fin() { l.Fin(); }
+};
 
 }  // namespace
 
@@ -83,38 +178,34 @@ Tableau Conjugue(std::string_view verbe, bool pronom) { return Conjugue(VerbeCla
 
 Tableau Conjugue(const VerbeClasse& verbe, bool pronom) {
   Tableau t;
-  t.verbe = verbe.Verbe();
-  t.pronom = pronom;
-  if (!verbe.Connu()) return t;
-  t.connu = true;
-  t.modele = verbe.Modele();
-  // Whether the verb is reflexive and which auxiliary it takes depend on the
-  // infinitive alone, not on its class.
-  t.auxiliaire = std::string(verbe.Auxiliaire());
-
-  VoixTableau actif{Q::Actif, "voix active", {}, {}};
-  for (const ModeModele& m : ModesTableau) actif.modes.push_back(Mode(verbe, m, Q::Actif, pronom));
-
-  // A verb without a passive has no rule for any passive request, the
-  // present infinitive ("être aimé") included.
-  VoixTableau passif{Q::Passif, "voix passive", {}, {}};
-  if (verbe.Fleche({Q::Je, Q::Present, Q::Infinitif, Q::Passif, false}).issue == Issue::SansRegle) {
-    // Without a past participle the past infinitive ("avoir aimé") is missing too.
-    const bool sansParticipe =
-        verbe.Fleche({Q::Je, Q::PasseCompose, Q::Infinitif, Q::Actif, false}).issue ==
-        Issue::Absente;
-    passif.absence = verbe.Pronominal()       ? PassifPronominal
-                     : t.auxiliaire == "être" ? PassifEtre
-                     : sansParticipe          ? PassifSansParticipe
-                                              : PassifAbsent;
-  } else {
-    for (const ModeModele& m : ModesTableau) {
-      passif.modes.push_back(Mode(verbe, m, Q::Passif, pronom));
-    }
-  }
-  t.voix.push_back(std::move(actif));
-  t.voix.push_back(std::move(passif));
+  Constructeur constructeur{t};
+  Calcule(verbe, pronom, constructeur);
   return t;
+}
+
+void Parcourt(const VerbeClasse& verbe, bool pronom, TLecteurTableau& lecteur) {
+  Relais relais{lecteur};
+  Calcule(verbe, pronom, relais);
+}
+
+void Parcourt(const Tableau& tableau, TLecteurTableau& lecteur) {
+  Tableau entete;
+  entete.verbe = tableau.verbe;
+  entete.pronom = tableau.pronom;
+  entete.connu = tableau.connu;
+  entete.auxiliaire = tableau.auxiliaire;
+  entete.modele = tableau.modele;
+  lecteur.Debut(entete);
+  for (const VoixTableau& v : tableau.voix) {
+    lecteur.DebutVoix(VoixTableau{v.voix, v.titre, v.absence, {}});
+    for (const ModeTableau& m : v.modes) {
+      lecteur.DebutMode(ModeTableau{m.mode, m.personnel, {}});
+      for (const TempsTableau& t : m.temps) lecteur.Temps(t);
+      lecteur.FinMode();
+    }
+    lecteur.FinVoix();
+  }
+  lecteur.Fin();
 }
 
 std::optional<PositionCase> Localise(const Tableau& tableau, int personne, int temps, int mode,

@@ -65,6 +65,34 @@ Tableau Conjugue(std::string_view verbe, bool pronom);
 // The same for a verb already classified: Conjugue(VerbeClasse("aimer"), true).
 Tableau Conjugue(const VerbeClasse& verbe, bool pronom);
 
+// A table read piece by piece, in its order, as it is computed: a reader
+// that writes each piece at once holds one tense at a time, whatever the
+// length of the verb. Parcourt(verbe, true, lecteur) calls Debut, then for
+// each voice DebutVoix, for each of its moods DebutMode, Temps for each of
+// its tenses and FinMode, then FinVoix; and Fin. An unknown verb gives
+// Debut and Fin alone.
+class TLecteurTableau {
+ public:
+  virtual ~TLecteurTableau() = default;
+  // The verb: every field of the table but its voices.
+  virtual void Debut(const Tableau& entete) = 0;
+  // A voice without its moods; its `absence` is set when it has none.
+  virtual void DebutVoix(const VoixTableau& voix) = 0;
+  // A mood without its tenses.
+  virtual void DebutMode(const ModeTableau& mode) = 0;
+  // A tense with all its cells, as Conjugue puts it in the table.
+  virtual void Temps(const TempsTableau& temps) = 0;
+  virtual void FinMode() {}
+  virtual void FinVoix() {}
+  virtual void Fin() {}
+};
+
+// The table of Conjugue(verbe, pronom), handed to `lecteur` as it is
+// computed, without the table kept whole.
+void Parcourt(const VerbeClasse& verbe, bool pronom, TLecteurTableau& lecteur);
+// A table already made, handed to `lecteur` in the same order.
+void Parcourt(const Tableau& tableau, TLecteurTableau& lecteur);
+
 // Where a cell lies: indices into Tableau::voix, VoixTableau::modes,
 // ModeTableau::temps and TempsTableau::cases.
 struct PositionCase {

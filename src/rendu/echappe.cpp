@@ -12,7 +12,28 @@ void AjouteHex(std::string& r, std::string_view prefixe, char32_t cp, int chiffr
   for (int k = chiffres - 1; k >= 0; --k) r += Hex[(cp >> (4 * k)) & 0xFU];
 }
 
+bool TelQuel(std::string_view s, const Speciaux& speciaux) {
+  bool ascii = true;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const unsigned char classe = speciaux.classe[c];
+    if (classe == 0) continue;
+    if (classe == 1) return false;
+    ascii = false;
+    // C1 controls, U+0080 to U+009F, are C2 80 to C2 9F.
+    if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) < 0xA0) {
+      return false;
+    }
+  }
+  return ascii || EstUtf8(s);
+}
+
 void AjouteVisible(std::string& r, std::string_view s, bool tsv) {
+  static constexpr Speciaux Tsv("\\"), Texte("");
+  if (TelQuel(s, tsv ? Tsv : Texte)) {
+    r += s;
+    return;
+  }
   ChaqueCaractere(s, [&](char32_t cp, std::string_view caractere) {
     if (cp == '\t') {
       r += "\\t";
@@ -58,6 +79,38 @@ std::string LigneEntete(const Tableau& tableau) {
   r += tableau.modele;
   r += '.';
   return r;
+}
+
+}  // namespace morvello
+
+namespace morvello {
+
+void RendTableau(const VerbeClasse& verbe, bool pronom, FormatTableau format,
+                 TSortieRendu& sortie) {
+  switch (format) {
+    case FormatTableau::Tsv:
+      Parcourt(verbe, pronom, *rendu::LecteurTsv(sortie));
+      return;
+    case FormatTableau::Html:
+      Parcourt(verbe, pronom, *rendu::LecteurHtml(sortie));
+      return;
+    case FormatTableau::Json:
+      Parcourt(verbe, pronom, *rendu::LecteurJson(sortie));
+      return;
+    case FormatTableau::Texte:
+      break;
+  }
+  // A short verb's table is small: made once, measured, then written.
+  constexpr std::size_t Court = 1 << 10;
+  std::size_t largeur = 0;
+  if (verbe.Verbe().size() <= Court) {
+    const Tableau t = Conjugue(verbe, pronom);
+    Parcourt(t, *rendu::LecteurLargeur(largeur));
+    Parcourt(t, *rendu::LecteurTexte(sortie, largeur));
+  } else {
+    Parcourt(verbe, pronom, *rendu::LecteurLargeur(largeur));
+    Parcourt(verbe, pronom, *rendu::LecteurTexte(sortie, largeur));
+  }
 }
 
 }  // namespace morvello

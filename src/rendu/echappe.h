@@ -2,13 +2,33 @@
 // Escapes shared by the renderings (inside src/rendu only).
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "rendu/rendu.h"
 
 namespace morvello::rendu {
 
 // C0 and C1 control characters, DEL included.
 constexpr bool EstControle(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
+
+// What an escape makes of each byte: 0 for an ASCII character it leaves
+// alone, 1 for one it changes (the C0 controls, DEL and those of `autres`),
+// 2 for a byte of a character beyond ASCII.
+struct Speciaux {
+  std::array<unsigned char, 256> classe{};
+  constexpr explicit Speciaux(std::string_view autres) {
+    for (std::size_t b = 0; b < 256; ++b) classe[b] = b < 0x20 || b == 0x7F ? 1 : b >= 0x80 ? 2 : 0;
+    for (const char c : autres) classe[static_cast<unsigned char>(c)] = 1;
+  }
+};
+
+// True when `s` is UTF-8 without any control character (C1 included) and
+// without any of `speciaux`: an escape writes it as it is.
+bool TelQuel(std::string_view s, const Speciaux& speciaux);
 
 // Appends `prefixe` then the `chiffres` last hex digits of `cp`, small letters.
 void AjouteHex(std::string& r, std::string_view prefixe, char32_t cp, int chiffres);
@@ -21,5 +41,14 @@ std::string Visible(std::string_view s);
 
 // "présent" → "Présent": titles begin with a small ASCII letter.
 std::string Majuscule(std::string_view titre);
+
+// The readers that write each rendering of rendu.h into `sortie` as the
+// table comes (Parcourt). The text needs the width of its left-hand
+// columns, which LecteurLargeur finds in a first reading.
+std::unique_ptr<TLecteurTableau> LecteurTexte(TSortieRendu& sortie, std::size_t largeur);
+std::unique_ptr<TLecteurTableau> LecteurLargeur(std::size_t& largeur);
+std::unique_ptr<TLecteurTableau> LecteurTsv(TSortieRendu& sortie);
+std::unique_ptr<TLecteurTableau> LecteurHtml(TSortieRendu& sortie);
+std::unique_ptr<TLecteurTableau> LecteurJson(TSortieRendu& sortie);
 
 }  // namespace morvello::rendu

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <array>
+#include <memory>
 
 #include "engine/flexf.h"
 #include "rendu/echappe.h"
@@ -50,6 +51,12 @@ std::size_t DebutValide(std::string_view s, std::size_t i, std::size_t& attendu)
 // (its well-formed start) becomes one U+FFFD.
 void AjouteChaine(std::string& r, std::string_view s) {
   r += '"';
+  static constexpr rendu::Speciaux Json("\"\\");
+  if (rendu::TelQuel(s, Json)) {
+    r += s;
+    r += '"';
+    return;
+  }
   for (std::size_t i = 0; i < s.size();) {
     const char c = s[i];
     std::size_t attendu = 1;
@@ -80,8 +87,10 @@ void AjouteChaine(std::string& r, std::string_view s) {
 
 // Appends `"cle":`.
 void Cle(std::string& r, std::string_view cle) {
-  AjouteChaine(r, cle);
-  r += ':';
+  // The keys are this file's own words: nothing to escape.
+  r += '"';
+  r += cle;
+  r += "\":";
 }
 
 void ChaineOuNull(std::string& r, std::string_view cle, std::string_view valeur, bool nul) {
@@ -100,73 +109,91 @@ void Libelle(std::string& r, std::string_view cle, std::string_view libelle, int
   r += std::to_string(indice);
 }
 
-void TempsJson(std::string& r, const TempsTableau& t, bool personnel) {
-  r += '{';
-  Libelle(r, "temps", t.titre, t.temps);
-  r += ",\"formes\":[";
-  for (std::size_t k = 0; k < t.cases.size(); ++k) {
-    const CaseTableau& c = t.cases[k];
-    if (k > 0) r += ',';
-    r += '{';
-    ChaineOuNull(r, "personne", personnel ? Personnes[static_cast<std::size_t>(c.personne)] : "",
-                 !personnel);
-    r += ',';
-    ChaineOuNull(r, "forme", c.forme, !c.existe);
-    r += '}';
-  }
-  r += "]}";
-}
+// The object written piece by piece; each list opens with its first
+// element and closes with the next piece above it.
+class TLecteurJson : public TLecteurTableau {
+ public:
+  explicit TLecteurJson(TSortieRendu& sortie) : sortie_(sortie), r_(sortie.texte) {}
 
-void ModeJson(std::string& r, const ModeTableau& m) {
-  r += '{';
-  Libelle(r, "mode", Modes[static_cast<std::size_t>(m.mode)], m.mode);
-  r += ",\"temps\":[";
-  for (std::size_t k = 0; k < m.temps.size(); ++k) {
-    if (k > 0) r += ',';
-    TempsJson(r, m.temps[k], m.personnel);
+  void Debut(const Tableau& t) override {
+    r_ += '{';
+    Cle(r_, "verbe");
+    AjouteChaine(r_, t.verbe);
+    r_ += t.connu ? ",\"connu\":true" : ",\"connu\":false";
+    connu_ = t.connu;
+    if (!t.connu) {
+      r_ += ',';
+      Cle(r_, "message");
+      AjouteChaine(r_, MessageInconnu(t.verbe));
+      return;
+    }
+    r_ += ',';
+    Cle(r_, "auxiliaire");
+    AjouteChaine(r_, t.auxiliaire);
+    r_ += ',';
+    Cle(r_, "modele");
+    AjouteChaine(r_, t.modele);
+    r_ += t.pronom ? ",\"pronom\":true" : ",\"pronom\":false";
+    r_ += ",\"voix\":[";
   }
-  r += "]}";
-}
+  void DebutVoix(const VoixTableau& v) override {
+    if (voix_++ > 0) r_ += ',';
+    modes_ = 0;
+    r_ += '{';
+    Libelle(r_, "voix", Voix[static_cast<std::size_t>(v.voix)], v.voix);
+    r_ += ',';
+    ChaineOuNull(r_, "absence", v.absence, v.absence.empty());
+    r_ += ",\"modes\":[";
+  }
+  void DebutMode(const ModeTableau& m) override {
+    if (modes_++ > 0) r_ += ',';
+    temps_ = 0;
+    personnel_ = m.personnel;
+    r_ += '{';
+    Libelle(r_, "mode", Modes[static_cast<std::size_t>(m.mode)], m.mode);
+    r_ += ",\"temps\":[";
+  }
+  void Temps(const TempsTableau& t) override {
+    if (temps_++ > 0) r_ += ',';
+    r_ += '{';
+    Libelle(r_, "temps", t.titre, t.temps);
+    r_ += ",\"formes\":[";
+    for (std::size_t k = 0; k < t.cases.size(); ++k) {
+      const CaseTableau& c = t.cases[k];
+      if (k > 0) r_ += ',';
+      r_ += '{';
+      ChaineOuNull(r_, "personne",
+                   personnel_ ? Personnes[static_cast<std::size_t>(c.personne)] : "",
+                   !personnel_);
+      r_ += ',';
+      ChaineOuNull(r_, "forme", c.forme, !c.existe);
+      r_ += '}';
+    }
+    r_ += "]}";
+    sortie_.Vide();
+  }
+  void FinMode() override { r_ += "]}"; }
+  void FinVoix() override { r_ += "]}"; }
+  void Fin() override { r_ += connu_ ? "]}" : "}"; }
 
-void VoixJson(std::string& r, const VoixTableau& v) {
-  r += '{';
-  Libelle(r, "voix", Voix[static_cast<std::size_t>(v.voix)], v.voix);
-  r += ',';
-  ChaineOuNull(r, "absence", v.absence, v.absence.empty());
-  r += ",\"modes\":[";
-  for (std::size_t k = 0; k < v.modes.size(); ++k) {
-    if (k > 0) r += ',';
-    ModeJson(r, v.modes[k]);
-  }
-  r += "]}";
-}
+ private:
+  TSortieRendu& sortie_;
+  std::string& r_;
+  bool connu_ = false;
+  bool personnel_ = true;
+  int voix_ = 0, modes_ = 0, temps_ = 0;
+};
 
 }  // namespace
 
+std::unique_ptr<TLecteurTableau> rendu::LecteurJson(TSortieRendu& sortie) {
+  return std::make_unique<TLecteurJson>(sortie);
+}
+
 std::string TableauJson(const Tableau& t) {
-  std::string r = "{";
-  Cle(r, "verbe");
-  AjouteChaine(r, t.verbe);
-  r += t.connu ? ",\"connu\":true" : ",\"connu\":false";
-  if (!t.connu) {
-    r += ',';
-    Cle(r, "message");
-    AjouteChaine(r, MessageInconnu(t.verbe));
-    return r + '}';
-  }
-  r += ',';
-  Cle(r, "auxiliaire");
-  AjouteChaine(r, t.auxiliaire);
-  r += ',';
-  Cle(r, "modele");
-  AjouteChaine(r, t.modele);
-  r += t.pronom ? ",\"pronom\":true" : ",\"pronom\":false";
-  r += ",\"voix\":[";
-  for (std::size_t k = 0; k < t.voix.size(); ++k) {
-    if (k > 0) r += ',';
-    VoixJson(r, t.voix[k]);
-  }
-  return r + "]}";
+  TSortieRendu sortie;
+  Parcourt(t, *rendu::LecteurJson(sortie));
+  return std::move(sortie.texte);
 }
 
 }  // namespace morvello

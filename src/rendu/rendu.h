@@ -63,4 +63,26 @@ std::string PageHtml(const Tableau& tableau);
 // \u001b), bytes that are not UTF-8 as U+FFFD.
 std::string TableauJson(const Tableau& tableau);
 
+// Where a rendering goes as it is made: each piece is appended to `texte`,
+// and Vide is called after each tense, where what is gathered may be
+// written out and cleared.
+class TSortieRendu {
+ public:
+  virtual ~TSortieRendu() = default;
+  std::string texte;
+  virtual void Vide() {}
+};
+
+enum class FormatTableau { Texte, Tsv, Html, Json };
+
+// Appends to `sortie` what TableauTexte, TableauTsv, TableauHtml or
+// TableauJson gives for Conjugue(verbe, pronom), byte for byte, computing
+// the table as it goes: RendTableau(VerbeClasse("aimer"), true,
+// FormatTableau::Tsv, sortie). Beyond a short verb only one tense is held
+// at a time, so that memory stays a small multiple of the verb's length;
+// the text, whose columns are as wide as the widest cell, then computes the
+// table twice.
+void RendTableau(const VerbeClasse& verbe, bool pronom, FormatTableau format,
+                 TSortieRendu& sortie);
+
 }  // namespace morvello

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "engine/flexf.h"
 #include "rendu/echappe.h"
@@ -27,20 +29,24 @@ void LigneTexte(std::string& r, std::string_view gauche, std::string_view droite
 }
 
 // The widest text of the left-hand columns: the tenses in even places.
-std::size_t LargeurGauche(const Tableau& t) {
-  std::size_t largeur = 0;
-  for (const VoixTableau& v : t.voix) {
-    for (const ModeTableau& m : v.modes) {
-      for (std::size_t i = 0; i < m.temps.size(); i += 2) {
-        largeur = std::max(largeur, Longueur(m.temps[i].titre));
-        for (const CaseTableau& c : m.temps[i].cases) {
-          largeur = std::max(largeur, Longueur(Visible(Affichage(c))));
-        }
-      }
+class TLecteurLargeur : public TLecteurTableau {
+ public:
+  explicit TLecteurLargeur(std::size_t& largeur) : largeur_(largeur) {}
+  void Debut(const Tableau&) override { largeur_ = 0; }
+  void DebutVoix(const VoixTableau&) override {}
+  void DebutMode(const ModeTableau&) override { rang_ = 0; }
+  void Temps(const TempsTableau& t) override {
+    if (rang_++ % 2 != 0) return;
+    largeur_ = std::max(largeur_, Longueur(t.titre));
+    for (const CaseTableau& c : t.cases) {
+      largeur_ = std::max(largeur_, Longueur(Visible(Affichage(c))));
     }
   }
-  return largeur;
-}
+
+ private:
+  std::size_t& largeur_;
+  std::size_t rang_ = 0;
+};
 
 // The cell `k` of a column as shown; empty below its last cell.
 std::string Cellule(const TempsTableau* temps, std::size_t k) {
@@ -57,41 +63,84 @@ void PaireTemps(std::string& r, const TempsTableau& gauche, const TempsTableau* 
   }
 }
 
-void ModeTexte(std::string& r, const ModeTableau& m, std::size_t largeur) {
-  r += '\n';
-  r += Majuscule(Modes[static_cast<std::size_t>(m.mode)]);
-  r += '\n';
-  for (std::size_t i = 0; i < m.temps.size(); i += 2) {
-    if (i > 0) r += "\n";
-    PaireTemps(r, m.temps[i], i + 1 < m.temps.size() ? &m.temps[i + 1] : nullptr, largeur);
-  }
-}
+// The tenses of a mood two by two: the one in an even place waits for its
+// right-hand neighbour.
+class TLecteurTexte : public TLecteurTableau {
+ public:
+  TLecteurTexte(TSortieRendu& sortie, std::size_t largeur)
+      : sortie_(sortie), r_(sortie.texte), largeur_(largeur) {}
 
-void VoixTexte(std::string& r, const VoixTableau& v, std::size_t largeur) {
-  const std::string titre = Majuscule(v.titre);
-  r += '\n';
-  r += titre;
-  r += '\n';
-  r.append(Longueur(titre), '=');
-  r += '\n';
-  if (!v.absence.empty()) {
-    r += "\n";
-    LigneTexte(r, v.absence, {}, largeur);
+  void Debut(const Tableau& t) override {
+    if (!t.connu) {
+      r_ += Visible(MessageInconnu(t.verbe));
+      r_ += '\n';
+      return;
+    }
+    r_ += Visible(t.verbe);
+    r_ += '\n';
+    r_ += LigneEntete(t);
+    r_ += '\n';
   }
-  for (const ModeTableau& m : v.modes) ModeTexte(r, m, largeur);
-}
+  void DebutVoix(const VoixTableau& v) override {
+    const std::string titre = Majuscule(v.titre);
+    r_ += '\n';
+    r_ += titre;
+    r_ += '\n';
+    r_.append(Longueur(titre), '=');
+    r_ += '\n';
+    if (!v.absence.empty()) {
+      r_ += "\n";
+      LigneTexte(r_, v.absence, {}, largeur_);
+    }
+  }
+  void DebutMode(const ModeTableau& m) override {
+    r_ += '\n';
+    r_ += Majuscule(Modes[static_cast<std::size_t>(m.mode)]);
+    r_ += '\n';
+    rang_ = 0;
+    gauche_.reset();
+  }
+  void Temps(const TempsTableau& t) override {
+    if (rang_++ % 2 == 0) {
+      gauche_ = t;
+      return;
+    }
+    Paire(&t);
+  }
+  void FinMode() override {
+    if (gauche_) Paire(nullptr);
+  }
+
+ private:
+  void Paire(const TempsTableau* droite) {
+    if (rang_ > 2) r_ += "\n";
+    PaireTemps(r_, *gauche_, droite, largeur_);
+    gauche_.reset();
+    sortie_.Vide();
+  }
+  TSortieRendu& sortie_;
+  std::string& r_;
+  std::size_t largeur_;
+  std::size_t rang_ = 0;
+  std::optional<TempsTableau> gauche_;
+};
 
 }  // namespace
 
+std::unique_ptr<TLecteurTableau> rendu::LecteurLargeur(std::size_t& largeur) {
+  return std::make_unique<TLecteurLargeur>(largeur);
+}
+
+std::unique_ptr<TLecteurTableau> rendu::LecteurTexte(TSortieRendu& sortie, std::size_t largeur) {
+  return std::make_unique<TLecteurTexte>(sortie, largeur);
+}
+
 std::string TableauTexte(const Tableau& tableau) {
-  if (!tableau.connu) return Visible(MessageInconnu(tableau.verbe)) + "\n";
-  std::string r = Visible(tableau.verbe);
-  r += '\n';
-  r += LigneEntete(tableau);
-  r += '\n';
-  const std::size_t largeur = LargeurGauche(tableau);
-  for (const VoixTableau& v : tableau.voix) VoixTexte(r, v, largeur);
-  return r;
+  std::size_t largeur = 0;
+  Parcourt(tableau, *rendu::LecteurLargeur(largeur));
+  TSortieRendu sortie;
+  Parcourt(tableau, *rendu::LecteurTexte(sortie, largeur));
+  return std::move(sortie.texte);
 }
 
 }  // namespace morvello

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include <memory>
+
 #include "engine/flexf.h"
 #include "rendu/echappe.h"
 #include "rendu/rendu.h"
@@ -9,33 +11,78 @@ std::string_view EnteteTsv() {
   return "verbe\tauxiliaire\tmodele\tvoix\tmode\ttemps\tpersonne\tforme\n";
 }
 
-std::string TableauTsv(const Tableau& tableau) {
-  std::string r;
-  const auto ligne = [&](std::string_view voix, std::string_view mode, std::string_view temps,
-                         std::string_view personne, std::string_view forme) {
+namespace rendu {
+namespace {
+
+// One line per cell, written tense by tense.
+class TLecteurTsv : public TLecteurTableau {
+ public:
+  explicit TLecteurTsv(TSortieRendu& sortie) : sortie_(sortie), r_(sortie.texte) {}
+
+  void Debut(const Tableau& t) override {
+    // The first three fields are the same on every line of the table.
     for (const std::string_view champ :
-         {std::string_view(tableau.verbe), std::string_view(tableau.auxiliaire), tableau.modele,
-          voix, mode, temps, personne}) {
-      rendu::AjouteVisible(r, champ, true);
-      r += '\t';
+         {std::string_view(t.verbe), std::string_view(t.auxiliaire), t.modele}) {
+      AjouteVisible(debut_, champ, true);
+      debut_ += '\t';
     }
-    rendu::AjouteVisible(r, forme, true);
-    r += '\n';
-  };
-  if (!tableau.connu) ligne({}, {}, {}, {}, MessageInconnu(tableau.verbe));
-  for (const VoixTableau& v : tableau.voix) {
-    const std::string_view voix = Voix[static_cast<std::size_t>(v.voix)];
-    if (!v.absence.empty()) ligne(voix, {}, {}, {}, v.absence);
-    for (const ModeTableau& m : v.modes) {
-      for (const TempsTableau& t : m.temps) {
-        for (const CaseTableau& c : t.cases) {
-          ligne(voix, Modes[static_cast<std::size_t>(m.mode)], t.titre,
-                m.personnel ? Personnes[static_cast<std::size_t>(c.personne)] : "", Affichage(c));
-        }
-      }
-    }
+    if (!t.connu) Ligne({}, {}, {}, {}, MessageInconnu(t.verbe));
   }
-  return r;
+  void DebutVoix(const VoixTableau& v) override {
+    voix_ = Voix[static_cast<std::size_t>(v.voix)];
+    if (!v.absence.empty()) Ligne(voix_, {}, {}, {}, v.absence);
+  }
+  void DebutMode(const ModeTableau& m) override {
+    mode_ = Modes[static_cast<std::size_t>(m.mode)];
+    personnel_ = m.personnel;
+  }
+  void Temps(const TempsTableau& t) override {
+    // The fields before the person are the same for every cell of the tense.
+    milieu_ = debut_;
+    for (const std::string_view champ : {voix_, mode_, t.titre}) {
+      AjouteVisible(milieu_, champ, true);
+      milieu_ += '\t';
+    }
+    for (const CaseTableau& c : t.cases) {
+      r_ += milieu_;
+      AjouteVisible(r_, personnel_ ? Personnes[static_cast<std::size_t>(c.personne)] : "", true);
+      r_ += '\t';
+      AjouteVisible(r_, Affichage(c), true);
+      r_ += '\n';
+    }
+    sortie_.Vide();
+  }
+
+ private:
+  void Ligne(std::string_view voix, std::string_view mode, std::string_view temps,
+             std::string_view personne, std::string_view forme) {
+    r_ += debut_;
+    for (const std::string_view champ : {voix, mode, temps, personne}) {
+      AjouteVisible(r_, champ, true);
+      r_ += '\t';
+    }
+    AjouteVisible(r_, forme, true);
+    r_ += '\n';
+  }
+  TSortieRendu& sortie_;
+  std::string& r_;
+  std::string debut_, milieu_;
+  std::string_view voix_, mode_;
+  bool personnel_ = true;
+};
+
+}  // namespace
+
+std::unique_ptr<TLecteurTableau> LecteurTsv(TSortieRendu& sortie) {
+  return std::make_unique<TLecteurTsv>(sortie);
+}
+
+}  // namespace rendu
+
+std::string TableauTsv(const Tableau& tableau) {
+  TSortieRendu sortie;
+  Parcourt(tableau, *rendu::LecteurTsv(sortie));
+  return std::move(sortie.texte);
 }
 
 }  // namespace morvello
