@@ -1,7 +1,11 @@
 # SPDX-License-Identifier: MIT
 # The engine as an installed C++ library (component `dev`): its headers under
-# include/morvello/, the CMake package `Morvello` with the target
-# Morvello::moteur, and the pkg-config file morvello.pc.
+# include/morvello/, the CMake package `Morvello` with the targets
+# Morvello::moteur (the engine: Flechir, Conjugue), Morvello::rendu (the
+# renderings of a table as text, TSV, HTML, JSON) and Morvello::lexique (the
+# verb dictionary over Hunspell), and the pkg-config files morvello.pc (the
+# engine and its renderings) and morvello-lexique.pc (the dictionary, which
+# adds Hunspell).
 #
 # A consumer writes `#include <morvello/flexf.h>`. The headers keep their own
 # `#include "engine/…"` lines: they are installed as the tree they are in
@@ -12,14 +16,21 @@
 # they include. The one list to change when the engine's headers move.
 set(MORVELLO_ENTETES_PUBLIQUES
   engine/flexf.h
+  engine/flechir.h
   engine/requete.h
   engine/verbe.h
+  engine/vocabulaire.h
   engine/tableau.h
+  rendu/rendu.h
+  lexique/lexique.h
 )
-# Those of them a consumer names, as <morvello/flexf.h>, <morvello/tableau.h>.
+# Those of them a consumer names, as <morvello/flexf.h>, <morvello/tableau.h>,
+# <morvello/rendu.h>, <morvello/lexique.h>.
 set(MORVELLO_ENTETES_ENTREE
   engine/flexf.h
   engine/tableau.h
+  rendu/rendu.h
+  lexique/lexique.h
 )
 
 set(MORVELLO_DESTINATION_CMAKE ${CMAKE_INSTALL_LIBDIR}/cmake/Morvello)
@@ -47,7 +58,10 @@ endforeach()
 # Every library of the package goes into this one export set; a new one (the
 # lexicon) is one more install(TARGETS … EXPORT MorvelloTargets) line, and its
 # outside dependencies go into MorvelloConfig.cmake.in and morvello.pc.in.
-install(TARGETS morvello_engine EXPORT MorvelloTargets
+set_target_properties(morvello_rendu PROPERTIES EXPORT_NAME rendu OUTPUT_NAME morvello_rendu)
+set_target_properties(morvello_lexique PROPERTIES EXPORT_NAME lexique
+                      OUTPUT_NAME morvello_lexique)
+install(TARGETS morvello_engine morvello_rendu morvello_lexique EXPORT MorvelloTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
 install(EXPORT MorvelloTargets NAMESPACE Morvello:: DESTINATION ${MORVELLO_DESTINATION_CMAKE}
         COMPONENT dev)
@@ -62,6 +76,8 @@ install(FILES ${PROJECT_BINARY_DIR}/MorvelloConfig.cmake
         DESTINATION ${MORVELLO_DESTINATION_CMAKE} COMPONENT dev)
 
 # pkg-config: paths relative to the prefix the file is installed under.
-configure_file(${CMAKE_CURRENT_LIST_DIR}/morvello.pc.in ${PROJECT_BINARY_DIR}/morvello.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/morvello.pc
-        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
+foreach(pc morvello morvello-lexique)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc
+          DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
+endforeach()

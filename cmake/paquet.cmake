@@ -7,10 +7,13 @@
 set(MORVELLO_MAINTENEUR "Morvello maintainers <maintainers@users.noreply.c-seed-7f9c5af3.example>")
 # Debian packages that the programs read at run time and that the binaries'
 # shared-library dependencies do not name, comma-separated: the icon theme
-# whose index lets Qt and the desktop find the icon (and, once the lexicon
-# uses it, the French dictionary); the same for the library's consumers.
-set(MORVELLO_DEPENDANCES_DONNEES "hicolor-icon-theme")
-set(MORVELLO_DEPENDANCES_DEV "")
+# whose index lets Qt and the desktop find the icon, and the French
+# dictionary that flechir --chercher and the window read (any of Debian's
+# four variants; the comprehensive one first). The library's consumers
+# build Morvello::lexique against Hunspell's headers.
+set(MORVELLO_DEPENDANCES_DONNEES
+    "hicolor-icon-theme, hunspell-fr-comprehensive | hunspell-dictionary-fr")
+set(MORVELLO_DEPENDANCES_DEV "libhunspell-dev")
 
 set(MORVELLO_DATE_PAQUET "Wed, 16 Dec 2026 00:00:00 +0000")
 foreach(paquet morvello libmorvello-dev)
@@ -55,8 +58,9 @@ mood and a voice: j'ai aimé, il s'est assis, il fût aimé.
 Reflexive verbs, compound tenses and the passive are built by rules.
 
 The package holds the window (morvello), the command-line tool (flechir),
-which also prints whole conjugation tables as text, TSV, JSON or HTML,
-their manual pages in French and bash completion.
+which also prints whole conjugation tables as text, TSV, JSON or HTML
+and finds the verb, tense and person of a conjugated form in the French
+dictionary, their manual pages in French and bash completion.
 
 Morvello conjugue les verbes français : une forme pour une personne, un
 temps, un mode et une voix, dans une fenêtre (morvello) ou en ligne de
@@ -69,11 +73,13 @@ set(CPACK_COMPONENT_DEV_DESCRIPTION
 "French verb inflection engine - C++ library
 Morvello's engine as a static C++20 library: Flechir gives the one form
 of a French verb for a person, a tense, a mood and a voice, Conjugue the
-whole conjugation table, with renderers as text, TSV and HTML.
+whole conjugation table, with renderers as text, TSV, HTML and JSON, and
+a verb dictionary over Hunspell that searches conjugated forms.
 
 The package holds the headers (#include <morvello/flexf.h>), the CMake
-package (find_package(Morvello), target Morvello::moteur) and a
-pkg-config file (morvello).
+package (find_package(Morvello), targets Morvello::moteur,
+Morvello::rendu and Morvello::lexique) and pkg-config files (morvello,
+morvello-lexique).
 
 Le moteur de Morvello en bibliothèque C++ : la forme d'un verbe français
 pour une personne, un temps, un mode et une voix, et le tableau de sa

@@ -75,8 +75,13 @@ void Arguments(std::string_view entree) {
     MessageSur(analyse.erreur);
     return;
   }
-  if (analyse.commande->action != morvello::cli::Action::Forme) return;
   const auto& c = *analyse.commande;
+  // The texts of --tableau and --chercher reach the engine and the
+  // dictionary as they are: UTF-8 only.
+  for (const std::string& texte : c.verbes) {
+    Exige(morvello::EstUtf8(texte), "texte en UTF-8 invalide accepté en argument");
+  }
+  if (c.action != morvello::cli::Action::Forme) return;
   Exige(DansListes(c.requete), "option hors des listes acceptée");
   Exige(morvello::EstUtf8(c.verbe), "verbe en UTF-8 invalide accepté en argument");
   const std::string forme = morvello::Flechir(c.verbe, c.requete);

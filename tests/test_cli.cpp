@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -444,3 +446,164 @@ TEST(Cli, TableauEntreeInvalide) {
 }
 
 }  // namespace
+
+// Search by form through the command line, in its three formats; the
+// labels are those of --tableau --format tsv.
+TEST(Cli, Chercher) {
+  // forme, then the TSV lines (without the query field) of its answers.
+  const std::pair<std::string, std::vector<std::string>> cas[] = {
+      {"suis",
+       {"être\tactif\tindicatif\tprésent\tje\toui\tsuis",
+        "se suivre\tactif\timpératif\tprésent\ttu\tnon\tsuis",
+        "suivre\tactif\tindicatif\tprésent\tje\toui\tsuis",
+        "suivre\tactif\tindicatif\tprésent\ttu\toui\tsuis",
+        "suivre\tactif\timpératif\tprésent\ttu\toui\tsuis"}},
+      {"nous nous levons", {"se lever\tactif\tindicatif\tprésent\tnous\toui\tnous nous levons"}},
+      {"j'ai aimé", {"aimer\tactif\tindicatif\tpassé composé\tje\toui\tj'ai aimé"}},
+      {"avaient été aimés",
+       {"aimer\tpassif\tindicatif\tplus-que-parfait\tils\toui\tavaient été aimés"}},
+      {"pouvoais",
+       {"pouvoir\tactif\tindicatif\timparfait\tje\tnon\tpouvoais",
+        "pouvoir\tactif\tindicatif\timparfait\ttu\tnon\tpouvoais"}},
+      {"appellerai", {"appeler\tactif\tindicatif\tfutur simple\tje\toui\tappelerai"}},
+      // The dictionary's spelling; the rules give "mangant".
+      {"mangeant", {"manger\tactif\tparticipe\tprésent\t\toui\tmangant"}},
+      {"aimé", {"aimer\tactif\tparticipe\tpassé\t\toui\tayant aimé"}},
+      {"finissions",
+       {"finir\tactif\tindicatif\timparfait\tnous\toui\tfinissions",
+        "finir\tactif\tsubjonctif\tprésent\tnous\toui\tfinissions",
+        "finir\tactif\tsubjonctif\timparfait\tnous\toui\tfinissions"}},
+      {"Eûmes", {"avoir\tactif\tindicatif\tpassé simple\tnous\toui\teûmes"}},
+      {"vous ayez été", {"être\tactif\tsubjonctif\tpassé\tvous\toui\tvous ayez été"}},
+      {"etre", {}},
+  };
+  // All the forms in one run of each format, one a line on standard input.
+  std::string entree;
+  std::string attendu = "forme\tinfinitif\tvoix\tmode\ttemps\tpersonne\tdictionnaire\tregles\n";
+  for (const auto& [forme, lignes] : cas) {
+    entree += forme + "\n";
+    for (const std::string& l : lignes) attendu += forme + "\t" + l + "\n";
+  }
+  const Resultat tsv = Lance("--chercher --format tsv -", entree);
+  EXPECT_EQ(tsv.sortie, attendu);
+  EXPECT_EQ(tsv.code, 1);  // "etre" has no answer
+
+  const Resultat json = Lance("--chercher --format json -", entree);
+  EXPECT_EQ(json.code, 1);
+  std::size_t debut = 0;
+  for (const auto& [forme, lignes] : cas) {
+    const std::size_t fin = json.sortie.find('\n', debut);
+    ASSERT_NE(fin, std::string::npos) << forme;
+    const auto j = nlohmann::json::parse(json.sortie.substr(debut, fin - debut));
+    debut = fin + 1;
+    EXPECT_EQ(j["forme"], forme);
+    ASSERT_EQ(j["resultats"].size(), lignes.size()) << forme;
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+      const auto& r = j["resultats"][i];
+      const std::string personne = r["personne"].is_null() ? "" : r["personne"].get<std::string>();
+      EXPECT_EQ(r["infinitif"].get<std::string>() + "\t" + r["voix"].get<std::string>() + "\t" +
+                    r["mode"].get<std::string>() + "\t" + r["temps"].get<std::string>() + "\t" +
+                    personne + "\t" + (r["dictionnaire"].get<bool>() ? "oui" : "non") + "\t" +
+                    r["regles"].get<std::string>(),
+                lignes[i])
+          << forme;
+    }
+  }
+  EXPECT_EQ(debut, json.sortie.size());
+  // Each form given as an argument: the same answers as from standard input.
+  const Resultat arguments = Lance("--chercher --format tsv suis 'vous ayez été'");
+  EXPECT_EQ(arguments.code, 0);
+  std::string deux = attendu.substr(0, attendu.find('\n') + 1);
+  for (const auto& [forme, lignes] : cas) {
+    if (forme != "suis" && forme != "vous ayez été") continue;
+    for (const std::string& l : lignes) deux += forme + "\t" + l + "\n";
+  }
+  EXPECT_EQ(arguments.sortie, deux);
+}
+
+// Text answers, « Vouliez-vous dire » for an infinitive that is no verb
+// (in JSON even when the text is also a form), "-" reading one form a line
+// and the exit status of a run where some texts have no answer.
+TEST(Cli, ChercherTexteEtSuggestions) {
+  const Resultat texte = Lance("--chercher appellerai etre xyzq");
+  EXPECT_EQ(texte.sortie,
+            "appellerai\n"
+            "  appeler — indicatif futur simple, je ; les règles donnent « appelerai »\n"
+            "etre\n"
+            "  Vouliez-vous dire : être, dire, entrer, jeter, lire ?\n"
+            "xyzq\n"
+            "  Aucune forme connue.\n");
+  EXPECT_EQ(texte.code, 1);
+  const Resultat lignes = Lance("--chercher --format json -", "se promner\n\naimer\r\n");
+  EXPECT_EQ(lignes.code, 1);
+  const auto premiere = nlohmann::json::parse(lignes.sortie.substr(0, lignes.sortie.find('\n')));
+  EXPECT_EQ(premiere["forme"], "se promner");
+  EXPECT_EQ(premiere["suggestions"][0], "se promener");
+  const auto seconde = nlohmann::json::parse(lignes.sortie.substr(lignes.sortie.find('\n') + 1));
+  EXPECT_EQ(seconde["forme"], "aimer");
+  EXPECT_EQ(seconde["suggestions"].size(), 0U);
+  EXPECT_EQ(seconde["resultats"][0]["mode"], "infinitif");
+  // Odd bytes: an answer or a message, never a crash.
+  EXPECT_EQ(Lance("--chercher " + Guillemets(std::string(100000, 'a'))).code, 1);
+  EXPECT_EQ(Lance("--chercher --format tsv -", std::string("suis\x1b\n")).code, 1);
+  const Resultat utf8 = Messages("--chercher -", "suis\n\xff\n");
+  EXPECT_EQ(utf8.code, 2);
+  EXPECT_EQ(utf8.sortie, "flechir : ligne 2 : UTF-8 invalide\n");
+}
+
+// --verbes, the dictionary's verbs for --tableau, a missing dictionary, and
+// what goes with what.
+TEST(Cli, Dictionnaire) {
+  const Resultat tsv = Lance("--verbes");
+  EXPECT_EQ(tsv.code, 0);
+  EXPECT_TRUE(tsv.sortie.starts_with("infinitif\tgroupe\tauxiliaires\tpronominal\tmodele\n"));
+  EXPECT_NE(tsv.sortie.find("\napprendre\t3\tavoir\tnon\tprendre\n"), std::string::npos);
+  EXPECT_NE(tsv.sortie.find("\nrompre\t3\tavoir\toui\t\n"), std::string::npos);
+  const Resultat json = Lance("--verbes --format json");
+  const std::string premiere = json.sortie.substr(0, json.sortie.find('\n'));
+  EXPECT_EQ(nlohmann::json::parse(premiere)["infinitif"], "abader");
+  EXPECT_EQ(std::count(json.sortie.begin(), json.sortie.end(), '\n') + 1,
+            std::count(tsv.sortie.begin(), tsv.sortie.end(), '\n'));
+
+  EXPECT_EQ(Lance("--tableau connaitre").sortie,
+            "« connaitre » est un verbe du dictionnaire, mais les règles de Morvello ne le "
+            "conjuguent pas ; elles conjuguent « connaître ».\n");
+  const auto rompre = nlohmann::json::parse(Lance("--tableau --format json rompre").sortie);
+  EXPECT_EQ(rompre["connu"], false);
+  EXPECT_NE(rompre["message"].get<std::string>().find("règles de Morvello"), std::string::npos);
+  // Without a dictionary, --tableau still works, with the plain message.
+  const std::string sans = "MORVELLO_DICTIONNAIRE=/nulle/part ";
+  Resultat r = Shell(sans + FLECHIR + " --tableau rompre 2>/dev/null");
+  EXPECT_EQ(r.sortie, "« rompre » n'est pas un infinitif reconnu : pas de tableau de conjugaison.\n");
+  EXPECT_EQ(r.code, 0);
+  for (const std::string action : {"--chercher suis", "--verbes"}) {
+    r = Shell(sans + FLECHIR + " " + action + " 2>&1 >/dev/null");
+    EXPECT_EQ(r.code, 2) << action;
+    EXPECT_NE(r.sortie.find("/nulle/part.aff"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("hunspell-fr-comprehensive"), std::string::npos) << r.sortie;
+    r = Shell(std::string(FLECHIR) + " --dictionnaire /nulle/part " + action + " 2>&1 >/dev/null");
+    EXPECT_EQ(r.code, 2) << action;
+    EXPECT_NE(r.sortie.find("/nulle/part.aff"), std::string::npos) << r.sortie;
+  }
+  // A single form and --lot never read the dictionary: a missing one
+  // changes nothing.
+  EXPECT_EQ(Shell(sans + FLECHIR + " aimer").sortie, "j'aime\n");
+
+  const std::pair<std::string, std::string> erreurs[] = {
+      {"--chercher", "aucune forme donnée"},
+      {"--chercher --format html suis", "--chercher écrit en texte, tsv ou json"},
+      {"--verbes --format texte", "--verbes écrit en tsv ou json"},
+      {"--verbes aimer", "ne prend pas d'argument"},
+      {"--chercher --tableau suis", "ne vont pas ensemble"},
+      {"--chercher -t futur suis", "« -t » ne s'emploie pas avec --chercher"},
+      {"--chercher --sans-pronom suis", "--sans-pronom ne s'emploie pas avec --chercher"},
+      {"--dictionnaire /x aimer", "--dictionnaire ne s'emploie qu'avec"},
+      {"--chercher --dictionnaire= suis", "attend un chemin"},
+      {"--chercher '\xff'", "une forme n'est pas du texte UTF-8 valide"},
+  };
+  for (const auto& [arguments, attendu] : erreurs) {
+    const Resultat m = Messages(arguments);
+    EXPECT_EQ(m.code, 2) << arguments;
+    EXPECT_NE(m.sortie.find(attendu), std::string::npos) << arguments << "\n" << m.sortie;
+  }
+}

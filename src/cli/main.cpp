@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/dictionnaire.h"
 #include "cli/options.h"
 #include "engine/flexf.h"
 #include "engine/tableau.h"
@@ -172,8 +173,13 @@ std::string TitrePage(const std::vector<std::string>& verbes) {
 // The tables of a run, written one after the other.
 class SortieTableaux {
  public:
-  SortieTableaux(morvello::cli::Format format, bool pronom, std::string titre)
-      : format_(format), pronom_(pronom), titre_(std::move(titre)) {}
+  // `dictionnaire`: the path of --dictionnaire, empty for the default one.
+  SortieTableaux(morvello::cli::Format format, bool pronom, std::string titre,
+                 std::string dictionnaire = {})
+      : format_(format),
+        pronom_(pronom),
+        titre_(std::move(titre)),
+        dictionnaire_(std::move(dictionnaire)) {}
 
   // False once a write has failed.
   bool Ok() const { return ok_; }
@@ -188,6 +194,14 @@ class SortieTableaux {
     // Text tables are set apart by a blank line.
     if (format_ == morvello::cli::Format::Texte && !premier_) Ecrit("\n");
     premier_ = false;
+    const morvello::VerbeClasse classe(verbe);
+    // A verb the rules do not conjugate: the dictionary may know it.
+    if (!classe.Connu()) {
+      if (auto m = morvello::cli::TableauDictionnaire(verbe, format_, dictionnaire_)) {
+        Ecrit(*m);
+        return;
+      }
+    }
     // The table is written tense by tense as it is computed.
     class TSortie : public morvello::TSortieRendu {
      public:
@@ -201,7 +215,7 @@ class SortieTableaux {
      private:
       SortieTableaux& s_;
     } sortie(*this);
-    morvello::RendTableau(morvello::VerbeClasse(verbe), pronom_, Format(format_), sortie);
+    morvello::RendTableau(classe, pronom_, Format(format_), sortie);
     if (format_ == morvello::cli::Format::Json) sortie.texte += '\n';
     Ecrit(sortie.texte);
   }
@@ -230,6 +244,7 @@ class SortieTableaux {
   morvello::cli::Format format_;
   bool pronom_;
   std::string titre_;
+  std::string dictionnaire_;
   bool premier_ = true;
   bool ok_ = true;
 };
@@ -265,7 +280,8 @@ int TableauxEntree(SortieTableaux& sortie) {
 int Tableaux(const morvello::cli::Commande& commande) {
   static char tampon[1 << 16];
   std::setvbuf(stdout, tampon, _IOFBF, sizeof tampon);
-  SortieTableaux sortie(commande.format, commande.requete.pronom, TitrePage(commande.verbes));
+  SortieTableaux sortie(commande.format, commande.requete.pronom, TitrePage(commande.verbes),
+                        commande.dictionnaire);
   sortie.Debut();
   int code = 0;
   for (const std::string& verbe : commande.verbes) {
@@ -298,6 +314,10 @@ int Execute(int argc, char** argv) {
       return Lot();
     case morvello::cli::Action::Tableau:
       return Tableaux(commande);
+    case morvello::cli::Action::Chercher:
+      return morvello::cli::Chercher(commande);
+    case morvello::cli::Action::Verbes:
+      return morvello::cli::Verbes(commande);
     case morvello::cli::Action::Forme:
       break;
   }

@@ -34,7 +34,11 @@ struct Etat {
   std::vector<std::string_view> verbes;
   bool lot = false;
   bool tableau = false;
+  bool chercher = false;
+  bool verbesDictionnaire = false;  // --verbes
   bool format = false;
+  bool sansPronom = false;
+  bool dictionnaire = false;
   bool fini = false;              // --help or --version: the rest is not read
   std::string_view optionIndice;  // the last index option, for the message
 };
@@ -57,6 +61,7 @@ bool Version(Etat& e, std::string_view, std::string_view, std::string&) {
 
 bool SansPronom(Etat& e, std::string_view, std::string_view, std::string&) {
   e.commande.requete.pronom = false;
+  e.sansPronom = true;
   return true;
 }
 
@@ -67,6 +72,26 @@ bool Lot(Etat& e, std::string_view, std::string_view, std::string&) {
 
 bool Tableau(Etat& e, std::string_view, std::string_view, std::string&) {
   e.tableau = true;
+  return true;
+}
+
+bool Chercher(Etat& e, std::string_view, std::string_view, std::string&) {
+  e.chercher = true;
+  return true;
+}
+
+bool VerbesDictionnaire(Etat& e, std::string_view, std::string_view, std::string&) {
+  e.verbesDictionnaire = true;
+  return true;
+}
+
+bool Dictionnaire(Etat& e, std::string_view nom, std::string_view valeur, std::string& erreur) {
+  if (valeur.empty()) {
+    erreur = "l'option « " + Cite(nom) + " » attend un chemin (sans extension)";
+    return false;
+  }
+  e.commande.dictionnaire = std::string(valeur);
+  e.dictionnaire = true;
   return true;
 }
 
@@ -103,7 +128,7 @@ struct Option {
   Traitement traite;
 };
 
-constexpr std::array<Option, 11> Options{{
+constexpr std::array<Option, 14> Options{{
     {"-h", "--help", false, Aide},
     {"", "--aide", false, Aide},
     {"", "--version", false, Version},
@@ -111,6 +136,9 @@ constexpr std::array<Option, 11> Options{{
     {"", "--lot", false, Lot},
     {"", "--tableau", false, Tableau},
     {"", "--format", true, FormatTableau},
+    {"", "--chercher", false, Chercher},
+    {"", "--verbes", false, VerbesDictionnaire},
+    {"", "--dictionnaire", true, Dictionnaire},
     {"-p", "--personne", true, Indice<Champ::Personne, &Requete::personne>},
     {"-t", "--temps", true, Indice<Champ::Temps, &Requete::temps>},
     {"-m", "--mode", true, Indice<Champ::Mode, &Requete::mode>},
@@ -155,26 +183,73 @@ bool LitOption(Etat& e, const std::vector<std::string_view>& arguments, std::siz
   return option->traite(e, nom, valeur.value_or(""), erreur);
 }
 
+// The name of the one action option given (--lot, --tableau, --chercher or
+// --verbes), empty when none is; "deux" when more than one is.
+std::string_view ActionDonnee(const Etat& e) {
+  const std::array<std::pair<bool, std::string_view>, 4> actions{
+      {{e.lot, "--lot"},
+       {e.tableau, "--tableau"},
+       {e.chercher, "--chercher"},
+       {e.verbesDictionnaire, "--verbes"}}};
+  std::string_view r;
+  for (const auto& [donnee, nom] : actions) {
+    if (!donnee) continue;
+    if (!r.empty()) return "deux";
+    r = nom;
+  }
+  return r;
+}
+
+// What is wrong with the format of --chercher or --verbes; empty when
+// nothing is.
+std::string FormatInterdit(const Etat& e) {
+  if (!e.format) return {};
+  const Format f = e.commande.format;
+  if (e.chercher && f == Format::Html) return "--chercher écrit en texte, tsv ou json";
+  if (e.verbesDictionnaire && (f == Format::Texte || f == Format::Html)) {
+    return "--verbes écrit en tsv ou json";
+  }
+  return {};
+}
+
 // What is wrong with the options taken together; empty when nothing is.
 std::string Incompatibilite(const Etat& e) {
-  if (e.lot && e.tableau) return "--lot et --tableau ne vont pas ensemble";
-  if (e.format && !e.tableau) return "--format ne s'emploie qu'avec --tableau";
-  if (e.tableau && !e.optionIndice.empty()) {
-    return "« " + std::string(e.optionIndice) +
-           " » ne s'emploie pas avec --tableau, qui montre toutes les formes";
+  const std::string_view action = ActionDonnee(e);
+  if (action == "deux") return "--lot, --tableau, --chercher et --verbes ne vont pas ensemble";
+  const bool dictionnaire = e.tableau || e.chercher || e.verbesDictionnaire;
+  if (e.format && !dictionnaire) {
+    return "--format ne s'emploie qu'avec --tableau, --chercher ou --verbes";
+  }
+  if (e.dictionnaire && !dictionnaire) {
+    return "--dictionnaire ne s'emploie qu'avec --tableau, --chercher ou --verbes";
+  }
+  if (std::string f = FormatInterdit(e); !f.empty()) return f;
+  if (dictionnaire && !e.optionIndice.empty()) {
+    return "« " + std::string(e.optionIndice) + " » ne s'emploie pas avec " +
+           std::string(action) + (e.tableau ? ", qui montre toutes les formes" : "");
+  }
+  if ((e.chercher || e.verbesDictionnaire) && e.sansPronom) {
+    return "--sans-pronom ne s'emploie pas avec " + std::string(action);
   }
   if (e.tableau && e.verbes.empty()) {
     return "aucun verbe donné (« - » lit les verbes sur l'entrée standard)";
   }
+  if (e.chercher && e.verbes.empty()) {
+    return "aucune forme donnée (« - » lit les formes sur l'entrée standard, une par ligne)";
+  }
   if (e.lot && !e.verbes.empty()) {
     return "--lot lit les requêtes sur l'entrée standard et ne prend pas de verbe";
   }
-  if (!e.lot && !e.tableau && e.verbes.size() != 1) {
+  if (e.verbesDictionnaire && !e.verbes.empty()) {
+    return "--verbes liste les verbes du dictionnaire et ne prend pas d'argument";
+  }
+  if (action.empty() && e.verbes.size() != 1) {
     return e.verbes.empty() ? "aucun verbe donné"
                             : "un seul verbe attendu (mettez entre guillemets « se laver »)";
   }
   for (std::string_view verbe : e.verbes) {
     if (!EstUtf8(verbe)) {
+      if (e.chercher) return "une forme n'est pas du texte UTF-8 valide";
       return e.tableau ? "un verbe n'est pas du texte UTF-8 valide"
                        : "le verbe n'est pas du texte UTF-8 valide";
     }
@@ -187,9 +262,12 @@ Commande Termine(Etat& e) {
   Commande c = std::move(e.commande);
   if (e.lot) {
     c.action = Action::Lot;
-  } else if (e.tableau) {
-    c.action = Action::Tableau;
+  } else if (e.tableau || e.chercher) {
+    c.action = e.tableau ? Action::Tableau : Action::Chercher;
     c.verbes.assign(e.verbes.begin(), e.verbes.end());
+  } else if (e.verbesDictionnaire) {
+    c.action = Action::Verbes;
+    if (!e.format) c.format = Format::Tsv;
   } else {
     c.verbe = std::string(e.verbes[0]);
   }
@@ -273,9 +351,12 @@ std::string_view Aide() {
   return R"(Usage : flechir [OPTIONS] VERBE
         flechir --lot < requetes.tsv
         flechir --tableau [--format F] [--sans-pronom] VERBE... | -
+        flechir --chercher [--format texte|tsv|json] FORME... | -
+        flechir --verbes [--format tsv|json]
 
 Fléchit un verbe français et affiche la forme demandée, ou toute sa
-conjugaison avec --tableau.
+conjugaison avec --tableau ; retrouve le verbe et le temps d'une forme
+conjuguée avec --chercher.
 
 Options :
   -p, --personne P   personne : 0 à 6 ou je, tu, il, nous, vous, ils (défaut : je)
@@ -296,6 +377,23 @@ Options :
       --format F     format des tableaux : texte (défaut, colonnes alignées),
                      tsv (une ligne par forme, après une ligne d'en-tête),
                      json (un objet par verbe et par ligne) ou html (une page)
+      --chercher     pour chaque FORME (« suis », « nous nous levons », « j'ai
+                     aimé »), les verbes, voix, modes, temps et personnes qui la
+                     donnent, selon les règles et selon le dictionnaire ; « - »
+                     lit une forme par ligne. En texte (défaut), « Vouliez-vous
+                     dire : … ? » propose des verbes pour un infinitif inconnu ;
+                     en tsv, une ligne par réponse après l'en-tête ; en json, un
+                     objet par forme et par ligne
+      --verbes       liste les verbes du dictionnaire : infinitif, groupe,
+                     auxiliaires, emploi pronominal, modèle de conjugaison
+                     (tsv avec en-tête, défaut, ou json)
+      --dictionnaire CHEMIN
+                     dictionnaire Hunspell à lire (CHEMIN sans extension : les
+                     fichiers CHEMIN.aff et CHEMIN.dic) ; sinon la variable
+                     MORVELLO_DICTIONNAIRE, sinon /usr/share/hunspell/fr_FR
+                     (paquet hunspell-fr-comprehensive). Seuls --chercher,
+                     --verbes et --tableau le lisent ; avec --tableau, il dit
+                     d'un verbe que les règles ne conjuguent pas s'il existe
   -h, --help         affiche cette aide
       --version      affiche la version
 
@@ -320,9 +418,11 @@ Exemples :
   printf 'aimer\tnous\tfutur\tindicatif\tactif\t1\n' | flechir --lot    nous aimerons
   flechir --tableau prendre "se lever"
   flechir --tableau --format html - < verbes.txt > conjugaisons.html
+  flechir --chercher --format tsv suis 'nous nous levons'
 
-Codes de sortie : 0 réussite, 2 entrée invalide, 1 erreur de lecture ou
-d'écriture.
+Codes de sortie : 0 réussite, 2 entrée invalide (ou dictionnaire illisible
+pour --chercher et --verbes), 1 erreur de lecture ou d'écriture, ou, pour
+--chercher, une forme sans réponse.
 )";
 }
 

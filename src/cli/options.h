@@ -11,19 +11,24 @@
 
 namespace morvello::cli {
 
-enum class Action { Forme, Lot, Tableau, Aide, Version };
+enum class Action { Forme, Lot, Tableau, Chercher, Verbes, Aide, Version };
 
-// How --tableau writes its tables.
+// How --tableau, --chercher and --verbes write their answers.
 enum class Format { Texte, Tsv, Json, Html };
 
 struct Commande {
   Action action = Action::Forme;
   std::string verbe;  // the verb of Action::Forme
   Requete requete;    // the request of Action::Forme; `pronom` for all actions
-  // The verbs of Action::Tableau, in order; "-" stands for the verbs of
-  // standard input, one per line.
+  // The verbs of Action::Tableau, or the forms of Action::Chercher, in
+  // order; "-" stands for those of standard input, one per line.
   std::vector<std::string> verbes;
+  // Texte by default; Tsv by default for Action::Verbes.
   Format format = Format::Texte;
+  // The dictionary of --dictionnaire (a path without extension); empty for
+  // the default one (MORVELLO_DICTIONNAIRE, then the system's). Only
+  // --tableau, --chercher and --verbes read a dictionary.
+  std::string dictionnaire;
 };
 
 // The command line, or an error message in French.

@@ -2,10 +2,12 @@
 #include "window/UPrinc.h"
 
 #include <QAbstractItemView>
+#include <QScrollBar>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -14,13 +16,16 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
+#include <QStringListModel>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTranslator>
 #include <algorithm>
 #include <string>
 #include <utility>
 
 #include "engine/flexf.h"
+#include "window/ULexique.h"
 #include "window/UTableau.h"
 
 // The built-in icon sits in a static library: its resources are registered
@@ -32,6 +37,11 @@ namespace morvello {
 namespace {
 
 constexpr int HauteurElement = 13;
+// Infinitives the completion list offers at most.
+constexpr int Completions = 12;
+// The dictionary starts loading with the first form; should the window never
+// be activated, after this delay.
+constexpr int DelaiLexiqueMs = 1000;
 
 // Draws the entries of an open list in rows of a fixed height.
 class TDelegueHauteur : public QStyledItemDelegate {
@@ -158,8 +168,21 @@ TFPrinc::TFPrinc(QWidget* parent)
   EditV->setFocus();
 
   FTableau = new TFTableau(this);
+  Lexique_ = new TLexiqueFond(this);
+  Lexique_->setObjectName(QStringLiteral("Lexique"));
+  FTableau->AssocieLexique(Lexique_);
+  ModeleCompletion = new QStringListModel(this);
+  Completeur = new QCompleter(ModeleCompletion, this);
+  Completeur->setObjectName(QStringLiteral("Completeur"));
+  // The list holds what the dictionary offers for the text, already
+  // filtered accent-blind: the completer shows it all.
+  Completeur->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+  Completeur->setCaseSensitivity(Qt::CaseInsensitive);
+  Completeur->setMaxVisibleItems(Completions);
+  EditV->setCompleter(Completeur);
   Relie();
   FormCreate();
+  QTimer::singleShot(DelaiLexiqueMs, Lexique_, &TLexiqueFond::Lance);
 }
 
 void TFPrinc::CreeControles() {
@@ -209,6 +232,12 @@ void TFPrinc::CreeBoutons() {
 
 void TFPrinc::Relie() {
   connect(EditV, &QLineEdit::textChanged, this, &TFPrinc::EditVChange);
+  // Only what the user types opens the list, not a verb set from elsewhere.
+  connect(EditV, &QLineEdit::textEdited, this, &TFPrinc::Complete);
+  connect(FTableau, &TFTableau::VerbeChoisi, this, [this](const QString& verbe) {
+    EditV->setText(verbe);
+  });
+  connect(FTableau, &TFTableau::RequeteChoisie, this, &TFPrinc::MontreRequete);
   // activated, unlike currentIndexChanged, comes from user picks only.
   for (QComboBox* liste : {ComboP, ComboT, ComboM, ComboV})
     connect(liste, &QComboBox::activated, this, &TFPrinc::EditVChange);
@@ -238,7 +267,38 @@ void TFPrinc::FormCreate() {
   RemplitCombo(ComboV, Voix, 2);
 }
 
-void TFPrinc::FormActivate() { EditVChange(); }
+void TFPrinc::FormActivate() {
+  EditVChange();
+  // After the first form: loading takes a core for about a second.
+  QTimer::singleShot(0, Lexique_, &TLexiqueFond::Lance);
+}
+
+void TFPrinc::Complete(const QString& texte) {
+  const QStringList offres =
+      EstVide(texte) ? QStringList() : Lexique_->Completions(texte, Completions);
+  if (offres.isEmpty() || (offres.size() == 1 && offres.constFirst() == texte)) {
+    ModeleCompletion->setStringList({});
+    Completeur->popup()->hide();
+    return;
+  }
+  ModeleCompletion->setStringList(offres);
+  // As wide as the longest offer: the edit box is narrower than most.
+  QRect place = EditV->rect();
+  place.setWidth(std::max(place.width(), Completeur->popup()->sizeHintForColumn(0) +
+                                             Completeur->popup()->verticalScrollBar()->sizeHint().width() + 8));
+  Completeur->complete(place);
+}
+
+void TFPrinc::MontreRequete(const QString& verbe, const Requete& requete) {
+  ComboP->setCurrentIndex(requete.personne);
+  ComboT->setCurrentIndex(requete.temps);
+  ComboM->setCurrentIndex(requete.mode);
+  ComboV->setCurrentIndex(requete.voix);
+  if (EditV->text() == verbe)
+    EditVChange();
+  else
+    EditV->setText(verbe);
+}
 
 Requete TFPrinc::Demande() const {
   return {ComboP->currentIndex(), ComboT->currentIndex(), ComboM->currentIndex(),
@@ -295,8 +355,10 @@ bool TFPrinc::EstDansLaFenetre(const QObject* objet) const {
   // Walks through parents rather than isAncestorOf, which stops at the open
   // list of a combo box; stops at any other window but a popup, such as the
   // table window, whose keys are its own.
+  // The completion list is a window of its own, without parent: it counts
+  // as one of this window's lists.
   for (auto* w = qobject_cast<const QWidget*>(objet); w; w = w->parentWidget()) {
-    if (w == this) return true;
+    if (w == this || w == Completeur->popup()) return true;
     if (w->isWindow() && w->windowType() != Qt::Popup) return false;
   }
   return false;

@@ -11,6 +11,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QCompleter;
+class QStringListModel;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -19,6 +21,7 @@ class QPushButton;
 namespace morvello {
 
 class TFTableau;
+class TLexiqueFond;
 
 // The main window of the program. It keeps no state of its own: every form is
 // computed by Flechir from what the controls show at that moment. The
@@ -28,11 +31,22 @@ class TFTableau;
 // a list or a menu open, it closes only that first. Alt with a letter that
 // is no access key types nothing. The lists use a narrow face of the
 // window's font where one is installed, so that every label shows whole.
+//
+// The verb dictionary loads in the background once the window is up (the
+// QObject "Lexique"); from then on the edit box offers the infinitives that
+// begin like its text, blind to accents and capitals, reflexive ones also
+// with "se "/"s'" ("lev": lever, se lever, léviger…). Escape closes that
+// list first, as any other. The table window's search and suggestion links
+// set the main window's verb and lists (MontreRequete).
 class TFPrinc : public QWidget {
   Q_OBJECT
 
  public:
   explicit TFPrinc(QWidget* parent = nullptr);
+
+  // Shows the form of `verbe` for `requete`: the edit box takes the verb
+  // and the four lists the request (the pronoun box stays as it is).
+  void MontreRequete(const QString& verbe, const Requete& requete);
 
  protected:
   // Activation of the window recomputes the form (FormActivate).
@@ -61,6 +75,8 @@ class TFPrinc : public QWidget {
   // with a letter is kept from the edit box. True when the key was used here.
   bool FormKeyDown(const QObject& cible, const QKeyEvent& touche);
   bool EstDansLaFenetre(const QObject* objet) const;
+  // Offers the dictionary's infinitives that begin like `texte`.
+  void Complete(const QString& texte);
 
   QLabel* LabelForme;
   QLineEdit* EditV;
@@ -72,6 +88,9 @@ class TFPrinc : public QWidget {
   QPushButton* BitBtn1;
   QPushButton* BoutonTableau;
   TFTableau* FTableau;
+  TLexiqueFond* Lexique_;
+  QCompleter* Completeur;
+  QStringListModel* ModeleCompletion;
   // Whether a list or menu was open when Qt offered the Escape key around.
   bool popupAvantEchap_ = false;
 };

@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -18,12 +20,15 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
 #include <string_view>
 
+#include "engine/vocabulaire.h"
 #include "window/UFichier.h"
+#include "window/ULexique.h"
 
 namespace morvello {
 
@@ -101,6 +106,37 @@ const CaseTableau& CaseDe(const Tableau& t, const PositionCase& p) {
   return t.voix[p.voix].modes[p.mode].temps[p.temps].cases[p.cellule];
 }
 
+// The request of a search answer, kept in its list item.
+constexpr int RoleVerbe = Qt::UserRole + 2;
+constexpr int RoleRequete = Qt::UserRole + 3;
+constexpr int ReponsesVisibles = 6;
+
+// A request as a table names it: "indicatif passé composé, nous", "participe
+// passé", with ", voix passive" for the passive.
+QString Libelle(const Requete& q) {
+  const auto libelle = [](auto& table, int i) {
+    return i > 0 && static_cast<std::size_t>(i) < table.size()
+               ? Texte(table[static_cast<std::size_t>(i)])
+               : QString();
+  };
+  QString temps = libelle(Temps, q.temps);
+  if (q.temps == Requete::Futur) temps = QStringLiteral("futur simple");
+  if (q.temps == Requete::PasseCompose)
+    temps = q.mode == Requete::Indicatif ? QStringLiteral("passé composé") : QStringLiteral("passé");
+  QString r = libelle(Modes, q.mode) + QLatin1Char(' ') + temps;
+  if (q.mode < Requete::Infinitif && q.personne > 0)
+    r += QStringLiteral(", ") + libelle(Personnes, q.personne);
+  if (q.voix == Requete::Passif) r += QStringLiteral(", voix passive");
+  return r;
+}
+
+// A link that the label hands back as the verb it names.
+QString Lien(const std::string& verbe) {
+  return QStringLiteral("<a href=\"%1\">%2</a>")
+      .arg(QString::fromLatin1(QUrl::toPercentEncoding(DeUtf8(verbe))),
+           DeUtf8(verbe).toHtmlEscaped());
+}
+
 QString DossierDocuments() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return QDir(documents).exists() ? documents : QDir::homePath();
@@ -127,6 +163,23 @@ TFTableau::TFTableau(QWidget* parent) : QWidget(parent, Qt::Window) {
           &QWidget::close);
   connect(EffaceEtat, &QTimer::timeout, LabelEtat, &QLabel::clear);
   Grille->viewport()->installEventFilter(this);
+
+  connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+    activateWindow();
+    ChampRecherche->setFocus(Qt::ShortcutFocusReason);
+    ChampRecherche->selectAll();
+  });
+  connect(ChampRecherche, &QLineEdit::textChanged, this, &TFTableau::Cherche);
+  // Enter in the field takes the answer shown first, or the current one.
+  connect(ChampRecherche, &QLineEdit::returnPressed, this, [this] {
+    QListWidgetItem* item = ListeReponses->currentItem();
+    ChoisitReponse(item != nullptr ? item : ListeReponses->item(0));
+  });
+  connect(ListeReponses, &QListWidget::itemActivated, this, &TFTableau::ChoisitReponse);
+  connect(ListeReponses, &QListWidget::itemClicked, this, &TFTableau::ChoisitReponse);
+  connect(LabelDictionnaire, &QLabel::linkActivated, this, [this](const QString& lien) {
+    emit VerbeChoisi(QUrl::fromPercentEncoding(lien.toLatin1()));
+  });
 }
 
 void TFTableau::CreeControles() {
@@ -142,6 +195,24 @@ void TFTableau::CreeControles() {
   LabelEntete->setObjectName(QStringLiteral("LabelEntete"));
   LabelEntete->setTextFormat(Qt::PlainText);
   LabelEntete->setWordWrap(true);
+
+  LabelDictionnaire = new QLabel(this);
+  LabelDictionnaire->setObjectName(QStringLiteral("LabelDictionnaire"));
+  LabelDictionnaire->setTextFormat(Qt::RichText);
+  LabelDictionnaire->setWordWrap(true);
+  LabelDictionnaire->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                             Qt::LinksAccessibleByKeyboard);
+  LabelDictionnaire->hide();
+
+  ChampRecherche = new QLineEdit(this);
+  ChampRecherche->setObjectName(QStringLiteral("ChampRecherche"));
+  ChampRecherche->setPlaceholderText(QStringLiteral("suis, nous nous levons, j'ai aimé… (Ctrl+F)"));
+  ChampRecherche->setClearButtonEnabled(true);
+  ChampRecherche->setEnabled(false);
+  ListeReponses = new QListWidget(this);
+  ListeReponses->setObjectName(QStringLiteral("ListeReponses"));
+  ListeReponses->setMaximumHeight(ListeReponses->fontMetrics().height() * ReponsesVisibles + 8);
+  ListeReponses->hide();
 
   Grille = new QTableWidget(0, Colonnes, this);
   Grille->setObjectName(QStringLiteral("Grille"));
@@ -175,10 +246,20 @@ void TFTableau::CreeControles() {
   boutons->addWidget(BoutonCopier);
   boutons->addWidget(BoutonEnregistrer);
   boutons->addWidget(LabelEtat, 1);
+  auto* recherche = new QHBoxLayout;
+  auto* etiquette = new QLabel(QStringLiteral("Chercher une &forme :"), this);
+  etiquette->setBuddy(ChampRecherche);
+  recherche->addWidget(etiquette);
+  recherche->addWidget(ChampRecherche, 1);
   auto* disposition = new QVBoxLayout(this);
+  disposition->addLayout(recherche);
+  disposition->addWidget(ListeReponses);
   disposition->addWidget(LabelVerbe);
   disposition->addWidget(LabelEntete);
+  disposition->addWidget(LabelDictionnaire);
   disposition->addWidget(Grille, 1);
+  // Takes the room of a hidden grid, so the lines above stay together.
+  disposition->addStretch();
   disposition->addLayout(boutons);
 }
 
@@ -239,7 +320,86 @@ void TFTableau::Construit() {
   Grille->setVisible(t.connu);
   LabelVerbe->setText(t.connu ? Texte(t.verbe) : QString());
   LabelEntete->setText(Texte(t.connu ? LigneEntete(t) : MessageInconnu(t.verbe)));
+  MontreDictionnaire();
   Remplit();
+}
+
+void TFTableau::AssocieLexique(const TLexiqueFond* lexique) {
+  lexique_ = lexique;
+  const auto pret = [this] {
+    ChampRecherche->setEnabled(lexique_->Lexique() != nullptr);
+    if (lexique_->Lexique() == nullptr)
+      ChampRecherche->setPlaceholderText(QStringLiteral("Recherche indisponible sans dictionnaire"));
+    MontreDictionnaire();
+    if (!ChampRecherche->text().isEmpty()) Cherche();
+  };
+  if (lexique_->Termine())
+    pret();
+  else
+    connect(lexique_, &TLexiqueFond::Pret, this, pret);
+}
+
+void TFTableau::MontreDictionnaire() {
+  QString texte;
+  const Lexique* lexique = lexique_ != nullptr ? lexique_->Lexique() : nullptr;
+  if (lexique_ != nullptr && lexique_->Termine() && lexique == nullptr) {
+    texte = QStringLiteral("Le dictionnaire des verbes manque : ") +
+            lexique_->Erreur().toHtmlEscaped() +
+            QStringLiteral(" Sans lui, pas de recherche de formes, de complétion ni de suggestions.");
+  } else if (lexique != nullptr && tableau_) {
+    const Connaissance c = lexique->Connait(verbe_);
+    const QString cite = QStringLiteral("« ") + DeUtf8(verbe_).toHtmlEscaped() + QStringLiteral(" »");
+    if (c.etat == Connaissance::NonConjugue) {
+      texte = cite + QStringLiteral(" est un verbe du dictionnaire, mais les règles de Morvello ne le "
+                                    "conjuguent pas");
+      texte += c.autreGraphie.empty() ? QStringLiteral(".")
+                                      : QStringLiteral(" ; elles conjuguent ") + Lien(c.autreGraphie) +
+                                            QStringLiteral(".");
+    } else if (c.etat == Connaissance::Inconnu) {
+      texte = cite + QStringLiteral(" n'est pas dans le dictionnaire.");
+      const std::vector<std::string> suggestions = lexique->Suggestions(verbe_);
+      if (!suggestions.empty()) {
+        texte += QStringLiteral(" Vouliez-vous dire : ");
+        for (std::size_t i = 0; i < suggestions.size(); ++i)
+          texte += (i > 0 ? QStringLiteral(", ") : QString()) + Lien(suggestions[i]);
+        texte += QStringLiteral(" ?");
+      }
+    }
+  }
+  LabelDictionnaire->setText(texte);
+  LabelDictionnaire->setVisible(!texte.isEmpty());
+}
+
+void TFTableau::Cherche() {
+  ListeReponses->clear();
+  const QString texte = ChampRecherche->text();
+  const Lexique* lexique = lexique_ != nullptr ? lexique_->Lexique() : nullptr;
+  if (lexique == nullptr || texte.trimmed().isEmpty()) {
+    ListeReponses->hide();
+    return;
+  }
+  QByteArray octets;
+  for (const ResultatRecherche& r : lexique->Cherche(Utf8(texte, octets))) {
+    QString ligne = DeUtf8(r.infinitif) + QStringLiteral(" — ") + Libelle(r.requete);
+    if (!r.conforme) ligne += QStringLiteral(" (les règles donnent « %1 »)").arg(DeUtf8(r.regles));
+    auto* item = new QListWidgetItem(ligne, ListeReponses);
+    item->setData(RoleVerbe, DeUtf8(r.infinitif));
+    item->setData(RoleRequete, QVariantList{r.requete.personne, r.requete.temps, r.requete.mode,
+                                            r.requete.voix});
+  }
+  if (ListeReponses->count() == 0) {
+    auto* item = new QListWidgetItem(QStringLiteral("Aucun verbe ne donne cette forme."), ListeReponses);
+    item->setFlags(Qt::NoItemFlags);
+  }
+  ListeReponses->show();
+}
+
+void TFTableau::ChoisitReponse(QListWidgetItem* item) {
+  if (item == nullptr || !item->data(RoleVerbe).isValid()) return;
+  const QVariantList q = item->data(RoleRequete).toList();
+  Requete requete{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+  requete.pronom = requete_ ? requete_->pronom : true;
+  emit RequeteChoisie(item->data(RoleVerbe).toString(), requete);
 }
 
 void TFTableau::Remplit() {

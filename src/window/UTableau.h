@@ -14,11 +14,16 @@
 #include "window/UPlan.h"
 
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QTableWidget;
 class QTimer;
 
 namespace morvello {
+
+class TLexiqueFond;
 
 // A second, resizable window that the main window feeds with its request.
 // Every cell comes from Conjugue; the window only lays the cells out: each
@@ -28,6 +33,15 @@ namespace morvello {
 // worked; Escape closes the window. Columns are wide enough for every form
 // in bold, so the highlighted one is never cut, and share the width that
 // the window gives beyond that.
+//
+// With the verb dictionary (TLexiqueFond), a line under the heading says
+// when the verb is not in it, with up to five spellings as links that
+// replace the main window's verb (VerbeChoisi), or that the rules do not
+// conjugate a dictionary verb; without it, that the dictionary is missing
+// and which package brings it. The field « Chercher une forme » (Ctrl+F)
+// lists every verb and request whose form is its text ("suis": être,
+// indicatif présent, je; suivre…); choosing one (Enter, a click) hands it
+// to the main window (RequeteChoisie).
 class TFTableau : public QWidget {
   Q_OBJECT
 
@@ -62,6 +76,15 @@ class TFTableau : public QWidget {
   // The width the grid needs for `tableau` without a horizontal scroll bar.
   int LargeurGrille(const Tableau& tableau) const;
 
+  // The dictionary that the window asks, loaded or still loading.
+  void AssocieLexique(const TLexiqueFond* lexique);
+
+ signals:
+  // A suggestion link was followed: the main window takes `verbe`.
+  void VerbeChoisi(const QString& verbe);
+  // An answer of the search was chosen: the main window shows its form.
+  void RequeteChoisie(const QString& verbe, const morvello::Requete& requete);
+
  protected:
   void showEvent(QShowEvent* evenement) override;
   bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -79,6 +102,11 @@ class TFTableau : public QWidget {
   // The widths the columns of `plan` need.
   std::vector<int> Largeurs(const PlanGrille& plan) const;
   void Annonce(const QString& message);
+  // The line about the verb in the dictionary.
+  void MontreDictionnaire();
+  // Lists the answers of the search field's text.
+  void Cherche();
+  void ChoisitReponse(QListWidgetItem* item);
 
   std::string verbe_;
   std::optional<Requete> requete_;
@@ -87,9 +115,13 @@ class TFTableau : public QWidget {
   std::vector<int> largeurs_;
   int surlignee_ = -1;  // into plan_.elements
   bool place_ = false;
+  const TLexiqueFond* lexique_ = nullptr;
 
   QLabel* LabelVerbe;
   QLabel* LabelEntete;
+  QLabel* LabelDictionnaire;
+  QLineEdit* ChampRecherche;
+  QListWidget* ListeReponses;
   QTableWidget* Grille;
   QPushButton* BoutonCopier;
   QPushButton* BoutonEnregistrer;

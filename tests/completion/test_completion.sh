@@ -34,6 +34,9 @@ complete -p flechir | grep -q -- '-F _flechir' || { echo "flechir n'a pas de com
 
 verifie flechir --f :: --format
 verifie flechir --s :: --sans-pronom
+verifie flechir --ch :: --chercher
+verifie flechir --ve :: --verbes --version
+verifie flechir --chercher --d :: --dictionnaire
 verifie flechir -p n :: nous
 verifie flechir --personne '' :: je tu il nous vous ils
 verifie flechir -t 'passé\ c' :: 'passé\ composé'
@@ -49,6 +52,12 @@ verifie flechir --temps = fu :: futur 'futur\ antérieur'
 verifie flechir --voix = :: actif passif
 verifie flechir -t x ::
 verifie flechir aim ::
+
+# A dictionary: fr_X for fr_X.aff and fr_X.dic, other files left out.
+dossier=$(mktemp -d)
+touch "$dossier/fr_X.aff" "$dossier/fr_X.dic" "$dossier/lisez-moi"
+verifie flechir --dictionnaire "$dossier/" :: "$dossier/fr_X"
+rm -r "$dossier"
 
 ((echecs == 0)) && echo "complétion de flechir : tout va bien"
 exit $((echecs > 0))

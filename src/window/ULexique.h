@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// The verb dictionary of the windows, loaded on a background thread so that
+// the main window shows its first form as soon as it would without it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <string_view>
+
+#include "lexique/lexique.h"
+
+template <typename T>
+class QFutureWatcher;
+
+namespace morvello {
+
+// Loads the dictionary (Lexique::Charge with the default path:
+// MORVELLO_DICTIONNAIRE, else the system's) once Lance is called, and says
+// Pret once it is there or known to be missing. Until then Lexique() is
+// null and every question gets an empty answer.
+class TLexiqueFond : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TLexiqueFond(QObject* parent = nullptr);
+  ~TLexiqueFond() override;
+
+  // Starts the loading on Qt's thread pool; a second call does nothing.
+  void Lance();
+  // Waits for the loading to end (for tests).
+  void Attend();
+
+  bool Termine() const { return termine_; }
+  // The loaded dictionary; null while loading or when it is missing.
+  const morvello::Lexique* Lexique() const;
+  // Why the dictionary is missing, in French, naming the file and the
+  // package to install; empty otherwise.
+  const QString& Erreur() const { return erreur_; }
+
+  // Lexique::Completions, as QStrings; empty without a dictionary.
+  QStringList Completions(const QString& prefixe, int max) const;
+
+ signals:
+  void Pret();
+
+ private:
+  struct Charge;
+  void Fin();
+
+  std::shared_ptr<Charge> charge_;
+  QFutureWatcher<std::shared_ptr<Charge>>* veille_ = nullptr;
+  QString erreur_;
+  bool termine_ = false;
+};
+
+// A std::string_view of a QString's UTF-8, held in `octets`.
+std::string_view Utf8(const QString& texte, QByteArray& octets);
+// UTF-8 to QString.
+QString DeUtf8(std::string_view texte);
+
+}  // namespace morvello
