@@ -188,7 +188,14 @@ function echec(message) {
   const liste = [...tableaux];
   for (const pronom of [true, false]) {
     const args = ['--tableau', '--format', 'json', ...(pronom ? [] : ['--sans-pronom']), '-'];
-    const json = execFileSync(flechir, args, { input: liste.join('\n') + '\n', maxBuffer: 1 << 30 }).toString('latin1').split('\n');
+    // The rules' own tables: with a dictionary, flechir says of a verb the
+    // rules do not know whether the dictionary knows it, which the module
+    // (rules only) does not; a path that cannot exist keeps it out.
+    const sansDictionnaire = Object.assign({}, process.env, { MORVELLO_DICTIONNAIRE: '/nonexistent/fr_FR' });
+    const json = execFileSync(flechir, args, {
+      input: liste.join('\n') + '\n', maxBuffer: 1 << 30, env: sansDictionnaire,
+      stdio: ['pipe', 'pipe', 'ignore'],
+    }).toString('latin1').split('\n');
     if (json.length !== liste.length + 1) echec(`--tableau : ${json.length - 1} lignes pour ${liste.length} verbes`);
     for (let i = 0; i < liste.length; ++i) {
       const texte = octetsUtf8(JSON.stringify(m.conjugue(liste[i], pronom))).toString('latin1');
