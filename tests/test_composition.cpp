@@ -268,6 +268,37 @@ TEST(Composition, VerbeClasseCommeFlechir) {
   }
 }
 
+// A verb object answers the same with the context of its compound forms
+// computed once (as a table asks) as without it, for any indices.
+TEST(Composition, ContexteCommeSansContexte) {
+  static constexpr std::array<int, 13> Indices{INT_MIN, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, INT_MAX};
+  for (const RegleClasse& regle : Classement()) {
+    for (const std::string& verbe : {std::string(regle.exemple), "se " + std::string(regle.exemple)}) {
+      regle.avec(
+          verbe,
+          [](const TVerbe& objet, void*) {
+            const ContexteFlexion contexte = objet.Contexte();
+            for (int p : {INT_MIN, -1, 0, 1, 3, 4, 6, 7, INT_MAX}) {
+              for (int t : Indices) {
+                for (int m : Indices) {
+                  for (int v : {-1, 0, 1, 2, 3}) {
+                    for (bool pronom : {false, true}) {
+                      const Requete q{p, t, m, v, pronom};
+                      const Resultat attendu = objet.Fleche(q);
+                      const Resultat r = objet.Fleche(q, contexte);
+                      ASSERT_EQ(r.texte, attendu.texte) << Decrit(objet.Infinitif, p, t, m, v, pronom);
+                      ASSERT_EQ(r.issue, attendu.issue) << objet.Infinitif;
+                    }
+                  }
+                }
+              }
+            }
+          },
+          nullptr);
+    }
+  }
+}
+
 TEST(Composition, SansClasse) {
   for (std::string_view verbe : {"xyz", "", "aimer ", "Être", "ALLER", "g\xE9sir", "aim\xC3"}) {
     for (bool pronom : {false, true}) {
