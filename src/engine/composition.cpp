@@ -167,7 +167,9 @@ const std::string* AuxiliaireFige(bool etre, int p, int temps, int mode) {
     for (std::string_view aux : {std::string_view("avoir"), std::string_view("être")}) {
       for (int a = 0; a < NP; ++a) {
         for (int t = 0; t < NT; ++t) {
-          for (int m = 0; m < NM; ++m) f[i++] = FlechirAuxiliaire(aux, Requete{a, t, m, Requete::Actif, false});
+          for (int m = 0; m < NM; ++m) {
+            f[i++] = FlechirAuxiliaire(aux, Requete{a, t, m, Requete::Actif, false});
+          }
         }
       }
     }
@@ -224,10 +226,10 @@ Issue TVerbe::FormeNue(const Requete& requete, std::string& texte,
   if (requete.voix == Requete::Actif) return FormeActive(requete, texte, contexte);
   // The passive inflects "être" in the very tense and mood asked.
   if (requete.voix == Requete::Passif && (contexte != nullptr ? contexte->passif : APassif())) {
-    texte = contexte != nullptr
-                ? FormeComposee(*contexte, true, requete.personne, requete.temps, requete.mode)
-                : FormeComposee("être", requete.personne, requete.temps, requete.mode,
-                                Requete::Actif);
+    texte =
+        contexte != nullptr
+            ? FormeComposee(*contexte, true, requete.personne, requete.temps, requete.mode)
+            : FormeComposee("être", requete.personne, requete.temps, requete.mode, Requete::Actif);
     return IssueDe(texte);
   }
   return Issue::SansRegle;
