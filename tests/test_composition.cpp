@@ -70,9 +70,10 @@ TEST(Auxiliaires, TablesDeConjugaison) {
       {"être", imparfait, indicatif, {"étais", "étais", "était", "étions", "étiez", "étaient"}},
       {"être", passe_simple, indicatif, {"fus", "fus", "fut", "fûmes", "fûtes", "furent"}},
       {"être", present, subjonctif, {"sois", "sois", "soit", "soyons", "soyez", "soient"}},
-      {"être", imparfait, subjonctif,
-       {"fusse", "fusses", "fût", "fussions", "fussiez", "fussent"}},
-      {"être", present, conditionnel,
+      {"être", imparfait, subjonctif, {"fusse", "fusses", "fût", "fussions", "fussiez", "fussent"}},
+      {"être",
+       present,
+       conditionnel,
        {"serais", "serais", "serait", "serions", "seriez", "seraient"}},
       {"être", present, imperatif, {"erreur", "sois", "erreur", "soyons", "soyez", "erreur"}},
       {"avoir", present, indicatif, {"ai", "as", "a", "avons", "avez", "ont"}},
@@ -80,19 +81,23 @@ TEST(Auxiliaires, TablesDeConjugaison) {
       {"avoir", imparfait, indicatif, {"avais", "avais", "avait", "avions", "aviez", "avaient"}},
       {"avoir", passe_simple, indicatif, {"eus", "eus", "eut", "eûmes", "eûtes", "eurent"}},
       {"avoir", present, subjonctif, {"aie", "aies", "ait", "ayons", "ayez", "aient"}},
-      {"avoir", imparfait, subjonctif,
+      {"avoir",
+       imparfait,
+       subjonctif,
        {"eusse", "eusses", "eût", "eussions", "eussiez", "eussent"}},
       {"avoir", present, imperatif, {"erreur", "aie", "erreur", "ayons", "ayez", "erreur"}},
       {"aller", present, indicatif, {"vais", "vas", "va", "allons", "allez", "vont"}},
       {"aller", futur, indicatif, {"irai", "iras", "ira", "irons", "irez", "iront"}},
-      {"aller", passe_simple, indicatif,
+      {"aller",
+       passe_simple,
+       indicatif,
        {"allai", "allas", "alla", "allâmes", "allâtes", "allèrent"}},
-      {"aller", present, subjonctif,
-       {"aille", "ailles", "aille", "allions", "alliez", "aillent"}},
-      {"aller", imparfait, subjonctif,
+      {"aller", present, subjonctif, {"aille", "ailles", "aille", "allions", "alliez", "aillent"}},
+      {"aller",
+       imparfait,
+       subjonctif,
        {"allasse", "allasses", "allât", "allassions", "allassiez", "allassent"}},
-      {"aller", present, conditionnel,
-       {"irais", "irais", "irait", "irions", "iriez", "iraient"}},
+      {"aller", present, conditionnel, {"irais", "irais", "irait", "irions", "iriez", "iraient"}},
       {"aller", present, imperatif, {"erreur", "va", "erreur", "allons", "allez", "erreur"}},
   };
   for (const Ligne& l : lignes) VerifieTemps(l.verbe, l.temps, l.mode, actif, l.formes);
@@ -220,15 +225,18 @@ TEST(Composition, IssueDeChaqueReponse) {
   };
   const Ligne lignes[] = {
       {"aimer", {Q::Je, Q::Present, Q::Indicatif, Q::Actif}, Issue::Forme, "j'aime"},
-      {"aimer", {Q::Nous, Q::PasseCompose, Q::Indicatif, Q::Passif}, Issue::Forme,
+      {"aimer",
+       {Q::Nous, Q::PasseCompose, Q::Indicatif, Q::Passif},
+       Issue::Forme,
        "nous avons été aimés"},
       {"se laver", {Q::Je, Q::Present, Q::Participe, Q::Actif}, Issue::Forme, "se lavant"},
       {"aimer", {Q::Je, Q::Present, Q::Imperatif, Q::Actif}, Issue::SansForme, "erreur"},
-      {"aimer", {Q::AucunePersonne, Q::Present, Q::Imperatif, Q::Actif}, Issue::SansForme,
+      {"aimer",
+       {Q::AucunePersonne, Q::Present, Q::Imperatif, Q::Actif},
+       Issue::SansForme,
        "erreur"},
       {"aimer", {Q::Je, Q::Futur, Q::Subjonctif, Q::Actif}, Issue::SansForme, "j'erreur"},
-      {"se laver", {Q::Il, Q::Futur, Q::Subjonctif, Q::Actif}, Issue::SansForme,
-       "il s'erreur"},
+      {"se laver", {Q::Il, Q::Futur, Q::Subjonctif, Q::Actif}, Issue::SansForme, "il s'erreur"},
       {"aimer", {Q::Je, Q::AucunTemps, Q::Indicatif, Q::Actif}, Issue::SansRegle, "je ?"},
       {"aimer", {Q::Il, Q::Present, Q::Gerondif, Q::Actif}, Issue::SansRegle, "il ?"},
       {"aller", {Q::Nous, Q::Present, Q::Indicatif, Q::Passif}, Issue::SansRegle, "nous ?"},
@@ -251,7 +259,8 @@ TEST(Composition, IssueDeChaqueReponse) {
 // of every row's example, indices out of the lists included.
 TEST(Composition, VerbeClasseCommeFlechir) {
   for (const RegleClasse& regle : Classement()) {
-    for (const std::string& verbe : {std::string(regle.exemple), "se " + std::string(regle.exemple)}) {
+    for (const std::string& verbe :
+         {std::string(regle.exemple), "se " + std::string(regle.exemple)}) {
       const VerbeClasse classe(verbe);
       for (int p = -1; p <= 7; ++p) {
         for (int t = -1; t <= 9; ++t) {
@@ -264,6 +273,39 @@ TEST(Composition, VerbeClasseCommeFlechir) {
           }
         }
       }
+    }
+  }
+}
+
+// A verb object answers the same with the context of its compound forms
+// computed once (as a table asks) as without it, for any indices.
+TEST(Composition, ContexteCommeSansContexte) {
+  static constexpr std::array<int, 13> Indices{INT_MIN, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, INT_MAX};
+  for (const RegleClasse& regle : Classement()) {
+    for (const std::string& verbe :
+         {std::string(regle.exemple), "se " + std::string(regle.exemple)}) {
+      regle.avec(
+          verbe,
+          [](const TVerbe& objet, void*) {
+            const ContexteFlexion contexte = objet.Contexte();
+            for (int p : {INT_MIN, -1, 0, 1, 3, 4, 6, 7, INT_MAX}) {
+              for (int t : Indices) {
+                for (int m : Indices) {
+                  for (int v : {-1, 0, 1, 2, 3}) {
+                    for (bool pronom : {false, true}) {
+                      const Requete q{p, t, m, v, pronom};
+                      const Resultat attendu = objet.Fleche(q);
+                      const Resultat r = objet.Fleche(q, contexte);
+                      ASSERT_EQ(r.texte, attendu.texte)
+                          << Decrit(objet.Infinitif, p, t, m, v, pronom);
+                      ASSERT_EQ(r.issue, attendu.issue) << objet.Infinitif;
+                    }
+                  }
+                }
+              }
+            }
+          },
+          nullptr);
     }
   }
 }

@@ -130,6 +130,19 @@ bool Parmi(char32_t c, std::u32string_view lettres) {
   return c != 0 && lettres.find(c) != std::u32string_view::npos;
 }
 
+// The subject pronoun, a blank and the reflexive pronoun, for persons 1..6.
+constexpr TablePersonnes SujetsEtReflechis{"je me",     "tu te",     "il se",
+                                           "nous nous", "vous vous", "ils se"};
+
+constexpr bool SujetEtReflechi(int p) {
+  const std::string_view paire = ParPersonne(SujetsEtReflechis, p);
+  const std::string_view sujet = Personnes[static_cast<std::size_t>(p)];
+  return paire.size() > sujet.size() && paire.starts_with(sujet) && paire[sujet.size()] == ' ' &&
+         paire.substr(sujet.size() + 1) == ParPersonne(PronomsReflechis, p);
+}
+static_assert(SujetEtReflechi(1) && SujetEtReflechi(2) && SujetEtReflechi(3) &&
+              SujetEtReflechi(4) && SujetEtReflechi(5) && SujetEtReflechi(6));
+
 // The auxiliary inflected through the whole entry, without subject pronoun.
 // "avoir" and "être" always classify to their own classes by their whole
 // name; their objects, which hold nothing but the infinitive, are made once.
@@ -141,15 +154,55 @@ std::string FlechirAuxiliaire(std::string_view auxiliaire, const Requete& q) {
   return Flechir(auxiliaire, q);
 }
 
+// The auxiliaries' forms without pronoun in the active voice, for every
+// person, tense and mood in range, inflected once: they never change. Null
+// outside the ranges.
+const std::string* AuxiliaireFige(bool etre, int p, int temps, int mode) {
+  constexpr int NP = Requete::Ils + 1, NT = Requete::PasseAnterieur + 1, NM = Requete::Gerondif + 1;
+  if (p < 0 || p >= NP || temps < 0 || temps >= NT || mode < 0 || mode >= NM) return nullptr;
+  using Formes = std::array<std::string, 2 * NP * NT * NM>;
+  static const Formes formes = [] {
+    Formes f;
+    std::size_t i = 0;
+    for (std::string_view aux : {std::string_view("avoir"), std::string_view("être")}) {
+      for (int a = 0; a < NP; ++a) {
+        for (int t = 0; t < NT; ++t) {
+          for (int m = 0; m < NM; ++m) {
+            f[i++] = FlechirAuxiliaire(aux, Requete{a, t, m, Requete::Actif, false});
+          }
+        }
+      }
+    }
+    return f;
+  }();
+  return &formes[static_cast<std::size_t>(((etre ? NP : 0) + p) * NT * NM + temps * NM + mode)];
+}
+
 }  // namespace
 
-Resultat TVerbe::Fleche(const Requete& requete) const {
+Resultat TVerbe::Fleche(const Requete& requete) const { return Compose(requete, nullptr); }
+
+Resultat TVerbe::Fleche(const Requete& requete, const ContexteFlexion& contexte) const {
+  return Compose(requete, &contexte);
+}
+
+ContexteFlexion TVerbe::Contexte() const {
+  ContexteFlexion c;
+  c.participe = ParticipePasse();
+  c.aParticipe = !c.participe.empty();
+  if (CommencePar("se ", c.participe)) c.participe = SupprimePartie(c.participe, 1, 3);
+  c.auxiliaire = AuxiliaireDesTempsComposes();
+  c.passif = c.auxiliaire == "avoir" && c.aParticipe;
+  return c;
+}
+
+Resultat TVerbe::Compose(const Requete& requete, const ContexteFlexion* contexte) const {
   const bool pronominal = Pronominal();
   const bool participeReflechi = requete.mode == Requete::Participe && pronominal;
   const bool pronom = requete.pronom && requete.mode != Requete::Imperatif &&
                       requete.mode != Requete::Infinitif && requete.mode != Requete::Participe;
   Resultat r;
-  r.issue = FormeNue(requete, r.texte);
+  r.issue = FormeNue(requete, r.texte, contexte);
   if (r.issue == Issue::Forme) {
     OtePrefixe(r.texte);
     if (r.texte.empty()) r.issue = Issue::Absente;
@@ -168,17 +221,22 @@ std::string TVerbe::Forme(int p, int temps, int mode, int voix, bool pronom) con
   return Fleche(Requete{p, temps, mode, voix, pronom}).texte;
 }
 
-Issue TVerbe::FormeNue(const Requete& requete, std::string& texte) const {
-  if (requete.voix == Requete::Actif) return FormeActive(requete, texte);
+Issue TVerbe::FormeNue(const Requete& requete, std::string& texte,
+                       const ContexteFlexion* contexte) const {
+  if (requete.voix == Requete::Actif) return FormeActive(requete, texte, contexte);
   // The passive inflects "être" in the very tense and mood asked.
-  if (requete.voix == Requete::Passif && APassif()) {
-    texte = FormeComposee("être", requete.personne, requete.temps, requete.mode, Requete::Actif);
+  if (requete.voix == Requete::Passif && (contexte != nullptr ? contexte->passif : APassif())) {
+    texte =
+        contexte != nullptr
+            ? FormeComposee(*contexte, true, requete.personne, requete.temps, requete.mode)
+            : FormeComposee("être", requete.personne, requete.temps, requete.mode, Requete::Actif);
     return IssueDe(texte);
   }
   return Issue::SansRegle;
 }
 
-Issue TVerbe::FormeActive(const Requete& requete, std::string& texte) const {
+Issue TVerbe::FormeActive(const Requete& requete, std::string& texte,
+                          const ContexteFlexion* contexte) const {
   const Etape etape = EtapeActive(requete);
   switch (etape.operation) {
     case Op::SansRegle:
@@ -186,8 +244,11 @@ Issue TVerbe::FormeActive(const Requete& requete, std::string& texte) const {
     case Op::SansForme:
       return Issue::SansForme;
     case Op::Composee:
-      texte = FormeComposee(AuxiliaireDesTempsComposes(), requete.personne, etape.tempsAuxiliaire,
-                            requete.mode, Requete::Actif);
+      texte = contexte != nullptr
+                  ? FormeComposee(*contexte, false, requete.personne, etape.tempsAuxiliaire,
+                                  requete.mode)
+                  : FormeComposee(AuxiliaireDesTempsComposes(), requete.personne,
+                                  etape.tempsAuxiliaire, requete.mode, Requete::Actif);
       break;
     default:
       texte = FormeSimple(etape.operation, requete.personne);
@@ -243,6 +304,25 @@ std::string TVerbe::FormeComposee(std::string_view auxiliaire, int p, int temps,
   return r;
 }
 
+std::string TVerbe::FormeComposee(const ContexteFlexion& contexte, bool passif, int p, int temps,
+                                  int mode) const {
+  if (!contexte.aParticipe) return {};
+  const bool etre = passif || contexte.auxiliaire == "être";
+  std::string r;
+  if (const std::string* fige = AuxiliaireFige(etre, p, temps, mode)) {
+    r.reserve(fige->size() + contexte.participe.size() + 2);
+    r.append(*fige);
+  } else {
+    r = FlechirAuxiliaire(etre ? "être" : contexte.auxiliaire,
+                          Requete{p, temps, mode, Requete::Actif, false});
+    r.reserve(r.size() + contexte.participe.size() + 2);
+  }
+  r.push_back(' ');
+  r.append(contexte.participe);
+  if (p > Requete::Il && etre && DerniereLettre(r) != U's') r.push_back('s');
+  return r;
+}
+
 std::string_view TVerbe::Auxiliaire() const {
   return VerbesEtre().Contient(Infinitif) ? "être" : "avoir";
 }
@@ -276,10 +356,7 @@ std::string TVerbe::AvecPronoms(int p, std::string_view forme, bool pronominal) 
                                      : "";
   // PronomsReflechis holds persons 1..6: person 0 gets the blank label alone.
   if (!pronominal || p < Requete::Je || p > Requete::Ils) return Elider(sujet, forme);
-  std::string pronoms(sujet);
-  pronoms.push_back(' ');
-  pronoms.append(ParPersonne(PronomsReflechis, p));
-  return Elider(pronoms, forme);
+  return Elider(ParPersonne(SujetsEtReflechis, p), forme);
 }
 
 }  // namespace morvello

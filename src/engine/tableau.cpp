@@ -82,6 +82,8 @@ void Remplit(const TVerbe& objet, const VerbeClasse& verbe, bool pronom, Lecteur
   // infinitive alone, not on its class.
   entete.auxiliaire = std::string(verbe.Auxiliaire());
   lecteur.Debut(entete);
+  // The participle and the auxiliary, shared by every compound cell.
+  const ContexteFlexion contexte = objet.Contexte();
 
   // A verb without a passive has no rule for any passive request, the
   // present infinitive ("être aimé") included.
@@ -109,7 +111,7 @@ void Remplit(const TVerbe& objet, const VerbeClasse& verbe, bool pronom, Lecteur
         temps.titre = t.titre;
         temps.cases.clear();
         for (int p : modele.personnes) {
-          Resultat r = objet.Fleche(Requete{p, t.temps, modele.mode, voix, pronom});
+          Resultat r = objet.Fleche(Requete{p, t.temps, modele.mode, voix, pronom}, contexte);
           temps.cases.push_back({p, std::move(r.texte), r.issue != Issue::Absente});
         }
         lecteur.Temps(temps);

@@ -22,6 +22,19 @@ inline bool EstPronominal(std::string_view infinitif) {
 // "avoir".
 std::string_view AuxiliaireCompose(std::string_view infinitif);
 
+// What every compound form of one verb shares, computed once for a whole
+// table by TVerbe::Contexte: for "se laver", {"lavé", "être", false}.
+struct ContexteFlexion {
+  // The past participle without the reflexive prefix ("lavé").
+  std::string participe;
+  // False when the verb has no past participle, hence no compound form.
+  bool aParticipe = false;
+  // The auxiliary of the compound tenses, "avoir" or "être".
+  std::string_view auxiliaire;
+  // Whether the verb has a passive voice.
+  bool passif = false;
+};
+
 // What the composition does for a mood and a tense of the active voice
 // (defined with its table beside the composition).
 enum class OperationForme : unsigned char;
@@ -102,6 +115,12 @@ class TVerbe {
   // {Requete::Nous, Requete::PasseCompose} of "aimer" is {Issue::Forme,
   // "nous avons aimé"}.
   Resultat Fleche(const Requete& requete) const;
+  // The same answer, the verb's participle and auxiliary taken from
+  // `contexte` (which must be this verb's Contexte()) instead of computed
+  // again: a table asks for many forms of one verb.
+  Resultat Fleche(const Requete& requete, const ContexteFlexion& contexte) const;
+  // What the compound forms of this verb share.
+  ContexteFlexion Contexte() const;
   // Fleche's text, the request as indices (as in Personnes, Temps, Modes, Voix).
   std::string Forme(int p, int temps, int mode, int voix, bool pronom) const;
   // The auxiliary ("avoir" or "être") inflected for p, temps, mode, voix,
@@ -124,9 +143,15 @@ class TVerbe {
   std::string SubjImparfait(int p) const;
   // Puts in `texte` the form before the reflexive prefix goes and the
   // pronouns come (nothing for the markers) and answers its kind.
-  Issue FormeNue(const Requete& requete, std::string& texte) const;
+  // `contexte` is null when it is to be computed as needed.
+  Resultat Compose(const Requete& requete, const ContexteFlexion* contexte) const;
+  Issue FormeNue(const Requete& requete, std::string& texte, const ContexteFlexion* contexte) const;
   // The active voice, as the table of operations says.
-  Issue FormeActive(const Requete& requete, std::string& texte) const;
+  Issue FormeActive(const Requete& requete, std::string& texte,
+                    const ContexteFlexion* contexte) const;
+  // FormeComposee with the verb's participle and auxiliary from `contexte`.
+  std::string FormeComposee(const ContexteFlexion& contexte, bool passif, int p, int temps,
+                            int mode) const;
   // The simple form that `operation` names, for person p.
   std::string FormeSimple(OperationForme operation, int p) const;
   // Passive forms exist for the verbs conjugated with "avoir" that have a
