@@ -127,7 +127,8 @@ void Verbiste(benchmark::State& etat, const char* verbe) {
     }
     for (const Verbiste_ModeTense* mt = verbiste_valid_modes_and_tenses;
          mt->mode != VERBISTE_INVALID_MODE; ++mt) {
-      Verbiste_PersonArray personnes = verbiste_conjugate(verbe, modeles[0], mt->mode, mt->tense, 1);
+      Verbiste_PersonArray personnes =
+          verbiste_conjugate(verbe, modeles[0], mt->mode, mt->tense, 1);
       for (Verbiste_PersonArray p = personnes; p != nullptr && *p != nullptr; ++p) {
         for (Verbiste_InflectionArray f = *p; *f != nullptr; ++f) ++formes;
       }

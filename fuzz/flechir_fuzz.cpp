@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr std::array<int, 8> Extremes{INT_MIN, INT_MIN + 1, -1000000, -7,
+constexpr std::array<int, 8> Extremes{INT_MIN, INT_MIN + 1, -1000000,    -7,
                                       9,       1 << 20,     INT_MAX - 1, INT_MAX};
 
 class Lecteur {
@@ -124,8 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   }
   for (int mode = 0; mode <= 8; ++mode) {
     for (int temps = 0; temps <= 9; ++temps) {
-      Demande(verbe, utf8, (mode + temps) % 8, temps, mode, 1 + (mode + temps) % 2,
-              temps % 2 == 0);
+      Demande(verbe, utf8, (mode + temps) % 8, temps, mode, 1 + (mode + temps) % 2, temps % 2 == 0);
     }
   }
   return 0;

@@ -26,7 +26,7 @@ TEST(Chaines, TronqueCompteLesCaracteres) {
   EXPECT_EQ(Tronque("aimer", -3), "aimer");
   EXPECT_EQ(Tronque("er", 2), "");
   EXPECT_EQ(Tronque("r", 2), "");
-  EXPECT_EQ(Tronque("gésir", 3), "gé");    // "é" is one character
+  EXPECT_EQ(Tronque("gésir", 3), "gé");  // "é" is one character
   EXPECT_EQ(Tronque("naître", 4), "na");
   EXPECT_EQ(Tronque("ouïr", 2), "ou");
 }
@@ -108,10 +108,10 @@ TEST(Chaines, ListeMots) {
 
 TEST(Chaines, Utf8) {
   EXPECT_TRUE(EstUtf8("gésir €𝄞"));
-  EXPECT_FALSE(EstUtf8("g\xE9sir"));        // Latin-1 é
-  EXPECT_FALSE(EstUtf8("\xC3"));            // cut sequence
-  EXPECT_FALSE(EstUtf8("\xC0\xAF"));        // overlong
-  EXPECT_FALSE(EstUtf8("\xED\xA0\x80"));    // surrogate
+  EXPECT_FALSE(EstUtf8("g\xE9sir"));      // Latin-1 é
+  EXPECT_FALSE(EstUtf8("\xC3"));          // cut sequence
+  EXPECT_FALSE(EstUtf8("\xC0\xAF"));      // overlong
+  EXPECT_FALSE(EstUtf8("\xED\xA0\x80"));  // surrogate
   EXPECT_EQ(Longueur("naître"), 6U);
   EXPECT_EQ(Minuscules("ÉCHOIR Aller"), "échoir aller");
   std::string s;

@@ -5,11 +5,10 @@
 #include <set>
 #include <vector>
 
-#include "engine/flexf.h"
-#include "text/chaines.h"
-
 #include "engine/classement.h"
+#include "engine/flexf.h"
 #include "forme_cas.h"
+#include "text/chaines.h"
 
 namespace morvello {
 namespace {
@@ -28,13 +27,27 @@ TEST(Classement, ChaqueLigneDecideDeSonExemple) {
 
 TEST(Classement, CasDuTableau) {
   const std::pair<std::string_view, std::string_view> cas[] = {
-      {"être", "TVetre"},        {"avoir", "TVavoir"},      {"aller", "TValler"},
-      {"Aller", "TVerbe"},       {"aimer", "TVerbe"},       {"manger", "TVerbe"},
-      {"créer", "TVerbe"},       {"accueillir", "TVerbe"},  {"assaillir", "TVerbe"},
-      {"s'en aller", "TVerbe"},  {"pouvoir", "TVpouvoir"},  {"vouloir", "TVvouloir"},
-      {"Être", ""},              {"ALLER", ""},             {"xyz", ""},
-      {"suffire", ""},           {"se taire", ""},          {"haïr", ""},
-      {"croitre", ""},           {"naitre", ""},            {"aimer ", ""},
+      {"être", "TVetre"},
+      {"avoir", "TVavoir"},
+      {"aller", "TValler"},
+      {"Aller", "TVerbe"},
+      {"aimer", "TVerbe"},
+      {"manger", "TVerbe"},
+      {"créer", "TVerbe"},
+      {"accueillir", "TVerbe"},
+      {"assaillir", "TVerbe"},
+      {"s'en aller", "TVerbe"},
+      {"pouvoir", "TVpouvoir"},
+      {"vouloir", "TVvouloir"},
+      {"Être", ""},
+      {"ALLER", ""},
+      {"xyz", ""},
+      {"suffire", ""},
+      {"se taire", ""},
+      {"haïr", ""},
+      {"croitre", ""},
+      {"naitre", ""},
+      {"aimer ", ""},
       {"", ""},
   };
   VerifieClasses(cas);
@@ -75,8 +88,8 @@ TEST(Classement, ToutesLesLignesDansLOrdre) {
   ASSERT_EQ(std::size(lignes), regles.size());
   for (std::size_t i = 0; i < regles.size(); ++i) {
     const auto& [infinitif, classe] = lignes[i];
-    SCOPED_TRACE(testing::Message() << "row " << i + 1 << ": " << infinitif << ", "
-                                    << regles[i].classe);
+    SCOPED_TRACE(testing::Message()
+                 << "row " << i + 1 << ": " << infinitif << ", " << regles[i].classe);
     const RegleClasse* r = Classer(infinitif);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r, &regles[i]);

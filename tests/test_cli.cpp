@@ -8,11 +8,10 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "cli/libelles.h"
 #include "cli/options.h"
@@ -51,8 +50,7 @@ Resultat Lance(const std::string& arguments, const std::string& entree = "",
   // One input file per process: CTest runs the tests of this file side by side.
   const std::string fichier = testing::TempDir() + "entree_flechir_" + std::to_string(getpid());
   std::ofstream(fichier, std::ios::binary) << entree;
-  return Shell(std::string(FLECHIR) + " " + arguments + " < " + Guillemets(fichier) +
-               redirection);
+  return Shell(std::string(FLECHIR) + " " + arguments + " < " + Guillemets(fichier) + redirection);
 }
 
 // The messages of flechir instead of its output.
@@ -83,8 +81,7 @@ TEST(Cli, UneForme) {
 TEST(Cli, EntreeInvalide) {
   for (const std::string arguments :
        {"", "--inconnue aimer", "-p moi aimer", "-p 7 aimer", "-t 9 aimer", "-m -1 aimer",
-        "-v 3 aimer", "-t", "aimer laver", "'g\xE9sir'", "-t '\xE9t\xE9' aimer",
-        "--lot aimer"}) {
+        "-v 3 aimer", "-t", "aimer laver", "'g\xE9sir'", "-t '\xE9t\xE9' aimer", "--lot aimer"}) {
     const Resultat r = Lance(arguments);
     EXPECT_EQ(r.code, 2) << arguments;
     EXPECT_EQ(r.sortie, "") << arguments;
@@ -121,7 +118,8 @@ TEST(Cli, LotInvalide) {
        {"aimer\t1\t1\t1\t1", "aimer\t1\t1\t1\t1\t1\t1", "aimer\t7\t1\t1\t1\t1",
         "aimer\t1\t1\t1\t1\t2", "aimer\tmoi\t1\t1\t1\t1", "aimer\t 1\t1\t1\t1\t1",
         "g\xE9sir\t1\t1\t1\t1\t1", "", "aimer\t-1\t1\t1\t1\t1"}) {
-    const Resultat r = Lance("--lot", "aimer\t1\t1\t1\t1\t1\n" + ligne + "\naimer\t1\t1\t1\t1\t1\n");
+    const Resultat r =
+        Lance("--lot", "aimer\t1\t1\t1\t1\t1\n" + ligne + "\naimer\t1\t1\t1\t1\t1\n");
     EXPECT_EQ(r.code, 2) << ligne;
     EXPECT_EQ(r.sortie, "j'aime\n") << ligne;
   }
@@ -238,8 +236,9 @@ TEST(Cli, Messages) {
   }
   const std::pair<std::string, std::string> lignes[] = {
       {"aimer\t-0\t1\t1\t1\t1", "ligne 1 : indice de personne : « -0 » : le signe « - »"},
-      {"aimer\t1\t1\t1\t1\t+1", "ligne 1 : champ pronom : « +1 » au lieu de 0 ou 1 (sans le "
-                                    "signe « + »)"},
+      {"aimer\t1\t1\t1\t1\t+1",
+       "ligne 1 : champ pronom : « +1 » au lieu de 0 ou 1 (sans le "
+       "signe « + »)"},
       {std::string("aimer\tm\0i\x1b\t1\t1\t1\t1", 18),
        "ligne 1 : personne inconnue : « m\\x00i\\x1b » ;"},
   };
@@ -351,8 +350,7 @@ TEST(Cli, TableauJson) {
   const nlohmann::json& infinitif = actif["modes"][4]["temps"][0]["formes"][0];
   EXPECT_TRUE(infinitif["personne"].is_null());
   EXPECT_EQ(infinitif["forme"], "gésir");
-  EXPECT_EQ(gesir["voix"][1]["absence"],
-            "Sans participe passé, ce verbe n'a pas de voix passive.");
+  EXPECT_EQ(gesir["voix"][1]["absence"], "Sans participe passé, ce verbe n'a pas de voix passive.");
   EXPECT_TRUE(gesir["voix"][1]["modes"].empty());
 
   // Every cell of the reflexive verb, in the table's order.
@@ -574,7 +572,8 @@ TEST(Cli, Dictionnaire) {
   // Without a dictionary, --tableau still works, with the plain message.
   const std::string sans = "MORVELLO_DICTIONNAIRE=/nulle/part ";
   Resultat r = Shell(sans + FLECHIR + " --tableau rompre 2>/dev/null");
-  EXPECT_EQ(r.sortie, "« rompre » n'est pas un infinitif reconnu : pas de tableau de conjugaison.\n");
+  EXPECT_EQ(r.sortie,
+            "« rompre » n'est pas un infinitif reconnu : pas de tableau de conjugaison.\n");
   EXPECT_EQ(r.code, 0);
   for (const std::string action : {"--chercher suis", "--verbes"}) {
     r = Shell(sans + FLECHIR + " " + action + " 2>&1 >/dev/null");

@@ -14,12 +14,22 @@ using Six = std::array<std::string_view, 6>;
 
 TEST(IrIrreguliers, Classement) {
   const std::pair<std::string_view, std::string_view> cas[] = {
-      {"mourir", "TVmourir"},    {"courir", "TVcourir"},   {"parcourir", "TVcourir"},
-      {"secourir", "TVcourir"},  {"venir", "TVvenir"},     {"devenir", "TVvenir"},
-      {"tenir", "TVvenir"},      {"obtenir", "TVvenir"},   {"acquérir", "TVquerir"},
-      {"ouïr", "TVouir"},        {"gésir", "TVgesir"},     {"faillir", "TVfaillir"},
+      {"mourir", "TVmourir"},
+      {"courir", "TVcourir"},
+      {"parcourir", "TVcourir"},
+      {"secourir", "TVcourir"},
+      {"venir", "TVvenir"},
+      {"devenir", "TVvenir"},
+      {"tenir", "TVvenir"},
+      {"obtenir", "TVvenir"},
+      {"acquérir", "TVquerir"},
+      {"ouïr", "TVouir"},
+      {"gésir", "TVgesir"},
+      {"faillir", "TVfaillir"},
       // Only the exact words reach the classes of mourir, ouïr, gésir, faillir.
-      {"défaillir", "TVir"},     {"se mourir", "TVir"},    {"réouïr", ""},
+      {"défaillir", "TVir"},
+      {"se mourir", "TVir"},
+      {"réouïr", ""},
   };
   VerifieClasses(cas);
 }
@@ -28,14 +38,12 @@ TEST(IrIrreguliers, PresentDesModeles) {
   const std::pair<std::string_view, Six> modeles[] = {
       {"mourir", {"meurs", "meurs", "meurt", "mourons", "mourez", "meurent"}},
       {"courir", {"cours", "cours", "court", "courons", "courez", "courent"}},
-      {"parcourir",
-       {"parcours", "parcours", "parcourt", "parcourons", "parcourez", "parcourent"}},
+      {"parcourir", {"parcours", "parcours", "parcourt", "parcourons", "parcourez", "parcourent"}},
       {"venir", {"viens", "viens", "vient", "venons", "venez", "viennent"}},
       {"revenir", {"reviens", "reviens", "revient", "revenons", "revenez", "reviennent"}},
       {"tenir", {"tiens", "tiens", "tient", "tenons", "tenez", "tiennent"}},
       {"obtenir", {"obtiens", "obtiens", "obtient", "obtenons", "obtenez", "obtiennent"}},
-      {"acquérir",
-       {"acquiers", "acquiers", "acquiert", "acquérons", "acquérez", "acquièrent"}},
+      {"acquérir", {"acquiers", "acquiers", "acquiert", "acquérons", "acquérez", "acquièrent"}},
       {"ouïr", {"ois", "ois", "oit", "oyons", "oyez", "oient"}},
       {"gésir", {"gis", "gis", "gît", "gisons", "gisez", "gisent"}},
       {"faillir", {"faux", "faux", "faut", "faillons", "faillez", "faillent"}},

@@ -109,16 +109,17 @@ TEST(LongueEntree, ChaqueClasse) {
                                          {je, present, participe, actif}}};
   const auto debut = Horloge::now();
   for (const char* fin :
-       {"eler", "eter", "ever", "éder", "yer", "ir", "tir", "vêtir", "bouillir", "dormir",
-        "servir", "fuir", "ouvrir", "courir", "venir", "quérir", "cevoir", "choir", "devoir",
-        "mouvoir", "pleuvoir", "pourvoir", "savoir", "valoir", "asseoir", "dre", "prendre",
-        "indre", "coudre", "moudre", "soudre", "battre", "mettre", "suivre", "vivre", "vaincre",
-        "dire", "lire", "écrire", "faire", "plaire", "traire", "uire", "confire", "naître",
-        "paître", "aître", "croître", "boire", "clore", "clure", "croire"}) {
+       {"eler",     "eter",   "ever",    "éder",    "yer",      "ir",       "tir",    "vêtir",
+        "bouillir", "dormir", "servir",  "fuir",    "ouvrir",   "courir",   "venir",  "quérir",
+        "cevoir",   "choir",  "devoir",  "mouvoir", "pleuvoir", "pourvoir", "savoir", "valoir",
+        "asseoir",  "dre",    "prendre", "indre",   "coudre",   "moudre",   "soudre", "battre",
+        "mettre",   "suivre", "vivre",   "vaincre", "dire",     "lire",     "écrire", "faire",
+        "plaire",   "traire", "uire",    "confire", "naître",   "paître",   "aître",  "croître",
+        "boire",    "clore",  "clure",   "croire"}) {
     const std::string verbe = a + fin;
     for (const auto& [personne, temps, mode, voix] : requetes) {
-      SCOPED_TRACE(testing::Message() << "a…" << fin << " p" << personne << " t" << temps
-                                      << " m" << mode << " v" << voix);
+      SCOPED_TRACE(testing::Message() << "a…" << fin << " p" << personne << " t" << temps << " m"
+                                      << mode << " v" << voix);
       const std::string forme = Flechir(verbe, personne, temps, mode, voix, true);
       EXPECT_TRUE(EstUtf8(forme));
       EXPECT_LT(forme.size(), a.size() + 64);
@@ -153,11 +154,10 @@ Execution Lot(const std::string& entree, const std::string& sortie) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, entree.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const std::string programme = ProgrammeFlechir().string();
-  std::array<char*, 3> arguments{const_cast<char*>(programme.c_str()),
-                                 const_cast<char*>("--lot"), nullptr};
+  std::array<char*, 3> arguments{const_cast<char*>(programme.c_str()), const_cast<char*>("--lot"),
+                                 nullptr};
   // Under AddressSanitizer, freed memory waits in a quarantine of up to
   // 256 MB, which would pass for growth; without one the peak is the
   // program's own. Other builds ignore the variable.

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The conjugation table: its layout, its cells against Flechir, the verbs
 // and voices without forms, and the text, TSV, HTML and JSON renderings.
-#include "engine/tableau.h"
-
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/classement.h"
 #include "engine/flexf.h"
+#include "engine/tableau.h"
 #include "forme_cas.h"
 #include "rendu/rendu.h"
 #include "text/chaines.h"
@@ -179,8 +177,8 @@ TEST(Tableau, ChaqueCaseEstLaReponseDeFlechir) {
         for (const ModeTableau& m : v.modes) {
           for (const TempsTableau& tt : m.temps) {
             for (const CaseTableau& c : tt.cases) {
-              SCOPED_TRACE(testing::Message() << verbe << " v" << v.voix << " m" << m.mode
-                                              << " t" << tt.temps << " p" << c.personne);
+              SCOPED_TRACE(testing::Message() << verbe << " v" << v.voix << " m" << m.mode << " t"
+                                              << tt.temps << " p" << c.personne);
               EXPECT_EQ(c.forme, Flechir(verbe, c.personne, tt.temps, m.mode, v.voix, pronom));
             }
           }
@@ -211,12 +209,12 @@ TEST(Tableau, FormeAbsenteEnTiret) {
     std::string_view forme;
   };
   const Absente cas[] = {
-      {"gésir", true, 0, 6, 0, "je "},      // no future
+      {"gésir", true, 0, 6, 0, "je "},  // no future
       {"gésir", false, 0, 6, 3, ""},
-      {"gésir", true, 0, 1, 0, "je "},      // no past participle: no compound form
-      {"gésir", false, 5, 1, 0, ""},        // participe passé
-      {"er", true, 0, 0, 3, "nous "},       // no stem before "ons"
-      {"er", false, 0, 2, 0, ""},           // nor before "ais"
+      {"gésir", true, 0, 1, 0, "je "},  // no past participle: no compound form
+      {"gésir", false, 5, 1, 0, ""},    // participe passé
+      {"er", true, 0, 0, 3, "nous "},   // no stem before "ons"
+      {"er", false, 0, 2, 0, ""},       // nor before "ais"
   };
   for (const Absente& a : cas) {
     SCOPED_TRACE(testing::Message() << a.verbe << " " << a.mode << " " << a.temps);
@@ -237,14 +235,14 @@ TEST(Tableau, AuxiliaireEtModele) {
     std::string_view verbe, auxiliaire, modele;
   };
   const Entete cas[] = {
-      {"aimer", "avoir", "aimer"},          {"apprendre", "avoir", "prendre"},
-      {"se lever", "être", "lever"},        {"s'asseoir", "être", "asseoir"},
-      {"aller", "être", "aller"},           {"sortir", "être", "sortir"},
-      {"être", "avoir", "être"},            {"accueillir", "avoir", "cueillir"},
-      {"assaillir", "avoir", "cueillir"},   {"offrir", "avoir", "ouvrir"},
-      {"asservir", "avoir", "finir"},       {"racheter", "avoir", "appeler"},
-      {"Aller", "être", "aimer"},           {"s'en aller", "être", "aimer"},
-      {"obtenir", "avoir", "venir"},        {"rendre", "avoir", "rendre"},
+      {"aimer", "avoir", "aimer"},        {"apprendre", "avoir", "prendre"},
+      {"se lever", "être", "lever"},      {"s'asseoir", "être", "asseoir"},
+      {"aller", "être", "aller"},         {"sortir", "être", "sortir"},
+      {"être", "avoir", "être"},          {"accueillir", "avoir", "cueillir"},
+      {"assaillir", "avoir", "cueillir"}, {"offrir", "avoir", "ouvrir"},
+      {"asservir", "avoir", "finir"},     {"racheter", "avoir", "appeler"},
+      {"Aller", "être", "aimer"},         {"s'en aller", "être", "aimer"},
+      {"obtenir", "avoir", "venir"},      {"rendre", "avoir", "rendre"},
   };
   for (const Entete& e : cas) {
     const Tableau t = Conjugue(e.verbe, true);
@@ -374,9 +372,9 @@ TEST(Tableau, TexteAligne) {
   EXPECT_NE(texte.find("\nImpératif\n  Présent"), std::string::npos);
 
   const std::string aller = TableauTexte(Conjugue("aller", false));
-  EXPECT_TRUE(aller.ends_with(
-      "\nVoix passive\n============\n\n"
-      "  Un verbe conjugué avec « être » n'a pas de voix passive.\n"));
+  EXPECT_TRUE(
+      aller.ends_with("\nVoix passive\n============\n\n"
+                      "  Un verbe conjugué avec « être » n'a pas de voix passive.\n"));
   const std::string texteGesir = TableauTexte(Conjugue("gésir", false));
   const auto gesir = Lignes(texteGesir);
   EXPECT_NE(std::find_if(gesir.begin(), gesir.end(),
@@ -389,8 +387,8 @@ TEST(Tableau, TexteAligne) {
 TEST(Tableau, TexteEtTsvRestentEnFormat) {
   const std::size_t lignesTexte = Lignes(TableauTexte(Conjugue("aimer", true))).size();
   const std::string tsvAimer = TableauTsv(Conjugue("aimer", true));
-  for (std::string_view verbe : {"ai\tmer", "ai\nmer", "ai\rmer", "a\x1b[31mer", "a\\tmer",
-                                 "a\xC2\x85mer"}) {
+  for (std::string_view verbe :
+       {"ai\tmer", "ai\nmer", "ai\rmer", "a\x1b[31mer", "a\\tmer", "a\xC2\x85mer"}) {
     SCOPED_TRACE(verbe);
     const Tableau t = Conjugue(verbe, true);
     ASSERT_TRUE(t.connu);
@@ -448,7 +446,12 @@ TEST(Tableau, HtmlBienFormeEtEchappe) {
   const std::string html = TableauHtml(Conjugue("<b>&\"'er", true));
   EXPECT_NE(html.find("<h1>&lt;b&gt;&amp;&quot;&#39;er</h1>"), std::string::npos);
   EXPECT_EQ(html.find("<b>&"), std::string::npos);
-  EXPECT_EQ(EchappeHtml("a\x1b" "b\xE9" "c\td"), "a\uFFFD" "b\uFFFD" "c\td");
+  EXPECT_EQ(EchappeHtml("a\x1b"
+                        "b\xE9"
+                        "c\td"),
+            "a\uFFFD"
+            "b\uFFFD"
+            "c\td");
 
   // One cell per form, the missing ones marked.
   const Tableau gesir = Conjugue("gésir", true);
@@ -525,8 +528,8 @@ TEST(Rendu, JsonCommeUneBibliothequeJson) {
   // Any bytes, broken UTF-8 sequences of every length among them, in the
   // verb of a table and in a form.
   std::mt19937 hasard(11);
-  constexpr std::string_view Morceaux[] = {"\xE2\x82", "\xF0\x9F\x98", "\xED\xA0\x80",
-                                           "\xE0\x80", "\xC0\xAF", "\xF4\x90", "é", "a"};
+  constexpr std::string_view Morceaux[] = {
+      "\xE2\x82", "\xF0\x9F\x98", "\xED\xA0\x80", "\xE0\x80", "\xC0\xAF", "\xF4\x90", "é", "a"};
   for (int essai = 0; essai < 5000; ++essai) {
     std::string texte;
     const int n = static_cast<int>(hasard() % 12);
@@ -560,25 +563,24 @@ TEST(Rendu, AuFilDuCalculCommeLeTableau) {
       texte.clear();
     }
   };
-  std::vector<std::string> verbes{"aimer", "se lever", "s'asseoir", "gésir", "aller", "xyz", "",
-                                  "  Aimer ", "a\x1b\x01\tm\\er", "a\xC2\x85mer", "<b>&\"'er",
-                                  "\xE9tre", "pleuvoir"};
+  std::vector<std::string> verbes{
+      "aimer",    "se lever",         "s'asseoir",    "gésir",     "aller",   "xyz",     "",
+      "  Aimer ", "a\x1b\x01\tm\\er", "a\xC2\x85mer", "<b>&\"'er", "\xE9tre", "pleuvoir"};
   for (const RegleClasse& regle : Classement()) verbes.emplace_back(regle.exemple);
   // Beyond a short verb the text is measured in a first reading.
   const std::string long_ = std::string(3000, 'a') + "\xC3\xA9" + "er";
   verbes.push_back(long_);
   using Rendu = std::string (*)(const Tableau&);
-  const std::vector<std::pair<FormatTableau, Rendu>> formats{
-      {FormatTableau::Texte, &TableauTexte},
-      {FormatTableau::Tsv, &TableauTsv},
-      {FormatTableau::Html, &TableauHtml},
-      {FormatTableau::Json, &TableauJson}};
+  const std::vector<std::pair<FormatTableau, Rendu>> formats{{FormatTableau::Texte, &TableauTexte},
+                                                             {FormatTableau::Tsv, &TableauTsv},
+                                                             {FormatTableau::Html, &TableauHtml},
+                                                             {FormatTableau::Json, &TableauJson}};
   for (const std::string& verbe : verbes) {
     for (bool pronom : {true, false}) {
       const Tableau t = Conjugue(verbe, pronom);
       for (const auto& [format, rendu] : formats) {
-        SCOPED_TRACE(testing::Message() << verbe.substr(0, 20) << " " << pronom << " "
-                                        << static_cast<int>(format));
+        SCOPED_TRACE(testing::Message()
+                     << verbe.substr(0, 20) << " " << pronom << " " << static_cast<int>(format));
         TPieces pieces;
         RendTableau(VerbeClasse(verbe), pronom, format, pieces);
         EXPECT_EQ(pieces.tout + pieces.texte, rendu(t));

@@ -14,13 +14,13 @@ using Six = std::array<std::string_view, 6>;
 
 TEST(VariantesEr, Classement) {
   const std::pair<std::string_view, std::string_view> cas[] = {
-      {"lever", "TVeter"},      {"semer", "TVeter"},       {"sevrer", "TVeter"},
-      {"dépecer", "TVeter"},    {"se lever", "TVeter"},    {"acheter", "TVeter"},
-      {"geler", "TVeter"},      {"modeler", "TVeter"},     {"ACHETER", "TVeter"},
-      {"Acheter", "TVeter"},    {"céder", "TVebrer"},      {"célébrer", "TVebrer"},
-      {"régler", "TVebrer"},    {"espérer", "TVebrer"},    {"appeler", "TVettell"},
-      {"jeter", "TVettell"},    {"racheter", "TVettell"},  {"nettoyer", "TVyer"},
-      {"payer", "TVyer"},       {"créer", "TVerbe"},       {"aimer", "TVerbe"},
+      {"lever", "TVeter"},   {"semer", "TVeter"},      {"sevrer", "TVeter"},
+      {"dépecer", "TVeter"}, {"se lever", "TVeter"},   {"acheter", "TVeter"},
+      {"geler", "TVeter"},   {"modeler", "TVeter"},    {"ACHETER", "TVeter"},
+      {"Acheter", "TVeter"}, {"céder", "TVebrer"},     {"célébrer", "TVebrer"},
+      {"régler", "TVebrer"}, {"espérer", "TVebrer"},   {"appeler", "TVettell"},
+      {"jeter", "TVettell"}, {"racheter", "TVettell"}, {"nettoyer", "TVyer"},
+      {"payer", "TVyer"},    {"créer", "TVerbe"},      {"aimer", "TVerbe"},
   };
   VerifieClasses(cas);
 }
@@ -32,12 +32,10 @@ TEST(VariantesEr, PresentDesModeles) {
       {"sevrer", {"sèvre", "sèvres", "sèvre", "sevrons", "sevrez", "sèvrent"}},
       {"dépecer", {"dépèce", "dépèces", "dépèce", "dépecons", "dépecez", "dépècent"}},
       {"céder", {"cède", "cèdes", "cède", "cédons", "cédez", "cèdent"}},
-      {"célébrer",
-       {"célèbre", "célèbres", "célèbre", "célébrons", "célébrez", "célèbrent"}},
+      {"célébrer", {"célèbre", "célèbres", "célèbre", "célébrons", "célébrez", "célèbrent"}},
       {"appeler", {"appelle", "appelles", "appelle", "appelons", "appelez", "appellent"}},
       {"jeter", {"jette", "jettes", "jette", "jetons", "jetez", "jettent"}},
-      {"racheter",
-       {"rachette", "rachettes", "rachette", "rachetons", "rachetez", "rachettent"}},
+      {"racheter", {"rachette", "rachettes", "rachette", "rachetons", "rachetez", "rachettent"}},
       {"nettoyer", {"nettoie", "nettoies", "nettoie", "nettoyons", "nettoyez", "nettoient"}},
       {"payer", {"paie", "paies", "paie", "payons", "payez", "paient"}},
   };
@@ -105,7 +103,7 @@ TEST(VariantesEr, Joindre) {
   EXPECT_EQ(jeter.Joindre("jet", "es"), "jettes");
   EXPECT_EQ(jeter.Joindre("jet", "ez"), "jetez");
   EXPECT_EQ(jeter.Joindre("bé", "e"), "béée");  // the letter doubled, not its last byte
-  EXPECT_EQ(jeter.Joindre("", "e"), "e");  // no letter to double
+  EXPECT_EQ(jeter.Joindre("", "e"), "e");       // no letter to double
 
   const TVyer payer("payer");
   EXPECT_EQ(payer.Joindre("pay", "ent"), "paient");

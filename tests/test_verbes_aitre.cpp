@@ -18,8 +18,7 @@ TEST(VerbesAitre, Present) {
   const Conjugaison cas[] = {
       {"paraître", {"parais", "parais", "paraît", "paraissons", "paraissez", "paraissent"}},
       {"naître", {"nais", "nais", "naît", "naissons", "naissez", "naissent"}},
-      {"connaître",
-       {"connais", "connais", "connaît", "connaissons", "connaissez", "connaissent"}},
+      {"connaître", {"connais", "connais", "connaît", "connaissons", "connaissez", "connaissent"}},
       {"paître", {"pais", "pais", "paît", "paissons", "paissez", "paissent"}},
       {"croître", {"croîs", "croîs", "croît", "croissons", "croissez", "croissent"}},
       {"croire", {"crois", "crois", "croit", "croyons", "croyez", "croient"}},
@@ -184,11 +183,11 @@ TEST(VerbesAitre, FormesComposees) {
 
 TEST(VerbesAitre, Classement) {
   const std::pair<std::string_view, std::string_view> cas[] = {
-      {"renaître", "TVnaitre"},     {"méconnaître", "TVnaitre"}, {"reconnaître", "TVnaitre"},
-      {"paître", "TVpaitre"},       {"apparaître", "TVaitre"},   {"comparaître", "TVaitre"},
-      {"aître", "TVaitre"},         {"reboire", "TVboire"},      {"déclore", "TVclore"},
-      {"enclore", "TVclore"},       {"exclure", "TVclure"},      {"occlure", "TVclure"},
-      {"accroire", "TVcroire"},     {"décroître", "TVcroitre"},  {"s'accroître", "TVcroitre"},
+      {"renaître", "TVnaitre"}, {"méconnaître", "TVnaitre"}, {"reconnaître", "TVnaitre"},
+      {"paître", "TVpaitre"},   {"apparaître", "TVaitre"},   {"comparaître", "TVaitre"},
+      {"aître", "TVaitre"},     {"reboire", "TVboire"},      {"déclore", "TVclore"},
+      {"enclore", "TVclore"},   {"exclure", "TVclure"},      {"occlure", "TVclure"},
+      {"accroire", "TVcroire"}, {"décroître", "TVcroitre"},  {"s'accroître", "TVcroitre"},
   };
   VerifieClasses(cas);
   for (std::string_view sans : {"croitre", "naitre", "paitre"}) {

@@ -125,10 +125,10 @@ TEST(VerbesEnDre, PersonneZero) {
 
 TEST(VerbesEnDre, Classement) {
   const std::pair<std::string_view, std::string_view> cas[] = {
-      {"rendre", "TVdre"},         {"se rendre", "TVdre"},        {"apprendre", "TVprendre"},
-      {"découdre", "TVcoudre"},    {"remoudre", "TVmoudre"},      {"résoudre", "TVsoudre"},
-      {"peindre", "TVindre"},      {"se plaindre", "TVindre"},    {"permettre", "TVmettre"},
-      {"convaincre", "TVvaincre"}, {"poursuivre", "TVsuivre"},    {"survivre", "TVvivre"},
+      {"rendre", "TVdre"},         {"se rendre", "TVdre"},     {"apprendre", "TVprendre"},
+      {"découdre", "TVcoudre"},    {"remoudre", "TVmoudre"},   {"résoudre", "TVsoudre"},
+      {"peindre", "TVindre"},      {"se plaindre", "TVindre"}, {"permettre", "TVmettre"},
+      {"convaincre", "TVvaincre"}, {"poursuivre", "TVsuivre"}, {"survivre", "TVvivre"},
   };
   VerifieClasses(cas);
 }

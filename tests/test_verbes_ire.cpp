@@ -166,8 +166,7 @@ TEST(VerbesIre, FormesComposees) {
       {"dire", nous, passe_compose, indicatif, passif, true, "nous avons été dits"},
       {"traire", il, passe_anterieur, indicatif, passif, false, "eut été trait"},
       {"se faire", je, present, indicatif, actif, true, "je me fais"},
-      {"s'inscrire", nous, passe_compose, indicatif, actif, true,
-       "nous nous sommes inscrits"},
+      {"s'inscrire", nous, passe_compose, indicatif, actif, true, "nous nous sommes inscrits"},
       {"se taire", je, present, indicatif, actif, true, "?"},
   };
   Verifie(cas);
@@ -175,12 +174,12 @@ TEST(VerbesIre, FormesComposees) {
 
 TEST(VerbesIre, Classement) {
   const std::pair<std::string_view, std::string_view> cas[] = {
-      {"frire", "TVconfire"},      {"circoncire", "TVconfire"}, {"déconfire", "TVconfire"},
-      {"rire", "TVrire"},          {"sourire", "TVrire"},       {"taire", "TVtaire"},
-      {"contredire", "TVdire"},    {"maudire", "TVdire"},       {"refaire", "TVfaire"},
-      {"se faire", "TVfaire"},     {"récrire", "TVecrire"},     {"prescrire", "TVecrire"},
-      {"s'inscrire", "TVecrire"},  {"relire", "TVlire"},        {"complaire", "TVplaire"},
-      {"soustraire", "TVtraire"},  {"construire", "TVuire"},    {"nuire", "TVuire"},
+      {"frire", "TVconfire"},     {"circoncire", "TVconfire"}, {"déconfire", "TVconfire"},
+      {"rire", "TVrire"},         {"sourire", "TVrire"},       {"taire", "TVtaire"},
+      {"contredire", "TVdire"},   {"maudire", "TVdire"},       {"refaire", "TVfaire"},
+      {"se faire", "TVfaire"},    {"récrire", "TVecrire"},     {"prescrire", "TVecrire"},
+      {"s'inscrire", "TVecrire"}, {"relire", "TVlire"},        {"complaire", "TVplaire"},
+      {"soustraire", "TVtraire"}, {"construire", "TVuire"},    {"nuire", "TVuire"},
   };
   VerifieClasses(cas);
   // Exact words only: a reflexive or prefixed form of them reaches no class.

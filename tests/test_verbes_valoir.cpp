@@ -14,8 +14,7 @@ TEST(ValoirEtAsseoir, Present) {
   const std::pair<std::string_view, F> lignes[] = {
       {"pouvoir", {"peux", "peux", "peut", "pouvons", "pouvez", "peuvent"}},
       {"valoir", {"vaux", "vaux", "vaut", "valons", "valez", "valent"}},
-      {"équivaloir", {"équivaux", "équivaux", "équivaut", "équivalons", "équivalez",
-                      "équivalent"}},
+      {"équivaloir", {"équivaux", "équivaux", "équivaut", "équivalons", "équivalez", "équivalent"}},
       {"vouloir", {"veux", "veux", "veut", "voulons", "voulez", "veulent"}},
       {"asseoir", {"assieds", "assieds", "assied", "asseyons", "asseyez", "asseyent"}},
       {"surseoir", {"sursois", "sursois", "sursoit", "sursoyons", "sursoyez", "sursoient"}},

@@ -31,13 +31,27 @@ void AjouteChaine(std::string& json, std::string_view texte) {
   for (const char c : texte) {
     const auto u = static_cast<unsigned char>(c);
     switch (c) {
-      case '"': json += "\\\""; break;
-      case '\\': json += "\\\\"; break;
-      case '\b': json += "\\b"; break;
-      case '\f': json += "\\f"; break;
-      case '\n': json += "\\n"; break;
-      case '\r': json += "\\r"; break;
-      case '\t': json += "\\t"; break;
+      case '"':
+        json += "\\\"";
+        break;
+      case '\\':
+        json += "\\\\";
+        break;
+      case '\b':
+        json += "\\b";
+        break;
+      case '\f':
+        json += "\\f";
+        break;
+      case '\n':
+        json += "\\n";
+        break;
+      case '\r':
+        json += "\\r";
+        break;
+      case '\t':
+        json += "\\t";
+        break;
       default:
         if (u < 0x20) {
           json += "\\u00";
@@ -195,7 +209,8 @@ EMSCRIPTEN_KEEPALIVE char* MorvelloEntree(int taille) {
 EMSCRIPTEN_KEEPALIVE const char* MorvelloFlechir(int longueur, int personne, int temps, int mode,
                                                  int voix, int pronom) {
   if (longueur >= 0 || !Classe) {
-    Classe.emplace(std::string_view(Entree.data(), static_cast<std::size_t>(longueur < 0 ? 0 : longueur)));
+    Classe.emplace(
+        std::string_view(Entree.data(), static_cast<std::size_t>(longueur < 0 ? 0 : longueur)));
   }
   Reponse = Classe->Flechir(morvello::Requete{personne, temps, mode, voix, pronom != 0});
   return Reponse.data();

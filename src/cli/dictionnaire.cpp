@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/dictionnaire.h"
 
-#include <cstdio>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -179,9 +179,9 @@ void AjouteTexte(std::string& s, std::string_view forme, const Reponse& reponse)
 void AjouteTsv(std::string& s, std::string_view forme, const Reponse& reponse) {
   for (const ResultatRecherche& r : reponse.resultats) {
     const Requete& q = r.requete;
-    for (const std::string_view champ : {forme, std::string_view(r.infinitif),
-                                         Libelle(Voix, q.voix), Libelle(Modes, q.mode),
-                                         TitreTemps(q), Personne(q)}) {
+    for (const std::string_view champ :
+         {forme, std::string_view(r.infinitif), Libelle(Voix, q.voix), Libelle(Modes, q.mode),
+          TitreTemps(q), Personne(q)}) {
       AjouteVisible(s, champ, true);
       s += '\t';
     }

@@ -225,8 +225,8 @@ std::string Incompatibilite(const Etat& e) {
   }
   if (std::string f = FormatInterdit(e); !f.empty()) return f;
   if (dictionnaire && !e.optionIndice.empty()) {
-    return "« " + std::string(e.optionIndice) + " » ne s'emploie pas avec " +
-           std::string(action) + (e.tableau ? ", qui montre toutes les formes" : "");
+    return "« " + std::string(e.optionIndice) + " » ne s'emploie pas avec " + std::string(action) +
+           (e.tableau ? ", qui montre toutes les formes" : "");
   }
   if ((e.chercher || e.verbesDictionnaire) && e.sansPronom) {
     return "--sans-pronom ne s'emploie pas avec " + std::string(action);

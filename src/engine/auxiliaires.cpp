@@ -36,9 +36,7 @@ std::string TVavoir::Present(int p) const { return std::string(ParPersonne(Prese
 std::string TVavoir::Imparfait(int p) const { return Joindre("av", TermImparfait(p)); }
 std::string TVavoir::PasseSimple(int p) const { return Joindre("e", TermPasseU(p)); }
 std::string TVavoir::SubjPresent(int p) const { return std::string(ParPersonne(SubjAvoir, p)); }
-std::string TVavoir::Imperatif(int p) const {
-  return std::string(ParPersonne(ImperatifAvoir, p));
-}
+std::string TVavoir::Imperatif(int p) const { return std::string(ParPersonne(ImperatifAvoir, p)); }
 std::string TVavoir::ParticipePresent() const { return "ayant"; }
 std::string TVavoir::ParticipePasse() const { return "eu"; }
 

@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "engine/auxiliaires.h"
-#include "engine/vocabulaire.h"
 #include "engine/ir_irreguliers.h"
 #include "engine/variantes_er.h"
 #include "engine/verbes_aitre.h"
@@ -16,6 +15,7 @@
 #include "engine/verbes_ire.h"
 #include "engine/verbes_valoir.h"
 #include "engine/verbes_voir.h"
+#include "engine/vocabulaire.h"
 #include "text/chaines.h"
 
 namespace morvello {

@@ -10,11 +10,9 @@ namespace {
 // infinitive less "enir" ("v" + "inrent").
 constexpr TablePersonnes TermPasseVenir{"ins", "ins", "int", "înmes", "întes", "inrent"};
 // Maps person to the passé simple of ouïr.
-constexpr TablePersonnes PasseSimpleOuir{"ouïs",   "ouïs",   "ouït",
-                                         "ouîmes", "ouîtes", "ouïrent"};
+constexpr TablePersonnes PasseSimpleOuir{"ouïs", "ouïs", "ouït", "ouîmes", "ouîtes", "ouïrent"};
 // Maps person to the present of faillir.
-constexpr TablePersonnes PresentFaillir{"faux", "faux", "faut", "faillons", "faillez",
-                                        "faillent"};
+constexpr TablePersonnes PresentFaillir{"faux", "faux", "faut", "faillons", "faillez", "faillent"};
 
 }  // namespace
 
@@ -88,8 +86,6 @@ std::string TVgesir::PasseSimple(int /*p*/) const { return {}; }
 
 std::string TVgesir::ParticipePasse() const { return {}; }
 
-std::string TVfaillir::Present(int p) const {
-  return std::string(ParPersonne(PresentFaillir, p));
-}
+std::string TVfaillir::Present(int p) const { return std::string(ParPersonne(PresentFaillir, p)); }
 
 }  // namespace morvello

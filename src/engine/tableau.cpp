@@ -61,8 +61,7 @@ constexpr std::array<ModeModele, 6> ModesTableau{{
 }};
 
 constexpr std::string_view PassifPronominal = "Un verbe pronominal n'a pas de voix passive.";
-constexpr std::string_view PassifEtre =
-    "Un verbe conjugué avec « être » n'a pas de voix passive.";
+constexpr std::string_view PassifEtre = "Un verbe conjugué avec « être » n'a pas de voix passive.";
 constexpr std::string_view PassifSansParticipe =
     "Sans participe passé, ce verbe n'a pas de voix passive.";
 constexpr std::string_view PassifAbsent = "Ce verbe n'a pas de voix passive.";
@@ -93,7 +92,7 @@ void Remplit(const TVerbe& objet, const VerbeClasse& verbe, bool pronom, Lecteur
     const bool sansParticipe =
         objet.Fleche({Q::Je, Q::PasseCompose, Q::Infinitif, Q::Actif, false}).issue ==
         Issue::Absente;
-    absencePassif = verbe.Pronominal()             ? PassifPronominal
+    absencePassif = verbe.Pronominal()            ? PassifPronominal
                     : entete.auxiliaire == "être" ? PassifEtre
                     : sansParticipe               ? PassifSansParticipe
                                                   : PassifAbsent;
@@ -176,7 +175,9 @@ struct Relais {
 
 }  // namespace
 
-Tableau Conjugue(std::string_view verbe, bool pronom) { return Conjugue(VerbeClasse(verbe), pronom); }
+Tableau Conjugue(std::string_view verbe, bool pronom) {
+  return Conjugue(VerbeClasse(verbe), pronom);
+}
 
 Tableau Conjugue(const VerbeClasse& verbe, bool pronom) {
   Tableau t;

@@ -34,15 +34,15 @@ struct TempsTableau {
 };
 
 struct ModeTableau {
-  int mode;                // the mood index passed to Flechir; its name is Modes[mode]
-  bool personnel;          // a cell per person; false: one cell (infinitif, participe)
+  int mode;        // the mood index passed to Flechir; its name is Modes[mode]
+  bool personnel;  // a cell per person; false: one cell (infinitif, participe)
   std::vector<TempsTableau> temps;
 };
 
 struct VoixTableau {
-  int voix;                   // 1 actif, 2 passif; its name is Voix[voix]
-  std::string_view titre;     // "voix active", "voix passive"
-  std::string_view absence;   // why the voice has no form at all; empty when it has
+  int voix;                        // 1 actif, 2 passif; its name is Voix[voix]
+  std::string_view titre;          // "voix active", "voix passive"
+  std::string_view absence;        // why the voice has no form at all; empty when it has
   std::vector<ModeTableau> modes;  // empty when `absence` is set
 };
 
@@ -52,8 +52,8 @@ struct Tableau {
   // False when the infinitive has no verb class (or is not UTF-8): the
   // table is then the one line MessageInconnu and the fields below are empty.
   bool connu = false;
-  std::string auxiliaire;   // "avoir" or "être" ("être" for a reflexive verb)
-  std::string_view modele;  // the infinitive that the verb is conjugated like
+  std::string auxiliaire;         // "avoir" or "être" ("être" for a reflexive verb)
+  std::string_view modele;        // the infinitive that the verb is conjugated like
   std::vector<VoixTableau> voix;  // the active voice, then the passive
 };
 

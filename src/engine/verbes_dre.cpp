@@ -11,9 +11,7 @@ std::string TVdre::Present(int p) const {
   return TVerbe::Present(p);
 }
 
-std::string TVdre::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseI(p));
-}
+std::string TVdre::PasseSimple(int p) const { return Joindre(RadicalPasseSimple(), TermPasseI(p)); }
 
 std::string TVdre::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
 
@@ -94,9 +92,7 @@ std::string TVsuivre::RadicalPresent(int p) const {
 
 std::string TVvivre::RadicalPasseSimple() const { return Tronque(Infinitif, 4).append("éc"); }
 
-std::string TVvivre::PasseSimple(int p) const {
-  return RadicalPasseSimple().append(TermPasseU(p));
-}
+std::string TVvivre::PasseSimple(int p) const { return RadicalPasseSimple().append(TermPasseU(p)); }
 
 std::string TVvivre::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
 

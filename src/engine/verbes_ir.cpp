@@ -33,9 +33,7 @@ std::string TVvetir::RadicalPresent(int p) const {
 std::string TVvetir::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
 
 // Person 0, the blank entry, falls with the singular in the tests p >= 4.
-std::string TVbouillir::RadicalPresent(int p) const {
-  return Tronque(Infinitif, p >= 4 ? 2 : 5);
-}
+std::string TVbouillir::RadicalPresent(int p) const { return Tronque(Infinitif, p >= 4 ? 2 : 5); }
 
 std::string TVdormir::RadicalPresent(int p) const { return Tronque(Infinitif, p >= 4 ? 2 : 3); }
 

@@ -15,9 +15,7 @@ std::string AuPluriel(std::string radical, int p, std::string_view ajout) {
 
 }  // namespace
 
-std::string TVlire::RadicalPresent(int p) const {
-  return AuPluriel(Tronque(Infinitif, 2), p, "s");
-}
+std::string TVlire::RadicalPresent(int p) const { return AuPluriel(Tronque(Infinitif, 2), p, "s"); }
 
 std::string TVlire::RadicalPasseSimple() const { return Tronque(Infinitif, 3); }
 
@@ -29,9 +27,7 @@ std::string TVlire::ParticipePasse() const { return RadicalPasseSimple().append(
 
 std::string TVtaire::RadicalPasseSimple() const { return Tronque(Infinitif, 4); }
 
-std::string TVtaire::PasseSimple(int p) const {
-  return RadicalPasseSimple().append(TermPasseU(p));
-}
+std::string TVtaire::PasseSimple(int p) const { return RadicalPasseSimple().append(TermPasseU(p)); }
 
 std::string TVdire::RadicalPresent(int p) const {
   std::string r = Tronque(Infinitif, 2);
@@ -102,9 +98,7 @@ std::string TVtraire::PasseSimple(int /*p*/) const { return {}; }
 
 std::string TVtraire::ParticipePasse() const { return Present(3); }
 
-std::string TVuire::RadicalPresent(int p) const {
-  return AuPluriel(Tronque(Infinitif, 2), p, "s");
-}
+std::string TVuire::RadicalPresent(int p) const { return AuPluriel(Tronque(Infinitif, 2), p, "s"); }
 
 std::string TVuire::RadicalPasseSimple() const { return RadicalPresent(4); }
 

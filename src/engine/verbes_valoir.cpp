@@ -21,9 +21,7 @@ std::string TVpouvoir::PasseSimple(int p) const {
   return Joindre(RadicalPasseSimple(), TermPasseU(p));
 }
 
-std::string TVpouvoir::SubjPresent(int p) const {
-  return std::string("puiss").append(TermSubj(p));
-}
+std::string TVpouvoir::SubjPresent(int p) const { return std::string("puiss").append(TermSubj(p)); }
 
 std::string TVpouvoir::ParticipePasse() const { return "pu"; }
 
@@ -36,9 +34,7 @@ std::string TVxxt::Present(int p) const {
   return TVsst::Present(p);
 }
 
-std::string TVxxt::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
-}
+std::string TVxxt::PasseSimple(int p) const { return Joindre(RadicalPasseSimple(), TermPasseU(p)); }
 
 std::string TVvaloir::RadicalPresent(int p) const {
   if (p >= 4) return Tronque(Infinitif, 3);

@@ -26,14 +26,20 @@ constexpr std::string_view ParPersonne(const TablePersonnes& table, int p) {
 // "passé [composé]" is tense 5 in every mood: passé composé in the
 // indicative, the plain past elsewhere. Tenses 5..8 are the compound
 // counterparts of 1..4 (the auxiliary in tense - 4 and the past participle).
-inline constexpr std::array<std::string_view, 7> Personnes{" ", "je", "tu", "il", "nous", "vous",
-                                                           "ils"};
-inline constexpr std::array<std::string_view, 9> Temps{
-    " ",  "présent", "futur", "imparfait", "passé simple", "passé [composé]", "futur antérieur",
-    "plus-que-parfait", "passé antérieur"};
+inline constexpr std::array<std::string_view, 7> Personnes{" ",    "je",   "tu", "il",
+                                                           "nous", "vous", "ils"};
+inline constexpr std::array<std::string_view, 9> Temps{" ",
+                                                       "présent",
+                                                       "futur",
+                                                       "imparfait",
+                                                       "passé simple",
+                                                       "passé [composé]",
+                                                       "futur antérieur",
+                                                       "plus-que-parfait",
+                                                       "passé antérieur"};
 inline constexpr std::array<std::string_view, 8> Modes{
-    " ", "indicatif", "subjonctif", "conditionnel", "impératif", "infinitif", "participe",
-    "gérondif"};
+    " ",         "indicatif", "subjonctif", "conditionnel",
+    "impératif", "infinitif", "participe",  "gérondif"};
 inline constexpr std::array<std::string_view, 3> Voix{" ", "actif", "passif"};
 
 // Reflexive pronouns for persons 1..6.

@@ -163,8 +163,7 @@ class TLecteurJson : public TLecteurTableau {
       if (k > 0) r_ += ',';
       r_ += '{';
       ChaineOuNull(r_, "personne",
-                   personnel_ ? Personnes[static_cast<std::size_t>(c.personne)] : "",
-                   !personnel_);
+                   personnel_ ? Personnes[static_cast<std::size_t>(c.personne)] : "", !personnel_);
       r_ += ',';
       ChaineOuNull(r_, "forme", c.forme, !c.existe);
       r_ += '}';

@@ -82,7 +82,6 @@ enum class FormatTableau { Texte, Tsv, Html, Json };
 // at a time, so that memory stays a small multiple of the verb's length;
 // the text, whose columns are as wide as the widest cell, then computes the
 // table twice.
-void RendTableau(const VerbeClasse& verbe, bool pronom, FormatTableau format,
-                 TSortieRendu& sortie);
+void RendTableau(const VerbeClasse& verbe, bool pronom, FormatTableau format, TSortieRendu& sortie);
 
 }  // namespace morvello

@@ -122,9 +122,8 @@ bool EstUtf8(std::string_view text) {
 }
 
 std::size_t Longueur(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return !EstSuite(static_cast<unsigned char>(c));
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      text.begin(), text.end(), [](char c) { return !EstSuite(static_cast<unsigned char>(c)); }));
 }
 
 std::size_t OctetDe(std::string_view text, std::size_t index) {

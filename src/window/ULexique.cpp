@@ -36,8 +36,7 @@ void TLexiqueFond::Fin() {
   if (termine_) return;
   termine_ = true;
   charge_ = veille_->result();
-  if (const auto* e = std::get_if<ErreurLexique>(&charge_->resultat))
-    erreur_ = DeUtf8(e->message);
+  if (const auto* e = std::get_if<ErreurLexique>(&charge_->resultat)) erreur_ = DeUtf8(e->message);
   emit Pret();
 }
 

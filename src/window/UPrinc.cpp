@@ -2,7 +2,6 @@
 #include "window/UPrinc.h"
 
 #include <QAbstractItemView>
-#include <QScrollBar>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,8 +14,9 @@
 #include <QLocale>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QStyle>
+#include <QScrollBar>
 #include <QStringListModel>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTranslator>
@@ -234,9 +234,8 @@ void TFPrinc::Relie() {
   connect(EditV, &QLineEdit::textChanged, this, &TFPrinc::EditVChange);
   // Only what the user types opens the list, not a verb set from elsewhere.
   connect(EditV, &QLineEdit::textEdited, this, &TFPrinc::Complete);
-  connect(FTableau, &TFTableau::VerbeChoisi, this, [this](const QString& verbe) {
-    EditV->setText(verbe);
-  });
+  connect(FTableau, &TFTableau::VerbeChoisi, this,
+          [this](const QString& verbe) { EditV->setText(verbe); });
   connect(FTableau, &TFTableau::RequeteChoisie, this, &TFPrinc::MontreRequete);
   // activated, unlike currentIndexChanged, comes from user picks only.
   for (QComboBox* liste : {ComboP, ComboT, ComboM, ComboV})
@@ -284,8 +283,9 @@ void TFPrinc::Complete(const QString& texte) {
   ModeleCompletion->setStringList(offres);
   // As wide as the longest offer: the edit box is narrower than most.
   QRect place = EditV->rect();
-  place.setWidth(std::max(place.width(), Completeur->popup()->sizeHintForColumn(0) +
-                                             Completeur->popup()->verticalScrollBar()->sizeHint().width() + 8));
+  place.setWidth(std::max(place.width(),
+                          Completeur->popup()->sizeHintForColumn(0) +
+                              Completeur->popup()->verticalScrollBar()->sizeHint().width() + 8));
   Completeur->complete(place);
 }
 

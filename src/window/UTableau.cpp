@@ -122,7 +122,8 @@ QString Libelle(const Requete& q) {
   QString temps = libelle(Temps, q.temps);
   if (q.temps == Requete::Futur) temps = QStringLiteral("futur simple");
   if (q.temps == Requete::PasseCompose)
-    temps = q.mode == Requete::Indicatif ? QStringLiteral("passé composé") : QStringLiteral("passé");
+    temps =
+        q.mode == Requete::Indicatif ? QStringLiteral("passé composé") : QStringLiteral("passé");
   QString r = libelle(Modes, q.mode) + QLatin1Char(' ') + temps;
   if (q.mode < Requete::Infinitif && q.personne > 0)
     r += QStringLiteral(", ") + libelle(Personnes, q.personne);
@@ -329,7 +330,8 @@ void TFTableau::AssocieLexique(const TLexiqueFond* lexique) {
   const auto pret = [this] {
     ChampRecherche->setEnabled(lexique_->Lexique() != nullptr);
     if (lexique_->Lexique() == nullptr)
-      ChampRecherche->setPlaceholderText(QStringLiteral("Recherche indisponible sans dictionnaire"));
+      ChampRecherche->setPlaceholderText(
+          QStringLiteral("Recherche indisponible sans dictionnaire"));
     MontreDictionnaire();
     if (!ChampRecherche->text().isEmpty()) Cherche();
   };
@@ -343,18 +345,21 @@ void TFTableau::MontreDictionnaire() {
   QString texte;
   const Lexique* lexique = lexique_ != nullptr ? lexique_->Lexique() : nullptr;
   if (lexique_ != nullptr && lexique_->Termine() && lexique == nullptr) {
-    texte = QStringLiteral("Le dictionnaire des verbes manque : ") +
-            lexique_->Erreur().toHtmlEscaped() +
-            QStringLiteral(" Sans lui, pas de recherche de formes, de complétion ni de suggestions.");
+    texte =
+        QStringLiteral("Le dictionnaire des verbes manque : ") +
+        lexique_->Erreur().toHtmlEscaped() +
+        QStringLiteral(" Sans lui, pas de recherche de formes, de complétion ni de suggestions.");
   } else if (lexique != nullptr && tableau_) {
     const Connaissance c = lexique->Connait(verbe_);
-    const QString cite = QStringLiteral("« ") + DeUtf8(verbe_).toHtmlEscaped() + QStringLiteral(" »");
+    const QString cite =
+        QStringLiteral("« ") + DeUtf8(verbe_).toHtmlEscaped() + QStringLiteral(" »");
     if (c.etat == Connaissance::NonConjugue) {
-      texte = cite + QStringLiteral(" est un verbe du dictionnaire, mais les règles de Morvello ne le "
-                                    "conjuguent pas");
+      texte = cite + QStringLiteral(
+                         " est un verbe du dictionnaire, mais les règles de Morvello ne le "
+                         "conjuguent pas");
       texte += c.autreGraphie.empty() ? QStringLiteral(".")
-                                      : QStringLiteral(" ; elles conjuguent ") + Lien(c.autreGraphie) +
-                                            QStringLiteral(".");
+                                      : QStringLiteral(" ; elles conjuguent ") +
+                                            Lien(c.autreGraphie) + QStringLiteral(".");
     } else if (c.etat == Connaissance::Inconnu) {
       texte = cite + QStringLiteral(" n'est pas dans le dictionnaire.");
       const std::vector<std::string> suggestions = lexique->Suggestions(verbe_);
@@ -388,7 +393,8 @@ void TFTableau::Cherche() {
                                             r.requete.voix});
   }
   if (ListeReponses->count() == 0) {
-    auto* item = new QListWidgetItem(QStringLiteral("Aucun verbe ne donne cette forme."), ListeReponses);
+    auto* item =
+        new QListWidgetItem(QStringLiteral("Aucun verbe ne donne cette forme."), ListeReponses);
     item->setFlags(Qt::NoItemFlags);
   }
   ListeReponses->show();

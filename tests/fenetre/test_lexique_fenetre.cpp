@@ -133,9 +133,10 @@ TEST_F(FenetreLexique, ChercherUneFormeRemplitLaFenetre) {
   EXPECT_EQ(Surlignee(), QStringLiteral("je suis"));
 
   // A click on another.
-  const QListWidgetItem* imperatif =
-      liste->item(static_cast<int>(reponses.indexOf(QStringLiteral("suivre — impératif présent, tu"))));
-  QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(imperatif).center());
+  const QListWidgetItem* imperatif = liste->item(
+      static_cast<int>(reponses.indexOf(QStringLiteral("suivre — impératif présent, tu"))));
+  QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                    liste->visualItemRect(imperatif).center());
   EXPECT_EQ(EditV()->text(), QStringLiteral("suivre"));
   EXPECT_EQ(Liste("ComboM")->currentIndex(), Requete::Imperatif);
   EXPECT_EQ(Liste("ComboP")->currentIndex(), Requete::Tu);
@@ -172,9 +173,8 @@ TEST_F(FenetreLexique, LesSuggestionsRemplacentLeVerbe) {
   Remplace(QStringLiteral("connaitre"));
   EXPECT_TRUE(ligne->isVisible());
   EXPECT_TRUE(ligne->text().contains(QStringLiteral("ne le conjuguent pas")));
-  emit ligne->linkActivated(QRegularExpression(QStringLiteral("href=\"([^\"]*)\""))
-                                .match(ligne->text())
-                                .captured(1));
+  emit ligne->linkActivated(
+      QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).match(ligne->text()).captured(1));
   EXPECT_EQ(EditV()->text(), QStringLiteral("connaître"));
   EXPECT_EQ(Forme(), QStringLiteral("je connais"));
 }

@@ -21,8 +21,8 @@
 #include <memory>
 
 #include "engine/tableau.h"
-#include "rendu/rendu.h"
 #include "pilotage.h"
+#include "rendu/rendu.h"
 #include "window/UTableau.h"
 
 namespace morvello {
