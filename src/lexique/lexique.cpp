@@ -595,19 +595,27 @@ const VerbeLexique* Lexique::Trouve(std::string_view minuscules) const {
   return it == rangs_.end() ? nullptr : &verbes_[it->second];
 }
 
+namespace {
+
+// Removes a leading "se " or "s'" from `texte`; true when there was one.
+bool RetireReflechi(std::string_view& texte) {
+  for (std::string_view prefixe : {"se ", "s'"}) {
+    if (texte.starts_with(prefixe)) {
+      texte.remove_prefix(prefixe.size());
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 Connaissance Lexique::Connait(std::string_view infinitif) const {
   Connaissance r;
   if (!Acceptable(infinitif)) return r;
   const std::string n = Normalise(infinitif);
   std::string_view base = n;
-  bool reflechi = false;
-  for (std::string_view prefixe : {"se ", "s'"}) {
-    if (base.starts_with(prefixe)) {
-      base.remove_prefix(prefixe.size());
-      reflechi = true;
-      break;
-    }
-  }
+  const bool reflechi = RetireReflechi(base);
   r.verbe = Trouve(base);
   if (r.verbe == nullptr) return r;
   if (VerbeClasse(infinitif).Connu()) {
@@ -645,14 +653,7 @@ std::vector<std::string> Lexique::Suggestions(std::string_view infinitif, std::s
   }
   const std::string n = Normalise(infinitif);
   std::string_view base = n;
-  bool reflechi = false;
-  for (std::string_view prefixe : {"se ", "s'"}) {
-    if (base.starts_with(prefixe)) {
-      base.remove_prefix(prefixe.size());
-      reflechi = true;
-      break;
-    }
-  }
+  const bool reflechi = RetireReflechi(base);
   const std::u32string q = Plie(base);
   if (q.empty() || q.size() > 38) return {};
   std::u32string exact;
@@ -700,14 +701,7 @@ std::vector<std::string> Lexique::Completions(std::string_view prefixe, std::siz
     n = "se ";
   }
   std::string_view base = n;
-  bool reflechi = false;
-  for (std::string_view p : {"se ", "s'"}) {
-    if (base.starts_with(p)) {
-      base.remove_prefix(p.size());
-      reflechi = true;
-      break;
-    }
-  }
+  const bool reflechi = RetireReflechi(base);
   const std::u32string q = Plie(base);
   auto it =
       std::lower_bound(ordrePlis_.begin(), ordrePlis_.end(), q,
