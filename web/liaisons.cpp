@@ -23,7 +23,7 @@ std::string Modele(const std::string& verbe) {
   return std::string(morvello::VerbeClasse(verbe).Modele());
 }
 
-// JSON text as JSON.stringify writes it: quotes, backslashes and control
+// JSON text for the label tables: quotes, backslashes and control
 // characters escaped (\n, \u001b...), everything else as it is.
 void AjouteChaine(std::string& json, std::string_view texte) {
   static constexpr char Hex[] = "0123456789abcdef";
@@ -70,83 +70,11 @@ void AjouteCle(std::string& json, std::string_view cle) {
   json.push_back(':');
 }
 
-// The table as one JSON text with the keys and order of
-// `flechir --tableau --format json`: one crossing into JavaScript, where
-// JSON.parse makes the object far faster than a property set per call.
+// The table as one JSON text, the line `flechir --tableau --format json`
+// writes: one crossing into JavaScript, where JSON.parse makes the object far
+// faster than a property set per call.
 std::string TableauJson(const std::string& verbe, bool pronom) {
-  const morvello::Tableau t = morvello::Conjugue(verbe, pronom);
-  std::string j;
-  j.reserve(16384);
-  j += '{';
-  AjouteCle(j, "verbe");
-  AjouteChaine(j, t.verbe);
-  j += ",\"connu\":";
-  j += t.connu ? "true" : "false";
-  if (!t.connu) {
-    j += ',';
-    AjouteCle(j, "message");
-    AjouteChaine(j, morvello::MessageInconnu(t.verbe));
-    j += '}';
-    return j;
-  }
-  j += ',';
-  AjouteCle(j, "auxiliaire");
-  AjouteChaine(j, t.auxiliaire);
-  j += ',';
-  AjouteCle(j, "modele");
-  AjouteChaine(j, t.modele);
-  j += ",\"pronom\":";
-  j += t.pronom ? "true" : "false";
-  j += ",\"voix\":[";
-  for (std::size_t iv = 0; iv < t.voix.size(); ++iv) {
-    const morvello::VoixTableau& v = t.voix[iv];
-    if (iv > 0) j += ',';
-    j += "{\"voix\":";
-    AjouteChaine(j, morvello::Voix[static_cast<std::size_t>(v.voix)]);
-    j += ",\"indice\":" + std::to_string(v.voix) + ",\"absence\":";
-    if (v.absence.empty()) {
-      j += "null";
-    } else {
-      AjouteChaine(j, v.absence);
-    }
-    j += ",\"modes\":[";
-    for (std::size_t im = 0; im < v.modes.size(); ++im) {
-      const morvello::ModeTableau& m = v.modes[im];
-      if (im > 0) j += ',';
-      j += "{\"mode\":";
-      AjouteChaine(j, morvello::Modes[static_cast<std::size_t>(m.mode)]);
-      j += ",\"indice\":" + std::to_string(m.mode) + ",\"temps\":[";
-      for (std::size_t it = 0; it < m.temps.size(); ++it) {
-        const morvello::TempsTableau& tt = m.temps[it];
-        if (it > 0) j += ',';
-        j += "{\"temps\":";
-        AjouteChaine(j, tt.titre);
-        j += ",\"indice\":" + std::to_string(tt.temps) + ",\"formes\":[";
-        for (std::size_t ic = 0; ic < tt.cases.size(); ++ic) {
-          const morvello::CaseTableau& c = tt.cases[ic];
-          if (ic > 0) j += ',';
-          j += "{\"personne\":";
-          if (m.personnel) {
-            AjouteChaine(j, morvello::Personnes[static_cast<std::size_t>(c.personne)]);
-          } else {
-            j += "null";
-          }
-          j += ",\"forme\":";
-          if (c.existe) {
-            AjouteChaine(j, c.forme);
-          } else {
-            j += "null";
-          }
-          j += '}';
-        }
-        j += "]}";
-      }
-      j += "]}";
-    }
-    j += "]}";
-  }
-  j += "]}";
-  return j;
+  return morvello::TableauJson(morvello::Conjugue(verbe, pronom));
 }
 
 // Where the request's cell lies in the table of `verbe`: "[voix,mode,temps,
