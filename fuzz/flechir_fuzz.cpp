@@ -13,7 +13,9 @@
 //
 // Beyond what the sanitizers catch, a run aborts when Flechir answers text
 // that is not UTF-8 for a verb that is, answers anything but "?" for a verb
-// that is not, or answers a form far longer than the verb.
+// that is not, answers a form far longer than the verb, or answers a control
+// character or one of \ " & < > that the verb does not hold (the table
+// renderings write the cells of such a verb without escaping them).
 #include <array>
 #include <climits>
 #include <cstddef>
@@ -82,11 +84,26 @@ void Exige(bool condition, const char* quoi, std::string_view verbe) {
   std::abort();
 }
 
+// True when `s` holds no control character (C0, DEL, C1 in UTF-8) and none
+// of the characters the renderings escape besides the apostrophe.
+bool SansSpeciaux(std::string_view s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x20 || c == 0x7F || std::string_view("\\\"&<>").find(static_cast<char>(c)) !=
+                                     std::string_view::npos) {
+      return false;
+    }
+    if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) < 0xA0) return false;
+  }
+  return true;
+}
+
 void Demande(std::string_view verbe, bool utf8, int personne, int temps, int mode, int voix,
              bool pronom) {
   const std::string forme = morvello::Flechir(verbe, personne, temps, mode, voix, pronom);
   if (utf8) {
     Exige(morvello::EstUtf8(forme), "réponse en UTF-8 invalide", verbe);
+    if (SansSpeciaux(verbe)) Exige(SansSpeciaux(forme), "caractère à échapper venu d'ailleurs", verbe);
   } else {
     Exige(forme == "?", "texte invalide sans la réponse « ? »", verbe);
   }

@@ -74,7 +74,9 @@ void AjouteCle(std::string& json, std::string_view cle) {
 // writes: one crossing into JavaScript, where JSON.parse makes the object far
 // faster than a property set per call.
 std::string TableauJson(const std::string& verbe, bool pronom) {
-  return morvello::TableauJson(morvello::Conjugue(verbe, pronom));
+  morvello::TSortieRendu json;
+  morvello::RendTableau(morvello::VerbeClasse(verbe), pronom, morvello::FormatTableau::Json, json);
+  return std::move(json.texte);
 }
 
 // Where the request's cell lies in the table of `verbe`: "[voix,mode,temps,

@@ -89,13 +89,13 @@ void RendTableau(const VerbeClasse& verbe, bool pronom, FormatTableau format,
                  TSortieRendu& sortie) {
   switch (format) {
     case FormatTableau::Tsv:
-      Parcourt(verbe, pronom, *rendu::LecteurTsv(sortie));
+      Parcourt(verbe, pronom, *rendu::LecteurTsv(sortie, rendu::Cellules::DuMoteur));
       return;
     case FormatTableau::Html:
-      Parcourt(verbe, pronom, *rendu::LecteurHtml(sortie));
+      Parcourt(verbe, pronom, *rendu::LecteurHtml(sortie, rendu::Cellules::DuMoteur));
       return;
     case FormatTableau::Json:
-      Parcourt(verbe, pronom, *rendu::LecteurJson(sortie));
+      Parcourt(verbe, pronom, *rendu::LecteurJson(sortie, rendu::Cellules::DuMoteur));
       return;
     case FormatTableau::Texte:
       break;
@@ -105,11 +105,11 @@ void RendTableau(const VerbeClasse& verbe, bool pronom, FormatTableau format,
   std::size_t largeur = 0;
   if (verbe.Verbe().size() <= Court) {
     const Tableau t = Conjugue(verbe, pronom);
-    Parcourt(t, *rendu::LecteurLargeur(largeur));
-    Parcourt(t, *rendu::LecteurTexte(sortie, largeur));
+    Parcourt(t, *rendu::LecteurLargeur(largeur, rendu::Cellules::DuMoteur));
+    Parcourt(t, *rendu::LecteurTexte(sortie, largeur, rendu::Cellules::DuMoteur));
   } else {
-    Parcourt(verbe, pronom, *rendu::LecteurLargeur(largeur));
-    Parcourt(verbe, pronom, *rendu::LecteurTexte(sortie, largeur));
+    Parcourt(verbe, pronom, *rendu::LecteurLargeur(largeur, rendu::Cellules::DuMoteur));
+    Parcourt(verbe, pronom, *rendu::LecteurTexte(sortie, largeur, rendu::Cellules::DuMoteur));
   }
 }
 

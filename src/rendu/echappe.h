@@ -30,6 +30,21 @@ struct Speciaux {
 // without any of `speciaux`: an escape writes it as it is.
 bool TelQuel(std::string_view s, const Speciaux& speciaux);
 
+// Where the cells a reader is given come from: the engine, as it computes
+// them, or anywhere (a Tableau made by hand).
+enum class Cellules { DuMoteur, Quelconques };
+
+// Whether the cells of the table that `entete` opens can be written without
+// checking each one. A cell the engine computes is made of the infinitive's
+// own characters (stems cut at character boundaries, a letter changed for
+// another), the endings, the auxiliaries and the pronouns: when the
+// infinitive is UTF-8 free of control characters and of `speciaux`, every
+// cell is too, but for the apostrophe of an elision ("j'aime").
+inline bool CellulesTellesQuelles(const Tableau& entete, Cellules cellules,
+                                  const Speciaux& speciaux) {
+  return cellules == Cellules::DuMoteur && entete.connu && TelQuel(entete.verbe, speciaux);
+}
+
 // Appends `prefixe` then the `chiffres` last hex digits of `cp`, small letters.
 void AjouteHex(std::string& r, std::string_view prefixe, char32_t cp, int chiffres);
 
@@ -45,10 +60,11 @@ std::string Majuscule(std::string_view titre);
 // The readers that write each rendering of rendu.h into `sortie` as the
 // table comes (Parcourt). The text needs the width of its left-hand
 // columns, which LecteurLargeur finds in a first reading.
-std::unique_ptr<TLecteurTableau> LecteurTexte(TSortieRendu& sortie, std::size_t largeur);
-std::unique_ptr<TLecteurTableau> LecteurLargeur(std::size_t& largeur);
-std::unique_ptr<TLecteurTableau> LecteurTsv(TSortieRendu& sortie);
-std::unique_ptr<TLecteurTableau> LecteurHtml(TSortieRendu& sortie);
-std::unique_ptr<TLecteurTableau> LecteurJson(TSortieRendu& sortie);
+std::unique_ptr<TLecteurTableau> LecteurTexte(TSortieRendu& sortie, std::size_t largeur,
+                                              Cellules cellules);
+std::unique_ptr<TLecteurTableau> LecteurLargeur(std::size_t& largeur, Cellules cellules);
+std::unique_ptr<TLecteurTableau> LecteurTsv(TSortieRendu& sortie, Cellules cellules);
+std::unique_ptr<TLecteurTableau> LecteurHtml(TSortieRendu& sortie, Cellules cellules);
+std::unique_ptr<TLecteurTableau> LecteurJson(TSortieRendu& sortie, Cellules cellules);
 
 }  // namespace morvello::rendu

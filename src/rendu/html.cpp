@@ -13,38 +13,43 @@ using rendu::Majuscule;
 
 constexpr std::string_view Remplacement = "\uFFFD";
 
-void AjouteHtml(std::string& r, std::string_view s) {
-  // UTF-8 without control characters: only the five characters below
-  // change, each a single byte.
-  static constexpr rendu::Speciaux Controles("");
-  if (rendu::TelQuel(s, Controles)) {
-    std::size_t debut = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-      std::string_view reference;
-      switch (s[i]) {
-        case '&':
-          reference = "&amp;";
-          break;
-        case '<':
-          reference = "&lt;";
-          break;
-        case '>':
-          reference = "&gt;";
-          break;
-        case '"':
-          reference = "&quot;";
-          break;
-        case '\'':
-          reference = "&#39;";
-          break;
-        default:
-          continue;
-      }
-      r.append(s, debut, i - debut);
-      r += reference;
-      debut = i + 1;
+// Text known to be UTF-8 without control characters: only the five
+// characters below change, each a single byte.
+void AjouteHtmlSur(std::string& r, std::string_view s) {
+  std::size_t debut = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    std::string_view reference;
+    switch (s[i]) {
+      case '&':
+        reference = "&amp;";
+        break;
+      case '<':
+        reference = "&lt;";
+        break;
+      case '>':
+        reference = "&gt;";
+        break;
+      case '"':
+        reference = "&quot;";
+        break;
+      case '\'':
+        reference = "&#39;";
+        break;
+      default:
+        continue;
     }
-    r.append(s, debut);
+    r.append(s, debut, i - debut);
+    r += reference;
+    debut = i + 1;
+  }
+  r.append(s, debut);
+}
+
+constexpr rendu::Speciaux Controles("");
+
+void AjouteHtml(std::string& r, std::string_view s) {
+  if (rendu::TelQuel(s, Controles)) {
+    AjouteHtmlSur(r, s);
     return;
   }
   ChaqueCaractere(s, [&](char32_t cp, std::string_view caractere) {
@@ -78,9 +83,11 @@ void AjouteHtml(std::string& r, std::string_view s) {
 // The <section> of the table, written piece by piece.
 class TLecteurHtml : public TLecteurTableau {
  public:
-  explicit TLecteurHtml(TSortieRendu& sortie) : sortie_(sortie), r_(sortie.texte) {}
+  TLecteurHtml(TSortieRendu& sortie, rendu::Cellules cellules)
+      : sortie_(sortie), r_(sortie.texte), cellules_(cellules) {}
 
   void Debut(const Tableau& t) override {
+    tellesQuelles_ = rendu::CellulesTellesQuelles(t, cellules_, Controles);
     r_ += "<section class=\"tableau\">\n<h1>";
     AjouteHtml(r_, t.verbe);
     r_ += "</h1>\n";
@@ -112,7 +119,11 @@ class TLecteurHtml : public TLecteurTableau {
     r_ += "<table class=\"temps\">\n<caption>" + Majuscule(t.titre) + "</caption>\n";
     for (const CaseTableau& c : t.cases) {
       r_ += c.existe ? "<tr><td>" : "<tr><td class=\"manque\">";
-      AjouteHtml(r_, Affichage(c));
+      if (tellesQuelles_) {
+        AjouteHtmlSur(r_, Affichage(c));
+      } else {
+        AjouteHtml(r_, Affichage(c));
+      }
       r_ += "</td></tr>\n";
     }
     r_ += "</table>\n";
@@ -125,12 +136,14 @@ class TLecteurHtml : public TLecteurTableau {
  private:
   TSortieRendu& sortie_;
   std::string& r_;
+  rendu::Cellules cellules_;
+  bool tellesQuelles_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<TLecteurTableau> rendu::LecteurHtml(TSortieRendu& sortie) {
-  return std::make_unique<TLecteurHtml>(sortie);
+std::unique_ptr<TLecteurTableau> rendu::LecteurHtml(TSortieRendu& sortie, Cellules cellules) {
+  return std::make_unique<TLecteurHtml>(sortie, cellules);
 }
 
 std::string EchappeHtml(std::string_view texte) {
@@ -141,7 +154,7 @@ std::string EchappeHtml(std::string_view texte) {
 
 std::string TableauHtml(const Tableau& tableau) {
   TSortieRendu sortie;
-  Parcourt(tableau, *rendu::LecteurHtml(sortie));
+  Parcourt(tableau, *rendu::LecteurHtml(sortie, rendu::Cellules::Quelconques));
   return std::move(sortie.texte);
 }
 

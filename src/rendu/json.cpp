@@ -49,10 +49,11 @@ std::size_t DebutValide(std::string_view s, std::size_t i, std::size_t& attendu)
 // A JSON string: ", \ and control characters below U+0020 escaped as the
 // shortest form JSON allows, anything else as UTF-8; a broken character
 // (its well-formed start) becomes one U+FFFD.
+constexpr rendu::Speciaux SpeciauxJson("\"\\");
+
 void AjouteChaine(std::string& r, std::string_view s) {
   r += '"';
-  static constexpr rendu::Speciaux Json("\"\\");
-  if (rendu::TelQuel(s, Json)) {
+  if (rendu::TelQuel(s, SpeciauxJson)) {
     r += s;
     r += '"';
     return;
@@ -113,9 +114,11 @@ void Libelle(std::string& r, std::string_view cle, std::string_view libelle, int
 // element and closes with the next piece above it.
 class TLecteurJson : public TLecteurTableau {
  public:
-  explicit TLecteurJson(TSortieRendu& sortie) : sortie_(sortie), r_(sortie.texte) {}
+  TLecteurJson(TSortieRendu& sortie, rendu::Cellules cellules)
+      : sortie_(sortie), r_(sortie.texte), cellules_(cellules) {}
 
   void Debut(const Tableau& t) override {
+    tellesQuelles_ = rendu::CellulesTellesQuelles(t, cellules_, SpeciauxJson);
     r_ += '{';
     Cle(r_, "verbe");
     AjouteChaine(r_, t.verbe);
@@ -165,6 +168,12 @@ class TLecteurJson : public TLecteurTableau {
       ChaineOuNull(r_, "personne",
                    personnel_ ? Personnes[static_cast<std::size_t>(c.personne)] : "", !personnel_);
       r_ += ',';
+      if (tellesQuelles_ && c.existe) {
+        r_ += "\"forme\":\"";
+        r_ += c.forme;
+        r_ += "\"}";
+        continue;
+      }
       ChaineOuNull(r_, "forme", c.forme, !c.existe);
       r_ += '}';
     }
@@ -178,6 +187,8 @@ class TLecteurJson : public TLecteurTableau {
  private:
   TSortieRendu& sortie_;
   std::string& r_;
+  rendu::Cellules cellules_;
+  bool tellesQuelles_ = false;
   bool connu_ = false;
   bool personnel_ = true;
   int voix_ = 0, modes_ = 0, temps_ = 0;
@@ -185,13 +196,13 @@ class TLecteurJson : public TLecteurTableau {
 
 }  // namespace
 
-std::unique_ptr<TLecteurTableau> rendu::LecteurJson(TSortieRendu& sortie) {
-  return std::make_unique<TLecteurJson>(sortie);
+std::unique_ptr<TLecteurTableau> rendu::LecteurJson(TSortieRendu& sortie, Cellules cellules) {
+  return std::make_unique<TLecteurJson>(sortie, cellules);
 }
 
 std::string TableauJson(const Tableau& t) {
   TSortieRendu sortie;
-  Parcourt(t, *rendu::LecteurJson(sortie));
+  Parcourt(t, *rendu::LecteurJson(sortie, rendu::Cellules::Quelconques));
   return std::move(sortie.texte);
 }
 

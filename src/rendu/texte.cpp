@@ -28,38 +28,56 @@ void LigneTexte(std::string& r, std::string_view gauche, std::string_view droite
   r += '\n';
 }
 
+constexpr rendu::Speciaux SpeciauxTexte("");
+
+// The cell `k` of a column as shown, written in `tampon` when it needs
+// escapes; empty below its last cell.
+std::string_view Cellule(const TempsTableau* temps, std::size_t k, bool telleQuelle,
+                         std::string& tampon) {
+  if (temps == nullptr || k >= temps->cases.size()) return {};
+  const std::string_view s = Affichage(temps->cases[k]);
+  if (telleQuelle) return s;
+  tampon.clear();
+  rendu::AjouteVisible(tampon, s, false);
+  return tampon;
+}
+
 // The widest text of the left-hand columns: the tenses in even places.
 class TLecteurLargeur : public TLecteurTableau {
  public:
-  explicit TLecteurLargeur(std::size_t& largeur) : largeur_(largeur) {}
-  void Debut(const Tableau&) override { largeur_ = 0; }
+  TLecteurLargeur(std::size_t& largeur, rendu::Cellules cellules)
+      : largeur_(largeur), cellules_(cellules) {}
+  void Debut(const Tableau& t) override {
+    largeur_ = 0;
+    tellesQuelles_ = rendu::CellulesTellesQuelles(t, cellules_, SpeciauxTexte);
+  }
   void DebutVoix(const VoixTableau&) override {}
   void DebutMode(const ModeTableau&) override { rang_ = 0; }
   void Temps(const TempsTableau& t) override {
     if (rang_++ % 2 != 0) return;
     largeur_ = std::max(largeur_, Longueur(t.titre));
-    for (const CaseTableau& c : t.cases) {
-      largeur_ = std::max(largeur_, Longueur(Visible(Affichage(c))));
+    for (std::size_t k = 0; k < t.cases.size(); ++k) {
+      largeur_ = std::max(largeur_, Longueur(Cellule(&t, k, tellesQuelles_, tampon_)));
     }
   }
 
  private:
   std::size_t& largeur_;
   std::size_t rang_ = 0;
+  rendu::Cellules cellules_;
+  bool tellesQuelles_ = false;
+  std::string tampon_;
 };
-
-// The cell `k` of a column as shown; empty below its last cell.
-std::string Cellule(const TempsTableau* temps, std::size_t k) {
-  return temps != nullptr && k < temps->cases.size() ? Visible(Affichage(temps->cases[k])) : "";
-}
 
 // Two tenses side by side: their titles, then their cells row by row.
 void PaireTemps(std::string& r, const TempsTableau& gauche, const TempsTableau* droite,
-                std::size_t largeur) {
+                std::size_t largeur, bool tellesQuelles) {
   LigneTexte(r, Majuscule(gauche.titre), droite ? Majuscule(droite->titre) : "", largeur);
   const std::size_t lignes = std::max(gauche.cases.size(), droite ? droite->cases.size() : 0);
+  std::string a, b;
   for (std::size_t k = 0; k < lignes; ++k) {
-    LigneTexte(r, Cellule(&gauche, k), Cellule(droite, k), largeur);
+    LigneTexte(r, Cellule(&gauche, k, tellesQuelles, a), Cellule(droite, k, tellesQuelles, b),
+               largeur);
   }
 }
 
@@ -67,10 +85,11 @@ void PaireTemps(std::string& r, const TempsTableau& gauche, const TempsTableau* 
 // right-hand neighbour.
 class TLecteurTexte : public TLecteurTableau {
  public:
-  TLecteurTexte(TSortieRendu& sortie, std::size_t largeur)
-      : sortie_(sortie), r_(sortie.texte), largeur_(largeur) {}
+  TLecteurTexte(TSortieRendu& sortie, std::size_t largeur, rendu::Cellules cellules)
+      : sortie_(sortie), r_(sortie.texte), largeur_(largeur), cellules_(cellules) {}
 
   void Debut(const Tableau& t) override {
+    tellesQuelles_ = rendu::CellulesTellesQuelles(t, cellules_, SpeciauxTexte);
     if (!t.connu) {
       r_ += Visible(MessageInconnu(t.verbe));
       r_ += '\n';
@@ -114,32 +133,35 @@ class TLecteurTexte : public TLecteurTableau {
  private:
   void Paire(const TempsTableau* droite) {
     if (rang_ > 2) r_ += "\n";
-    PaireTemps(r_, *gauche_, droite, largeur_);
+    PaireTemps(r_, *gauche_, droite, largeur_, tellesQuelles_);
     gauche_.reset();
     sortie_.Vide();
   }
   TSortieRendu& sortie_;
   std::string& r_;
   std::size_t largeur_;
+  rendu::Cellules cellules_;
+  bool tellesQuelles_ = false;
   std::size_t rang_ = 0;
   std::optional<TempsTableau> gauche_;
 };
 
 }  // namespace
 
-std::unique_ptr<TLecteurTableau> rendu::LecteurLargeur(std::size_t& largeur) {
-  return std::make_unique<TLecteurLargeur>(largeur);
+std::unique_ptr<TLecteurTableau> rendu::LecteurLargeur(std::size_t& largeur, Cellules cellules) {
+  return std::make_unique<TLecteurLargeur>(largeur, cellules);
 }
 
-std::unique_ptr<TLecteurTableau> rendu::LecteurTexte(TSortieRendu& sortie, std::size_t largeur) {
-  return std::make_unique<TLecteurTexte>(sortie, largeur);
+std::unique_ptr<TLecteurTableau> rendu::LecteurTexte(TSortieRendu& sortie, std::size_t largeur,
+                                                     Cellules cellules) {
+  return std::make_unique<TLecteurTexte>(sortie, largeur, cellules);
 }
 
 std::string TableauTexte(const Tableau& tableau) {
   std::size_t largeur = 0;
-  Parcourt(tableau, *rendu::LecteurLargeur(largeur));
+  Parcourt(tableau, *rendu::LecteurLargeur(largeur, rendu::Cellules::Quelconques));
   TSortieRendu sortie;
-  Parcourt(tableau, *rendu::LecteurTexte(sortie, largeur));
+  Parcourt(tableau, *rendu::LecteurTexte(sortie, largeur, rendu::Cellules::Quelconques));
   return std::move(sortie.texte);
 }
 

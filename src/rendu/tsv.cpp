@@ -17,9 +17,12 @@ namespace {
 // One line per cell, written tense by tense.
 class TLecteurTsv : public TLecteurTableau {
  public:
-  explicit TLecteurTsv(TSortieRendu& sortie) : sortie_(sortie), r_(sortie.texte) {}
+  TLecteurTsv(TSortieRendu& sortie, Cellules cellules)
+      : sortie_(sortie), r_(sortie.texte), cellules_(cellules) {}
 
   void Debut(const Tableau& t) override {
+    static constexpr Speciaux Tsv("\\");
+    tellesQuelles_ = CellulesTellesQuelles(t, cellules_, Tsv);
     // The first three fields are the same on every line of the table.
     for (const std::string_view champ :
          {std::string_view(t.verbe), std::string_view(t.auxiliaire), t.modele}) {
@@ -45,9 +48,14 @@ class TLecteurTsv : public TLecteurTableau {
     }
     for (const CaseTableau& c : t.cases) {
       r_ += milieu_;
-      AjouteVisible(r_, personnel_ ? Personnes[static_cast<std::size_t>(c.personne)] : "", true);
+      // The persons' labels are plain words.
+      if (personnel_) r_ += Personnes[static_cast<std::size_t>(c.personne)];
       r_ += '\t';
-      AjouteVisible(r_, Affichage(c), true);
+      if (tellesQuelles_) {
+        r_ += Affichage(c);
+      } else {
+        AjouteVisible(r_, Affichage(c), true);
+      }
       r_ += '\n';
     }
     sortie_.Vide();
@@ -69,19 +77,21 @@ class TLecteurTsv : public TLecteurTableau {
   std::string debut_, milieu_;
   std::string_view voix_, mode_;
   bool personnel_ = true;
+  Cellules cellules_;
+  bool tellesQuelles_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<TLecteurTableau> LecteurTsv(TSortieRendu& sortie) {
-  return std::make_unique<TLecteurTsv>(sortie);
+std::unique_ptr<TLecteurTableau> LecteurTsv(TSortieRendu& sortie, Cellules cellules) {
+  return std::make_unique<TLecteurTsv>(sortie, cellules);
 }
 
 }  // namespace rendu
 
 std::string TableauTsv(const Tableau& tableau) {
   TSortieRendu sortie;
-  Parcourt(tableau, *rendu::LecteurTsv(sortie));
+  Parcourt(tableau, *rendu::LecteurTsv(sortie, rendu::Cellules::Quelconques));
   return std::move(sortie.texte);
 }
 
