@@ -2,6 +2,7 @@
 // The choice of a verb class from the infinitive as typed.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ class TVerbe;
 using AvecClasse = void (*)(std::string_view verbe, void (*f)(const TVerbe& objet, void* contexte),
                             void* contexte);
 
+// Makes a verb object of a class for `verbe`, to keep: a classified verb
+// answers many requests with it.
+using FabriqueClasse = std::unique_ptr<TVerbe> (*)(std::string_view verbe);
+
 // One test of the classification. It matches when the infinitive is one of
 // the blank-separated words of `est`, ends with one of those of `finit`, or,
 // when `liste` is set, is a word of VerbesGrave.
@@ -35,6 +40,7 @@ struct RegleClasse {
   std::string_view modele;
   FlecheClasse fleche;
   AvecClasse avec;
+  FabriqueClasse fabrique;
 };
 
 // The tests in their order; the first that matches decides.

@@ -210,9 +210,9 @@ Resultat TVerbe::Compose(const Requete& requete, const ContexteFlexion* contexte
     r.texte = Marque(r.issue);
   }
   if (pronom) {
-    r.texte = AvecPronoms(requete.personne, r.texte, pronominal);
+    MetPronoms(requete.personne, r.texte, pronominal);
   } else if (participeReflechi) {
-    r.texte = Elider("se", r.texte);
+    EliderDevant("se", r.texte);
   }
   return r;
 }
@@ -308,14 +308,17 @@ std::string TVerbe::FormeComposee(const ContexteFlexion& contexte, bool passif, 
                                   int mode) const {
   if (!contexte.aParticipe) return {};
   const bool etre = passif || contexte.auxiliaire == "être";
+  // Room for the pronouns that may come in front ("nous nous "), so that
+  // they take no second allocation.
+  constexpr std::size_t Pronoms = 12;
   std::string r;
   if (const std::string* fige = AuxiliaireFige(etre, p, temps, mode)) {
-    r.reserve(fige->size() + contexte.participe.size() + 2);
+    r.reserve(fige->size() + contexte.participe.size() + 2 + Pronoms);
     r.append(*fige);
   } else {
     r = FlechirAuxiliaire(etre ? "être" : contexte.auxiliaire,
                           Requete{p, temps, mode, Requete::Actif, false});
-    r.reserve(r.size() + contexte.participe.size() + 2);
+    r.reserve(r.size() + contexte.participe.size() + 2 + Pronoms);
   }
   r.push_back(' ');
   r.append(contexte.participe);
@@ -332,6 +335,18 @@ std::string_view TVerbe::AuxiliaireDesTempsComposes() const { return AuxiliaireC
 std::string TVerbe::Elider(std::string_view mot, std::string_view forme) {
   std::string r;
   r.reserve(mot.size() + 1 + forme.size());
+  Devant(r, mot, forme);
+  r.append(forme);
+  return r;
+}
+
+std::string TVerbe::AvecPronoms(int p, std::string_view forme, bool pronominal) {
+  std::string r(forme);
+  MetPronoms(p, r, pronominal);
+  return r;
+}
+
+void TVerbe::Devant(std::string& r, std::string_view mot, std::string_view forme) {
   // The pronouns are ASCII: their last letter is their last byte.
   const bool ascii = !mot.empty() && static_cast<unsigned char>(mot.back()) < 0x80;
   const bool finitParE = ascii ? mot.back() == 'e' : DerniereLettre(mot) == U'e';
@@ -346,17 +361,24 @@ std::string TVerbe::Elider(std::string_view mot, std::string_view forme) {
     r.append(mot);
     r.push_back(' ');
   }
-  r.append(forme);
-  return r;
 }
 
-std::string TVerbe::AvecPronoms(int p, std::string_view forme, bool pronominal) {
+void TVerbe::EliderDevant(std::string_view mot, std::string& forme) {
+  std::string devant;
+  Devant(devant, mot, forme);
+  forme.insert(0, devant);
+}
+
+void TVerbe::MetPronoms(int p, std::string& forme, bool pronominal) {
   const std::string_view sujet = p >= Requete::AucunePersonne && p <= Requete::Ils
                                      ? Personnes[static_cast<std::size_t>(p)]
                                      : "";
   // PronomsReflechis holds persons 1..6: person 0 gets the blank label alone.
-  if (!pronominal || p < Requete::Je || p > Requete::Ils) return Elider(sujet, forme);
-  return Elider(ParPersonne(SujetsEtReflechis, p), forme);
+  if (!pronominal || p < Requete::Je || p > Requete::Ils) {
+    EliderDevant(sujet, forme);
+  } else {
+    EliderDevant(ParPersonne(SujetsEtReflechis, p), forme);
+  }
 }
 
 }  // namespace morvello

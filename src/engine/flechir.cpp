@@ -28,7 +28,15 @@ std::string Flechir(std::string_view verbe, const Requete& requete) {
   return Fleche(verbe, Classe(verbe), requete).texte;
 }
 
-VerbeClasse::VerbeClasse(std::string_view verbe) : verbe_(verbe), regle_(Classe(verbe)) {}
+struct VerbeClasse::Objet {
+  explicit Objet(std::unique_ptr<TVerbe> v) : verbe(std::move(v)), contexte(verbe->Contexte()) {}
+  std::unique_ptr<TVerbe> verbe;
+  ContexteFlexion contexte;
+};
+
+VerbeClasse::VerbeClasse(std::string_view verbe) : verbe_(verbe), regle_(Classe(verbe)) {
+  if (regle_ != nullptr) objet_ = std::make_shared<const Objet>(regle_->fabrique(verbe_));
+}
 
 std::string_view VerbeClasse::Modele() const {
   return regle_ ? regle_->modele : std::string_view();
@@ -39,7 +47,8 @@ bool VerbeClasse::Pronominal() const { return EstPronominal(verbe_); }
 std::string_view VerbeClasse::Auxiliaire() const { return AuxiliaireCompose(verbe_); }
 
 Resultat VerbeClasse::Fleche(const Requete& requete) const {
-  return morvello::Fleche(verbe_, regle_, requete);
+  if (objet_ == nullptr) return {Issue::SansRegle, "?"};
+  return objet_->verbe->Fleche(requete, objet_->contexte);
 }
 
 std::string VerbeClasse::Flechir(const Requete& requete) const { return Fleche(requete).texte; }

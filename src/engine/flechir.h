@@ -3,6 +3,7 @@
 // request, and VerbeClasse, a verb classified once that answers many.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,10 +25,14 @@ std::string Flechir(std::string_view verbe, int personne, int temps, int mode, i
 std::string Flechir(std::string_view verbe, const Requete& requete);
 
 struct RegleClasse;
+class TVerbe;
+struct ContexteFlexion;
 
 // An infinitive as typed, checked and classified once, that answers any
 // number of requests: Flechir(requete) is what morvello::Flechir answers for
-// the same text and request, without classifying again.
+// the same text and request, without classifying again. Its verb object and
+// what the compound forms share (the participle, the auxiliary) are made
+// once; copies share them.
 class VerbeClasse {
  public:
   explicit VerbeClasse(std::string_view verbe);
@@ -51,8 +56,10 @@ class VerbeClasse {
   std::string Flechir(const Requete& requete) const;
 
  private:
+  struct Objet;
   std::string verbe_;
   const RegleClasse* regle_ = nullptr;
+  std::shared_ptr<const Objet> objet_;  // null when the verb is not known
 };
 
 }  // namespace morvello

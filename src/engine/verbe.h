@@ -157,6 +157,11 @@ class TVerbe {
   // Passive forms exist for the verbs conjugated with "avoir" that have a
   // past participle.
   bool APassif() const;
+  // Appends `mot` as Elider puts it in front of `forme`: "j'", "je ".
+  static void Devant(std::string& r, std::string_view mot, std::string_view forme);
+  // Elider and AvecPronoms, in place.
+  static void EliderDevant(std::string_view mot, std::string& forme);
+  static void MetPronoms(int p, std::string& forme, bool pronominal);
 };
 
 }  // namespace morvello
