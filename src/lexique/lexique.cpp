@@ -242,40 +242,53 @@ struct Lecture {
   std::vector<std::tuple<int, int, int>> requetes;  // person, tense, mood
 };
 
+// Adds the tense and mood, or the person, that the code of a "po:" field
+// names ("ipre", "3sg") to `temps` or `personnes`.
+void LitCode(std::string_view code, std::vector<std::pair<int, int>>& temps,
+             std::vector<int>& personnes) {
+  // "3pl!": the third person plural that takes "-t-" when inverted.
+  if (code.ends_with('!')) code.remove_suffix(1);
+  for (const EtiquetteTemps& e : EtiquettesTemps) {
+    if (e.code == code) temps.emplace_back(e.temps, e.mode);
+  }
+  for (std::size_t p = 0; p < EtiquettesPersonne.size(); ++p) {
+    if (EtiquettesPersonne[p] == code) personnes.push_back(static_cast<int>(p + 1));
+  }
+}
+
+// One line of Hunspell's analysis as a verb and its requests; no requests
+// when the line is not a verb form.
+Lecture LitAnalyse(const std::string& ligne) {
+  std::istringstream mots(ligne);
+  std::string mot;
+  Lecture l;
+  bool verbe = false;
+  std::vector<std::pair<int, int>> temps;
+  std::vector<int> personnes;
+  while (mots >> mot) {
+    if (mot.starts_with("st:")) {
+      l.verbe = mot.substr(3);
+    } else if (mot.starts_with("po:v")) {
+      verbe = true;
+    } else if (mot.starts_with("po:")) {
+      LitCode(std::string_view(mot).substr(3), temps, personnes);
+    }
+  }
+  if (!verbe || l.verbe.empty()) return l;
+  for (auto [t, m] : temps) {
+    if (m >= Requete::Infinitif) {
+      l.requetes.emplace_back(1, t, m);
+    } else {
+      for (int p : personnes) l.requetes.emplace_back(p, t, m);
+    }
+  }
+  return l;
+}
+
 std::vector<Lecture> Lectures(const std::vector<std::string>& analyses) {
   std::vector<Lecture> r;
   for (const std::string& ligne : analyses) {
-    std::istringstream mots(ligne);
-    std::string mot;
-    Lecture l;
-    bool verbe = false;
-    std::vector<std::pair<int, int>> temps;
-    std::vector<int> personnes;
-    while (mots >> mot) {
-      if (mot.starts_with("st:")) {
-        l.verbe = mot.substr(3);
-      } else if (mot.starts_with("po:v")) {
-        verbe = true;
-      } else if (mot.starts_with("po:")) {
-        std::string_view code = std::string_view(mot).substr(3);
-        // "3pl!": the third person plural that takes "-t-" when inverted.
-        if (code.ends_with('!')) code.remove_suffix(1);
-        for (const EtiquetteTemps& e : EtiquettesTemps) {
-          if (e.code == code) temps.emplace_back(e.temps, e.mode);
-        }
-        for (std::size_t p = 0; p < EtiquettesPersonne.size(); ++p) {
-          if (EtiquettesPersonne[p] == code) personnes.push_back(static_cast<int>(p + 1));
-        }
-      }
-    }
-    if (!verbe || l.verbe.empty()) continue;
-    for (auto [t, m] : temps) {
-      if (m >= Requete::Infinitif) {
-        l.requetes.emplace_back(1, t, m);
-      } else {
-        for (int p : personnes) l.requetes.emplace_back(p, t, m);
-      }
-    }
+    Lecture l = LitAnalyse(ligne);
     if (!l.requetes.empty()) r.push_back(std::move(l));
   }
   return r;
