@@ -395,152 +395,189 @@ std::string Lexique::CheminParDefaut() {
   return "/usr/share/hunspell/fr_FR";
 }
 
+namespace {
+
+// The error for `fichier`, with the advice on the package to install.
+ErreurLexique Erreur(std::string_view quoi, const std::string& fichier) {
+  return ErreurLexique{std::string(quoi) + " : " + fichier + " (installez le paquet " +
+                       std::string(Lexique::Paquet) +
+                       ", ou indiquez un autre dictionnaire, chemin sans extension, par "
+                       "--dictionnaire ou MORVELLO_DICTIONNAIRE)"};
+}
+
+// Reads the whole of `fichier` into `texte`; the error when it cannot.
+std::optional<ErreurLexique> LitFichier(const std::string& fichier, std::string& texte) {
+  std::ifstream f(fichier, std::ios::binary);
+  if (!f) return Erreur("Dictionnaire introuvable ou illisible", fichier);
+  std::ostringstream tout;
+  tout << f.rdbuf();
+  if (f.bad()) return Erreur("Dictionnaire illisible", fichier);
+  texte = std::move(tout).str();
+  return std::nullopt;
+}
+
+// Whether the .dic begins with its number of words: one to nine digits.
+bool NombreEnTete(std::string_view texteDic) {
+  std::size_t k = 0;
+  while (k < texteDic.size() && texteDic[k] >= '0' && texteDic[k] <= '9') ++k;
+  return k != 0 && k <= 9;
+}
+
+// Whether a .dic line lists a conjugated form whole ("ci-gît ... is:ipre"),
+// which is no infinitive.
+bool FormeEntiere(const std::string& ligne) {
+  for (const EtiquetteTemps& e : EtiquettesTemps) {
+    if (e.mode != Requete::Infinitif && (ligne.find("is:" + std::string(e.code)) != ligne.npos ||
+                                         ligne.find("po:" + std::string(e.code)) != ligne.npos)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The infinitive of a .dic line and the nine positions of its tag; nullopt
+// for a line that gives no verb infinitive.
+std::optional<std::pair<std::string, std::string>> LigneVerbe(const std::string& ligne) {
+  const std::size_t tag = ligne.find(" po:v");
+  if (tag == std::string::npos || !EstUtf8(ligne) || FormeEntiere(ligne)) return std::nullopt;
+  std::string mot = ligne.substr(0, ligne.find_first_of("/ \t"));
+  std::string e = ligne.substr(tag + 5, 9);
+  if (mot.empty() || mot.size() > MotMax || e.size() != 9 || e[0] < '0' || e[0] > '3') {
+    return std::nullopt;
+  }
+  return std::pair{std::move(mot), std::move(e)};
+}
+
+// Adds the uses that the tag positions `e` state to those of `v`;
+// `nouveau` for the first line of the verb.
+void AjouteEmplois(VerbeLexique& v, std::string_view e, bool nouveau) {
+  const auto a = [&](std::size_t i, std::string_view lettres) {
+    return lettres.find(e[i]) != std::string_view::npos;
+  };
+  v.intransitif |= a(2, "ix");
+  v.transitifDirect |= a(3, "tx");
+  v.transitifIndirect |= a(4, "nx");
+  v.impersonnel |= a(6, "mx");
+  const Pronominal p = a(5, "pr")    ? Pronominal::Seulement
+                       : a(5, "qex") ? Pronominal::Possible
+                                     : Pronominal::Jamais;
+  if (nouveau || p == Pronominal::Possible ||
+      (p == Pronominal::Seulement && v.pronominal == Pronominal::Jamais)) {
+    v.pronominal = p;
+  }
+  v.etre |= e[7] == 'e';
+  v.avoir |= e[8] == 'a';
+}
+
+// The key of a form in the index, without the reflexive pronoun that the
+// participles keep ("s'amusant" is indexed as "amusant").
+std::string CleIndex(const std::string& forme) {
+  std::string n = Normalise(forme);
+  for (std::string_view prefixe : {"se ", "s'"}) {
+    if (n.starts_with(prefixe) && n.size() > prefixe.size()) return n.substr(prefixe.size());
+  }
+  return n;
+}
+
+}  // namespace
+
 std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin) {
   const auto debut = Horloge::now();
   Lexique lex;
   lex.chemin_ = chemin.empty() ? CheminParDefaut() : std::string(chemin);
   const std::string aff = lex.chemin_ + ".aff", dic = lex.chemin_ + ".dic";
-  const std::string conseil =
-      " (installez le paquet " + std::string(Paquet) +
-      ", ou indiquez un autre dictionnaire, chemin sans extension, par --dictionnaire ou "
-      "MORVELLO_DICTIONNAIRE)";
-  const auto erreur = [&](std::string_view quoi, const std::string& fichier) {
-    return ErreurLexique{std::string(quoi) + " : " + fichier + conseil};
-  };
-
   std::string texteAff, texteDic;
-  for (auto [fichier, texte] : {std::pair{&aff, &texteAff}, std::pair{&dic, &texteDic}}) {
-    std::ifstream f(*fichier, std::ios::binary);
-    if (!f) return erreur("Dictionnaire introuvable ou illisible", *fichier);
-    std::ostringstream tout;
-    tout << f.rdbuf();
-    if (f.bad()) return erreur("Dictionnaire illisible", *fichier);
-    *texte = std::move(tout).str();
-  }
+  if (auto e = LitFichier(aff, texteAff)) return *std::move(e);
+  if (auto e = LitFichier(dic, texteDic)) return *std::move(e);
   if (texteAff.find("SET UTF-8") == std::string::npos) {
-    return erreur("Dictionnaire corrompu ou non UTF-8 (pas de « SET UTF-8 »)", aff);
+    return Erreur("Dictionnaire corrompu ou non UTF-8 (pas de « SET UTF-8 »)", aff);
   }
-  {
-    std::size_t k = 0;
-    while (k < texteDic.size() && texteDic[k] >= '0' && texteDic[k] <= '9') ++k;
-    if (k == 0 || k > 9)
-      return erreur("Dictionnaire corrompu (pas de nombre de mots en tête)", dic);
+  if (!NombreEnTete(texteDic)) {
+    return Erreur("Dictionnaire corrompu (pas de nombre de mots en tête)", dic);
   }
+  lex.LitVerbes(texteDic);
+  if (lex.verbes_.empty()) {
+    return Erreur("Dictionnaire corrompu ou sans étiquettes de verbes (« po:v »)", dic);
+  }
+  for (VerbeLexique& v : lex.verbes_) v.modele = VerbeClasse(v.infinitif).Modele();
+  if (!lex.TrouveAuxiliaires()) return Erreur("Dictionnaire sans les verbes être et avoir", dic);
+  if (!lex.OuvreHunspell(aff, dic)) {
+    return Erreur("Dictionnaire corrompu (Hunspell ne le lit pas)", dic);
+  }
+  lex.ClassePlis();
+  lex.mesures_.chargement = Secondes(debut);
 
-  auto& rangs = lex.rangs_;
+  const auto debutIndex = Horloge::now();
+  lex.Indexe();
+  lex.mesures_.index = Secondes(debutIndex);
+  lex.mesures_.formes = lex.debutsFormes_.size() - 1;
+  lex.mesures_.entrees = lex.codes_.size();
+  return lex;
+}
+
+// Reads the verb infinitives of the .dic, after its first line (the number
+// of words), into verbes_ and rangs_.
+void Lexique::LitVerbes(const std::string& texteDic) {
   std::istringstream lignes(texteDic);
   std::string ligne;
   std::getline(lignes, ligne);
   while (std::getline(lignes, ligne)) {
-    const std::size_t tag = ligne.find(" po:v");
-    if (tag == std::string::npos || !EstUtf8(ligne)) continue;
-    // Conjugated forms listed whole ("ci-gît ... is:ipre") are no infinitives.
-    bool forme = false;
-    for (const EtiquetteTemps& e : EtiquettesTemps) {
-      if (e.mode != Requete::Infinitif && (ligne.find("is:" + std::string(e.code)) != ligne.npos ||
-                                           ligne.find("po:" + std::string(e.code)) != ligne.npos)) {
-        forme = true;
-      }
-    }
-    const std::string mot = ligne.substr(0, ligne.find_first_of("/ \t"));
-    const std::string e = ligne.substr(tag + 5, 9);
-    if (forme || mot.empty() || mot.size() > MotMax || e.size() != 9 || e[0] < '0' || e[0] > '3') {
-      continue;
-    }
-    auto [it, nouveau] = rangs.try_emplace(mot, static_cast<std::uint32_t>(lex.verbes_.size()));
+    auto lue = LigneVerbe(ligne);
+    if (!lue) continue;
+    const auto& [mot, e] = *lue;
+    auto [it, nouveau] = rangs_.try_emplace(mot, static_cast<std::uint32_t>(verbes_.size()));
     if (nouveau) {
       VerbeLexique v;
       v.infinitif = mot;
       v.etiquette = e;
       v.groupe = e[0] - '0';
-      lex.verbes_.push_back(std::move(v));
+      verbes_.push_back(std::move(v));
     }
     // A verb listed twice has the uses of both lines.
-    VerbeLexique& v = lex.verbes_[it->second];
-    const auto a = [&](std::size_t i, std::string_view lettres) {
-      return lettres.find(e[i]) != std::string_view::npos;
-    };
-    v.intransitif |= a(2, "ix");
-    v.transitifDirect |= a(3, "tx");
-    v.transitifIndirect |= a(4, "nx");
-    v.impersonnel |= a(6, "mx");
-    const Pronominal p = a(5, "pr")    ? Pronominal::Seulement
-                         : a(5, "qex") ? Pronominal::Possible
-                                       : Pronominal::Jamais;
-    if (nouveau || p == Pronominal::Possible ||
-        (p == Pronominal::Seulement && v.pronominal == Pronominal::Jamais)) {
-      v.pronominal = p;
-    }
-    v.etre |= e[7] == 'e';
-    v.avoir |= e[8] == 'a';
+    AjouteEmplois(verbes_[it->second], e, nouveau);
   }
-  if (lex.verbes_.empty()) {
-    return erreur("Dictionnaire corrompu ou sans étiquettes de verbes (« po:v »)", dic);
-  }
-  for (VerbeLexique& v : lex.verbes_) v.modele = VerbeClasse(v.infinitif).Modele();
-  const auto trouve = [&](const char* verbe) -> std::optional<std::uint32_t> {
-    const auto it = rangs.find(verbe);
-    if (it == rangs.end()) return std::nullopt;
-    return it->second;
-  };
-  const auto etre = trouve("être"), avoir = trouve("avoir");
-  if (!etre || !avoir) return erreur("Dictionnaire sans les verbes être et avoir", dic);
-  lex.etre_ = *etre;
-  lex.avoir_ = *avoir;
+}
 
-  lex.hunspell_ = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
-  if (lex.hunspell_->get_dict_encoding() != "UTF-8" || !lex.hunspell_->spell(std::string("être")) ||
-      lex.Analyse("aimer").empty()) {
-    return erreur("Dictionnaire corrompu (Hunspell ne le lit pas)", dic);
-  }
+// Finds être and avoir among the verbs; false when one is missing.
+bool Lexique::TrouveAuxiliaires() {
+  const auto etre = rangs_.find("être"), avoir = rangs_.find("avoir");
+  if (etre == rangs_.end() || avoir == rangs_.end()) return false;
+  etre_ = etre->second;
+  avoir_ = avoir->second;
+  return true;
+}
 
-  lex.plis_.reserve(lex.verbes_.size());
-  for (const VerbeLexique& v : lex.verbes_) lex.plis_.push_back(Plie(v.infinitif));
-  lex.ordrePlis_.resize(lex.verbes_.size());
-  for (std::uint32_t i = 0; i < lex.ordrePlis_.size(); ++i) lex.ordrePlis_[i] = i;
-  std::sort(lex.ordrePlis_.begin(), lex.ordrePlis_.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return std::tie(lex.plis_[a], lex.verbes_[a].infinitif) <
-           std::tie(lex.plis_[b], lex.verbes_[b].infinitif);
+// Opens the dictionary with Hunspell; false when Hunspell does not read it
+// as a French UTF-8 dictionary.
+bool Lexique::OuvreHunspell(const std::string& aff, const std::string& dic) {
+  hunspell_ = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+  return hunspell_->get_dict_encoding() == "UTF-8" && hunspell_->spell(std::string("être")) &&
+         !Analyse("aimer").empty();
+}
+
+// Each verb folded (plis_), and the verbs sorted by it (ordrePlis_).
+void Lexique::ClassePlis() {
+  plis_.reserve(verbes_.size());
+  for (const VerbeLexique& v : verbes_) plis_.push_back(Plie(v.infinitif));
+  ordrePlis_.resize(verbes_.size());
+  for (std::uint32_t i = 0; i < ordrePlis_.size(); ++i) ordrePlis_[i] = i;
+  std::sort(ordrePlis_.begin(), ordrePlis_.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return std::tie(plis_[a], verbes_[a].infinitif) < std::tie(plis_[b], verbes_[b].infinitif);
   });
-  lex.mesures_.chargement = Secondes(debut);
+}
 
-  // The index: every simple form of every verb, and its past participle
-  // (singular and plural), from the rules.
-  const auto debutIndex = Horloge::now();
-  std::vector<std::pair<std::string, Code>> tout;
-  tout.reserve(lex.verbes_.size() * (Simples.size() + 2));
-  // A key without the reflexive pronoun that the participles keep
-  // ("s'amusant" is indexed as "amusant").
-  const auto cle = [](const std::string& forme) {
-    std::string n = Normalise(forme);
-    for (std::string_view prefixe : {"se ", "s'"}) {
-      if (n.starts_with(prefixe) && n.size() > prefixe.size()) return n.substr(prefixe.size());
-    }
-    return n;
-  };
-  const auto indexe = [&](const VerbeClasse& vc, std::uint32_t i) {
-    for (const Simple& s : Simples) {
-      const std::string f = vc.Flechir(Requete{s.personne, s.temps, s.mode, Requete::Actif, false});
-      if (!Marqueur(f)) tout.emplace_back(cle(f), Code{i, s.personne, s.temps, s.mode, 0});
-    }
-    for (int p : {1, 4}) {
-      const std::string f =
-          vc.Flechir(Requete{p, Requete::PasseCompose, Requete::Infinitif, Requete::Actif, false});
-      const std::size_t blanc = f.find(' ');
-      if (Marqueur(f) || blanc == std::string::npos) continue;
-      std::string participe = cle(f.substr(blanc + 1));
-      if (p == 4 && !participe.ends_with('s')) participe += 's';
-      tout.emplace_back(std::move(participe), Code{i, static_cast<std::uint8_t>(p),
-                                                   Requete::PasseCompose, Requete::Participe, 1});
-    }
-  };
-  for (std::uint32_t i = 0; i < lex.verbes_.size(); ++i) {
-    const VerbeLexique& v = lex.verbes_[i];
-    if (const VerbeClasse vc(v.infinitif); vc.Connu()) indexe(vc, i);
+// The index: every simple form of every verb, and its past participle
+// (singular and plural), from the rules.
+void Lexique::Indexe() {
+  std::vector<FormeCode> tout;
+  tout.reserve(verbes_.size() * (Simples.size() + 2));
+  for (std::uint32_t i = 0; i < verbes_.size(); ++i) {
+    const VerbeLexique& v = verbes_[i];
+    if (const VerbeClasse vc(v.infinitif); vc.Connu()) IndexeClasse(vc, i, tout);
     // A reflexive spelling may fall in another class than the bare verb
     // ("se voir", "s'offrir", "se celer"): its own forms too.
     if (v.pronominal != Pronominal::Jamais) {
-      if (const VerbeClasse vc(v.Pronominale()); vc.Connu()) indexe(vc, i);
+      if (const VerbeClasse vc(v.Pronominale()); vc.Connu()) IndexeClasse(vc, i, tout);
     }
   }
   std::sort(tout.begin(), tout.end(), [](const auto& a, const auto& b) {
@@ -555,21 +592,43 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin) {
            a.second.mode == b.second.mode && a.second.participe == b.second.participe;
   };
   tout.erase(std::unique(tout.begin(), tout.end(), memeCode), tout.end());
+  RangeIndex(tout);
+}
+
+// Adds to `tout` the simple forms and the past participles that the rules
+// give in class `vc`, as forms of the verb of rank `verbe`.
+void Lexique::IndexeClasse(const VerbeClasse& vc, std::uint32_t verbe,
+                           std::vector<FormeCode>& tout) {
+  for (const Simple& s : Simples) {
+    const std::string f = vc.Flechir(Requete{s.personne, s.temps, s.mode, Requete::Actif, false});
+    if (!Marqueur(f)) tout.emplace_back(CleIndex(f), Code{verbe, s.personne, s.temps, s.mode, 0});
+  }
+  for (int p : {1, 4}) {
+    const std::string f =
+        vc.Flechir(Requete{p, Requete::PasseCompose, Requete::Infinitif, Requete::Actif, false});
+    const std::size_t blanc = f.find(' ');
+    if (Marqueur(f) || blanc == std::string::npos) continue;
+    std::string participe = CleIndex(f.substr(blanc + 1));
+    if (p == 4 && !participe.ends_with('s')) participe += 's';
+    tout.emplace_back(std::move(participe), Code{verbe, static_cast<std::uint8_t>(p),
+                                                 Requete::PasseCompose, Requete::Participe, 1});
+  }
+}
+
+// Lays out the sorted forms of `tout`, each once, in formes_, and their
+// codes in codes_.
+void Lexique::RangeIndex(const std::vector<FormeCode>& tout) {
   for (std::size_t k = 0; k < tout.size(); ++k) {
     if (k == 0 || tout[k].first != tout[k - 1].first) {
-      lex.debutsFormes_.push_back(static_cast<std::uint32_t>(lex.formes_.size()));
-      lex.debutsCodes_.push_back(static_cast<std::uint32_t>(lex.codes_.size()));
-      lex.formes_ += tout[k].first;
+      debutsFormes_.push_back(static_cast<std::uint32_t>(formes_.size()));
+      debutsCodes_.push_back(static_cast<std::uint32_t>(codes_.size()));
+      formes_ += tout[k].first;
     }
-    lex.codes_.push_back(tout[k].second);
+    codes_.push_back(tout[k].second);
   }
-  lex.debutsFormes_.push_back(static_cast<std::uint32_t>(lex.formes_.size()));
-  lex.debutsCodes_.push_back(static_cast<std::uint32_t>(lex.codes_.size()));
-  lex.formes_.shrink_to_fit();
-  lex.mesures_.index = Secondes(debutIndex);
-  lex.mesures_.formes = lex.debutsFormes_.size() - 1;
-  lex.mesures_.entrees = lex.codes_.size();
-  return lex;
+  debutsFormes_.push_back(static_cast<std::uint32_t>(formes_.size()));
+  debutsCodes_.push_back(static_cast<std::uint32_t>(codes_.size()));
+  formes_.shrink_to_fit();
 }
 
 std::vector<Lexique::Code> Lexique::Formes(std::string_view forme) const {
