@@ -791,204 +791,76 @@ std::vector<std::string> Lexique::Completions(std::string_view prefixe, std::siz
   return r;
 }
 
-std::vector<ResultatRecherche> Lexique::Cherche(std::string_view texte) const {
-  if (!Acceptable(texte)) return {};
-  const std::string normal = Normalise(texte);
-  const std::vector<std::string> mots = Mots(normal);
-  if (mots.empty() || mots.size() > 6) return {};
+namespace {
 
-  // Hunspell's readings of each word, asked once.
-  std::map<std::string, std::vector<Lecture>, std::less<>> lectures;
-  const auto lis = [&](const std::string& mot) -> const std::vector<Lecture>& {
-    auto it = lectures.find(mot);
-    if (it == lectures.end()) it = lectures.emplace(mot, Lectures(Analyse(mot))).first;
-    return it->second;
-  };
+// The answers of a search, one per verb spelling, voice, mood, tense,
+// person and pronoun.
+using Reponses = std::map<std::tuple<std::string, int, int, int, int, bool>, ResultatRecherche>;
 
-  // A candidate: a verb, a request, whether the dictionary reads the text
-  // so, and the reading of the pronouns it comes from; the rules' check
-  // comes after.
-  struct Candidat {
-    std::uint32_t verbe;
-    Requete requete;
-    bool dictionnaire;
-    std::size_t lecture;
-    bool reflechi;
-  };
-  std::vector<Candidat> candidats;
-  const auto rang = [&](const std::string& verbe) -> std::optional<std::uint32_t> {
-    const VerbeLexique* v = Trouve(verbe);
-    if (v == nullptr) return std::nullopt;
-    return static_cast<std::uint32_t>(v - verbes_.data());
-  };
+// The spellings of `v` to check against the rules: with the reflexive
+// pronoun, elided and not, for a reflexive reading or a verb used only so.
+std::vector<std::string> Graphies(const VerbeLexique& v, bool reflechi) {
+  if (!reflechi && v.pronominal != Pronominal::Seulement) return {v.infinitif};
+  std::vector<std::string> r{v.Pronominale()};
+  if (!r[0].starts_with("se ")) r.push_back("se " + v.infinitif);
+  return r;
+}
 
-  const std::vector<Lecture3> lecturesPronoms = LecturesPronoms(mots);
-  for (std::size_t l = 0; l < lecturesPronoms.size(); ++l) {
-    const Lecture3& lp = lecturesPronoms[l];
-    const auto& m = lp.mots;
-    const bool refl = lp.reflechi != 0;
-    const auto ajoute = [&](std::uint32_t v, int p, int t, int mo, int vo, bool dico) {
-      if (refl && (verbes_[v].pronominal == Pronominal::Jamais || vo == Requete::Passif)) return;
-      if (!PersonneCompatible(lp, p, mo)) return;
-      Requete r{p, t, mo, vo, lp.sujet != 0};
-      candidats.push_back({v, r, dico, l, refl});
-      // The rules give the imperative and the infinitive of a reflexive
-      // verb without any pronoun ("lève", "sois levé", "lever"): such a
-      // text may be the reflexive verb too, which the rules' check decides.
-      if (!refl && lp.sujet == 0 && (mo == Requete::Imperatif || mo == Requete::Infinitif) &&
-          verbes_[v].pronominal == Pronominal::Possible) {
-        candidats.push_back({v, r, false, l, true});
-      }
-    };
-    if (m.size() == 1) {
-      for (const Code& c : Formes(m[0])) {
-        ajoute(c.verbe, c.personne, c.temps, c.mode, Requete::Actif, false);
-      }
-      for (const Lecture& lec : lis(m[0])) {
-        const auto v = rang(lec.verbe);
-        if (!v) continue;
-        for (auto [p, t, mo] : lec.requetes) ajoute(*v, p, t, mo, Requete::Actif, true);
-      }
-    } else if (m.size() == 2 || (m.size() == 3 && m[1] == "été")) {
-      // Compound tenses and the passive: an auxiliary, then a past
-      // participle; "été" between them for the passive of a compound tense.
-      const bool passifCompose = m.size() == 3;
-      const std::string& participe = m.back();
-      struct Auxiliaire {
-        int personne, temps, mode;
-        bool etre, dictionnaire;
-      };
-      std::vector<Auxiliaire> aux;
-      for (const Code& c : Formes(m[0])) {
-        if (c.participe || (c.verbe != avoir_ && c.verbe != etre_)) continue;
-        if (passifCompose && c.verbe != avoir_) continue;
-        aux.push_back({c.personne, c.temps, c.mode, c.verbe == etre_, false});
-      }
-      for (const Lecture& lec : lis(m[0])) {
-        if (lec.verbe != "avoir" && lec.verbe != "être") continue;
-        if (passifCompose && lec.verbe != "avoir") continue;
-        for (auto [p, t, mo] : lec.requetes) {
-          if (t != Requete::PasseCompose) aux.push_back({p, t, mo, lec.verbe == "être", true});
-        }
-      }
-      std::vector<std::pair<std::uint32_t, bool>> verbes;  // verb, read so by the dictionary
-      for (const Code& c : Formes(participe)) {
-        if (c.participe) verbes.emplace_back(c.verbe, false);
-      }
-      for (const Lecture& lec : lis(participe)) {
-        const auto v = rang(lec.verbe);
-        if (!v) continue;
-        for (auto [p, t, mo] : lec.requetes) {
-          if (mo == Requete::Participe && t == Requete::PasseCompose) {
-            verbes.emplace_back(*v, true);
-          }
-        }
-      }
-      for (const Auxiliaire& a : aux) {
-        const auto compose = Compose(a.temps, a.mode);
-        for (auto [v, dicoPart] : verbes) {
-          const VerbeLexique& vl = verbes_[v];
-          const bool dico = a.dictionnaire && dicoPart;
-          // The infinitive and the participle: the singular and the plural.
-          for (int p : {a.personne, a.mode >= Requete::Infinitif ? 4 : 0}) {
-            if (p == 0) continue;
-            if (passifCompose) {
-              if (compose) {
-                ajoute(v, p, compose->first, compose->second, Requete::Passif,
-                       dico && vl.transitifDirect);
-              }
-              continue;
-            }
-            if (compose) {
-              const bool bonAux = a.etre ? vl.etre || refl : !refl && (vl.avoir || !vl.etre);
-              ajoute(v, p, compose->first, compose->second, Requete::Actif, dico && bonAux);
-            }
-            if (a.etre) ajoute(v, p, a.temps, a.mode, Requete::Passif, dico && vl.transitifDirect);
-          }
-        }
-      }
+// Whether the rules' form, pronouns put in front, reads the way the text
+// was: the same words, and the text's pronouns, or fewer. The reflexive
+// pronoun of the infinitive, which the rules leave out ("se lever" gives
+// "lever"), may be typed; a participle typed alone is read without its
+// auxiliary.
+bool MemeForme(const std::string& regles, const Lecture3& texte, int mode, bool participeSeul) {
+  for (const Lecture3& f : LecturesPronoms(Mots(Normalise(regles)))) {
+    std::vector<std::string> coeur = f.mots;
+    if (participeSeul) {
+      if (coeur.size() != 2 || (coeur[0] != "ayant" && coeur[0] != "étant")) continue;
+      coeur.erase(coeur.begin());
     }
+    if (coeur != texte.mots) continue;
+    if (texte.sujet != 0 && f.sujet != texte.sujet) continue;
+    if (texte.reflechi != 0 && f.reflechi != texte.reflechi &&
+        !(mode == Requete::Infinitif && f.reflechi == 0)) {
+      continue;
+    }
+    return true;
   }
+  return false;
+}
 
-  // The rules' check, and one answer per verb and request.
-  std::map<std::string, VerbeClasse, std::less<>> classes;
-  const auto classe = [&](const std::string& verbe) -> const VerbeClasse& {
-    auto it = classes.find(verbe);
-    if (it == classes.end()) it = classes.emplace(verbe, VerbeClasse(verbe)).first;
-    return it->second;
-  };
-  // The rules' form, pronouns put in front, read the way the text was: the
-  // same words, and the text's pronouns, or fewer. The reflexive pronoun of
-  // the infinitive, which the rules leave out ("se lever" gives "lever"),
-  // may be typed; a participle typed alone is read without its auxiliary.
-  const auto memeForme = [&](const std::string& regles, const Lecture3& texte, int mode,
-                             bool participeSeul) {
-    for (const Lecture3& f : LecturesPronoms(Mots(Normalise(regles)))) {
-      std::vector<std::string> coeur = f.mots;
-      if (participeSeul) {
-        if (coeur.size() != 2 || (coeur[0] != "ayant" && coeur[0] != "étant")) continue;
-        coeur.erase(coeur.begin());
-      }
-      if (coeur != texte.mots) continue;
-      if (texte.sujet != 0 && f.sujet != texte.sujet) continue;
-      if (texte.reflechi != 0 && f.reflechi != texte.reflechi &&
-          !(mode == Requete::Infinitif && f.reflechi == 0)) {
-        continue;
-      }
-      return true;
-    }
-    return false;
-  };
-
-  std::map<std::tuple<std::string, int, int, int, int, bool>, ResultatRecherche> reponses;
-  for (const Candidat& c : candidats) {
-    const Lecture3& lp = lecturesPronoms[c.lecture];
-    const VerbeLexique& v = verbes_[c.verbe];
-    std::vector<std::string> graphies;
-    if (c.reflechi || v.pronominal == Pronominal::Seulement) {
-      graphies.push_back(v.Pronominale());
-      if (!graphies[0].starts_with("se ")) graphies.push_back("se " + v.infinitif);
-    } else {
-      graphies.push_back(v.infinitif);
-    }
-    Requete r = c.requete;
-    const bool participeSeul =
-        lp.mots.size() == 1 && r.mode == Requete::Participe && r.temps == Requete::PasseCompose;
-    std::size_t choisie = 0;
-    bool conforme = false;
-    for (std::size_t g = 0; g < graphies.size() && !conforme; ++g) {
-      Requete avec = r;
-      avec.pronom = r.mode < Requete::Imperatif;
-      if (memeForme(classe(graphies[g]).Flechir(avec), lp, r.mode, participeSeul)) {
-        conforme = true;
-        choisie = g;
-      }
-    }
-    if (!conforme && !c.dictionnaire) continue;
-    const VerbeClasse& vc = classe(graphies[choisie]);
-    if (r.mode >= Requete::Infinitif) {
-      r.pronom = false;
-      if (r.personne != 1) {
-        Requete un = r;
-        un.personne = 1;
-        if (vc.Flechir(un) == vc.Flechir(r)) r.personne = 1;
-      }
-    }
-    // The infinitive and the participle give one answer whatever the
-    // person: the one whose form the rules confirm.
-    const int personne = r.mode >= Requete::Infinitif ? 0 : r.personne;
-    auto [it, nouveau] = reponses.try_emplace(
-        std::tuple{graphies[choisie], r.voix, r.mode, r.temps, personne, r.pronom});
-    ResultatRecherche& res = it->second;
-    if (nouveau || (conforme && !res.conforme)) {
-      res.infinitif = graphies[choisie];
-      res.requete = r;
-      res.regles = vc.Flechir(r);
-    }
-    res.dictionnaire |= c.dictionnaire;
-    res.conforme |= conforme;
+// Request `r` of the infinitive or the participle without the subject
+// pronoun, and in the first person when that gives the same form in `vc`.
+Requete SansPersonne(const VerbeClasse& vc, Requete r) {
+  r.pronom = false;
+  if (r.personne != 1) {
+    Requete un = r;
+    un.personne = 1;
+    if (vc.Flechir(un) == vc.Flechir(r)) r.personne = 1;
   }
+  return r;
+}
 
+// Adds the answer `graphie`, `r` to `reponses`, or merges it into the one
+// there: the infinitive and the participle give one answer whatever the
+// person, the one whose form the rules confirm.
+void Retient(Reponses& reponses, const std::string& graphie, const Requete& r,
+             const VerbeClasse& vc, bool conforme, bool dictionnaire) {
+  const int personne = r.mode >= Requete::Infinitif ? 0 : r.personne;
+  auto [it, nouveau] =
+      reponses.try_emplace(std::tuple{graphie, r.voix, r.mode, r.temps, personne, r.pronom});
+  ResultatRecherche& res = it->second;
+  if (nouveau || (conforme && !res.conforme)) {
+    res.infinitif = graphie;
+    res.requete = r;
+    res.regles = vc.Flechir(r);
+  }
+  res.dictionnaire |= dictionnaire;
+  res.conforme |= conforme;
+}
+
+// The answers sorted by infinitive, then voice, mood, tense and person.
+std::vector<ResultatRecherche> Tries(Reponses& reponses) {
   std::vector<ResultatRecherche> r;
   r.reserve(reponses.size());
   for (auto& [cle, res] : reponses) r.push_back(std::move(res));
@@ -1000,6 +872,245 @@ std::vector<ResultatRecherche> Lexique::Cherche(std::string_view texte) const {
     return cle(a) < cle(b);
   });
   return r;
+}
+
+}  // namespace
+
+// One search: the readings of the text's pronouns, the candidates that the
+// index and Hunspell give for the words after them, then the rules' check
+// of each candidate.
+struct Lexique::Recherche {
+  // A candidate: a verb, a request, whether the dictionary reads the text
+  // so, and the reading of the pronouns it comes from; the rules' check
+  // comes after.
+  struct Candidat {
+    std::uint32_t verbe;
+    Requete requete;
+    bool dictionnaire;
+    std::size_t lecture;
+    bool reflechi;
+  };
+  // An auxiliary that a compound form may begin with.
+  struct Auxiliaire {
+    int personne, temps, mode;
+    bool etre, dictionnaire;
+  };
+
+  Recherche(const Lexique& l, std::vector<Lecture3> lectures)
+      : lexique(l), lecturesPronoms(std::move(lectures)) {}
+
+  void TrouveCandidats();
+  std::vector<ResultatRecherche> Resultats();
+
+ private:
+  const std::vector<Lecture>& Lis(const std::string& mot);
+  std::optional<std::uint32_t> Rang(const std::string& verbe) const;
+  void Ajoute(std::size_t l, std::uint32_t v, int p, int t, int mo, int vo, bool dico);
+  void CandidatsMot(std::size_t l);
+  void CandidatsComposes(std::size_t l);
+  std::vector<Auxiliaire> Auxiliaires(const std::string& mot, bool passifCompose);
+  std::vector<std::pair<std::uint32_t, bool>> Participes(const std::string& mot);
+  void AjouteCompose(std::size_t l, const Auxiliaire& a, std::uint32_t v, int p, bool dico,
+                     bool passifCompose);
+  const VerbeClasse& Classe(const std::string& verbe);
+  std::optional<std::size_t> GraphieConforme(const std::vector<std::string>& graphies,
+                                             const Candidat& c);
+  void Verifie(const Candidat& c, Reponses& reponses);
+
+  const Lexique& lexique;
+  const std::vector<Lecture3> lecturesPronoms;
+  // Hunspell's readings of each word, asked once.
+  std::map<std::string, std::vector<Lecture>, std::less<>> lectures;
+  // The rules' class of each spelling checked, built once.
+  std::map<std::string, VerbeClasse, std::less<>> classes;
+  std::vector<Candidat> candidats;
+};
+
+// Hunspell's readings of `mot`, from the cache.
+const std::vector<Lecture>& Lexique::Recherche::Lis(const std::string& mot) {
+  auto it = lectures.find(mot);
+  if (it == lectures.end()) it = lectures.emplace(mot, Lectures(lexique.Analyse(mot))).first;
+  return it->second;
+}
+
+// The rank of a dictionary verb; nullopt for another word.
+std::optional<std::uint32_t> Lexique::Recherche::Rang(const std::string& verbe) const {
+  const VerbeLexique* v = lexique.Trouve(verbe);
+  if (v == nullptr) return std::nullopt;
+  return static_cast<std::uint32_t>(v - lexique.verbes_.data());
+}
+
+// Adds the candidate verb `v`, request (p, t, mo, vo), for the reading of
+// the pronouns `l`, when that reading allows it.
+void Lexique::Recherche::Ajoute(std::size_t l, std::uint32_t v, int p, int t, int mo, int vo,
+                                bool dico) {
+  const Lecture3& lp = lecturesPronoms[l];
+  const bool refl = lp.reflechi != 0;
+  const VerbeLexique& verbe = lexique.verbes_[v];
+  if (refl && (verbe.pronominal == Pronominal::Jamais || vo == Requete::Passif)) return;
+  if (!PersonneCompatible(lp, p, mo)) return;
+  Requete r{p, t, mo, vo, lp.sujet != 0};
+  candidats.push_back({v, r, dico, l, refl});
+  // The rules give the imperative and the infinitive of a reflexive
+  // verb without any pronoun ("lève", "sois levé", "lever"): such a
+  // text may be the reflexive verb too, which the rules' check decides.
+  if (!refl && lp.sujet == 0 && (mo == Requete::Imperatif || mo == Requete::Infinitif) &&
+      verbe.pronominal == Pronominal::Possible) {
+    candidats.push_back({v, r, false, l, true});
+  }
+}
+
+// The candidates of each reading of the pronouns: one word, or a compound
+// form.
+void Lexique::Recherche::TrouveCandidats() {
+  for (std::size_t l = 0; l < lecturesPronoms.size(); ++l) {
+    const std::vector<std::string>& m = lecturesPronoms[l].mots;
+    if (m.size() == 1) {
+      CandidatsMot(l);
+    } else if (m.size() == 2 || (m.size() == 3 && m[1] == "été")) {
+      CandidatsComposes(l);
+    }
+  }
+}
+
+// The candidates of a single word: its forms in the index, then its
+// readings by Hunspell.
+void Lexique::Recherche::CandidatsMot(std::size_t l) {
+  const std::string& mot = lecturesPronoms[l].mots[0];
+  for (const Code& c : lexique.Formes(mot)) {
+    Ajoute(l, c.verbe, c.personne, c.temps, c.mode, Requete::Actif, false);
+  }
+  for (const Lecture& lec : Lis(mot)) {
+    const auto v = Rang(lec.verbe);
+    if (!v) continue;
+    for (auto [p, t, mo] : lec.requetes) Ajoute(l, *v, p, t, mo, Requete::Actif, true);
+  }
+}
+
+// Compound tenses and the passive: an auxiliary, then a past participle;
+// "été" between them for the passive of a compound tense.
+void Lexique::Recherche::CandidatsComposes(std::size_t l) {
+  const std::vector<std::string>& m = lecturesPronoms[l].mots;
+  const bool passifCompose = m.size() == 3;
+  const std::vector<Auxiliaire> aux = Auxiliaires(m[0], passifCompose);
+  const std::vector<std::pair<std::uint32_t, bool>> verbes = Participes(m.back());
+  for (const Auxiliaire& a : aux) {
+    for (auto [v, dicoPart] : verbes) {
+      // The infinitive and the participle: the singular and the plural.
+      for (int p : {a.personne, a.mode >= Requete::Infinitif ? 4 : 0}) {
+        if (p != 0) AjouteCompose(l, a, v, p, a.dictionnaire && dicoPart, passifCompose);
+      }
+    }
+  }
+}
+
+// The readings of `mot` as avoir or être, from the index then from
+// Hunspell; only avoir before "été".
+std::vector<Lexique::Recherche::Auxiliaire> Lexique::Recherche::Auxiliaires(const std::string& mot,
+                                                                            bool passifCompose) {
+  std::vector<Auxiliaire> aux;
+  for (const Code& c : lexique.Formes(mot)) {
+    if (c.participe || (c.verbe != lexique.avoir_ && c.verbe != lexique.etre_)) continue;
+    if (passifCompose && c.verbe != lexique.avoir_) continue;
+    aux.push_back({c.personne, c.temps, c.mode, c.verbe == lexique.etre_, false});
+  }
+  for (const Lecture& lec : Lis(mot)) {
+    if (lec.verbe != "avoir" && lec.verbe != "être") continue;
+    if (passifCompose && lec.verbe != "avoir") continue;
+    for (auto [p, t, mo] : lec.requetes) {
+      if (t != Requete::PasseCompose) aux.push_back({p, t, mo, lec.verbe == "être", true});
+    }
+  }
+  return aux;
+}
+
+// The verbs whose past participle `mot` is, from the index then from
+// Hunspell, each with whether the dictionary reads it so.
+std::vector<std::pair<std::uint32_t, bool>> Lexique::Recherche::Participes(const std::string& mot) {
+  std::vector<std::pair<std::uint32_t, bool>> verbes;
+  for (const Code& c : lexique.Formes(mot)) {
+    if (c.participe) verbes.emplace_back(c.verbe, false);
+  }
+  for (const Lecture& lec : Lis(mot)) {
+    const auto v = Rang(lec.verbe);
+    if (!v) continue;
+    for (auto [p, t, mo] : lec.requetes) {
+      if (mo == Requete::Participe && t == Requete::PasseCompose) verbes.emplace_back(*v, true);
+    }
+  }
+  return verbes;
+}
+
+// Adds the candidates of auxiliary `a` and the participle of verb `v` in
+// person `p`: the compound tense, and the passive after être.
+void Lexique::Recherche::AjouteCompose(std::size_t l, const Auxiliaire& a, std::uint32_t v, int p,
+                                       bool dico, bool passifCompose) {
+  const VerbeLexique& vl = lexique.verbes_[v];
+  const auto compose = Compose(a.temps, a.mode);
+  if (passifCompose) {
+    if (compose) {
+      Ajoute(l, v, p, compose->first, compose->second, Requete::Passif, dico && vl.transitifDirect);
+    }
+    return;
+  }
+  if (compose) {
+    const bool refl = lecturesPronoms[l].reflechi != 0;
+    const bool bonAux = a.etre ? vl.etre || refl : !refl && (vl.avoir || !vl.etre);
+    Ajoute(l, v, p, compose->first, compose->second, Requete::Actif, dico && bonAux);
+  }
+  if (a.etre) Ajoute(l, v, p, a.temps, a.mode, Requete::Passif, dico && vl.transitifDirect);
+}
+
+// The rules' class of a spelling, from the cache.
+const VerbeClasse& Lexique::Recherche::Classe(const std::string& verbe) {
+  auto it = classes.find(verbe);
+  if (it == classes.end()) it = classes.emplace(verbe, VerbeClasse(verbe)).first;
+  return it->second;
+}
+
+// The first of the spellings whose form the rules give for the candidate
+// as the text reads; nullopt when none does.
+std::optional<std::size_t> Lexique::Recherche::GraphieConforme(
+    const std::vector<std::string>& graphies, const Candidat& c) {
+  const Lecture3& lp = lecturesPronoms[c.lecture];
+  const Requete& r = c.requete;
+  const bool participeSeul =
+      lp.mots.size() == 1 && r.mode == Requete::Participe && r.temps == Requete::PasseCompose;
+  Requete avec = r;
+  avec.pronom = r.mode < Requete::Imperatif;
+  for (std::size_t g = 0; g < graphies.size(); ++g) {
+    if (MemeForme(Classe(graphies[g]).Flechir(avec), lp, r.mode, participeSeul)) return g;
+  }
+  return std::nullopt;
+}
+
+// The rules' check of a candidate, and its answer when the rules or the
+// dictionary give it.
+void Lexique::Recherche::Verifie(const Candidat& c, Reponses& reponses) {
+  const std::vector<std::string> graphies = Graphies(lexique.verbes_[c.verbe], c.reflechi);
+  const std::optional<std::size_t> conforme = GraphieConforme(graphies, c);
+  if (!conforme && !c.dictionnaire) return;
+  const std::string& graphie = graphies[conforme.value_or(0)];
+  const VerbeClasse& vc = Classe(graphie);
+  const Requete r = c.requete.mode >= Requete::Infinitif ? SansPersonne(vc, c.requete) : c.requete;
+  Retient(reponses, graphie, r, vc, conforme.has_value(), c.dictionnaire);
+}
+
+// The rules' check, one answer per verb and request, sorted.
+std::vector<ResultatRecherche> Lexique::Recherche::Resultats() {
+  Reponses reponses;
+  for (const Candidat& c : candidats) Verifie(c, reponses);
+  return Tries(reponses);
+}
+
+std::vector<ResultatRecherche> Lexique::Cherche(std::string_view texte) const {
+  if (!Acceptable(texte)) return {};
+  const std::string normal = Normalise(texte);
+  const std::vector<std::string> mots = Mots(normal);
+  if (mots.empty() || mots.size() > 6) return {};
+  Recherche recherche(*this, LecturesPronoms(mots));
+  recherche.TrouveCandidats();
+  return recherche.Resultats();
 }
 
 }  // namespace morvello

@@ -206,6 +206,8 @@ class Lexique {
     std::uint8_t personne, temps, mode, participe;  // participe: a bare past participle
   };
 
+  // The state of one call of Cherche (lexique.cpp).
+  struct Recherche;
   // A form of the index, before the index lays it out, and its code.
   using FormeCode = std::pair<std::string, Code>;
 
