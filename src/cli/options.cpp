@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/options.h"
 
+#include <algorithm>
 #include <array>
 
 #include "cli/libelles.h"
@@ -212,47 +213,76 @@ std::string FormatInterdit(const Etat& e) {
   return {};
 }
 
+// Whether the options read the dictionary: --tableau, --chercher or --verbes.
+bool LitDictionnaire(const Etat& e) { return e.tableau || e.chercher || e.verbesDictionnaire; }
+
+// An index option given with an action that shows every form or none.
+std::string IndiceInterdit(const Etat& e) {
+  return "« " + std::string(e.optionIndice) + " » ne s'emploie pas avec " +
+         std::string(ActionDonnee(e)) + (e.tableau ? ", qui montre toutes les formes" : "");
+}
+
+// --sans-pronom given with --chercher or --verbes.
+std::string SansPronomInterdit(const Etat& e) {
+  return "--sans-pronom ne s'emploie pas avec " + std::string(ActionDonnee(e));
+}
+
+// Whether a verb or a form given is not UTF-8.
+bool TexteInvalide(const Etat& e) {
+  return std::any_of(e.verbes.begin(), e.verbes.end(),
+                     [](std::string_view verbe) { return !EstUtf8(verbe); });
+}
+
+// A verb or a form given that is not UTF-8, named as the action reads it.
+std::string Utf8Invalide(const Etat& e) {
+  if (e.chercher) return "une forme n'est pas du texte UTF-8 valide";
+  return e.tableau ? "un verbe n'est pas du texte UTF-8 valide"
+                   : "le verbe n'est pas du texte UTF-8 valide";
+}
+
+// A rule of the options taken together: when `enfreinte` holds, `message`
+// says what is wrong, or `explique` when the message depends on the options.
+struct Regle {
+  bool (*enfreinte)(const Etat&);
+  std::string_view message;
+  std::string (*explique)(const Etat&) = nullptr;
+};
+
+// The rules in the order they are checked: the first broken one is told.
+constexpr std::array<Regle, 13> Regles{{
+    {[](const Etat& e) { return ActionDonnee(e) == "deux"; },
+     "--lot, --tableau, --chercher et --verbes ne vont pas ensemble"},
+    {[](const Etat& e) { return e.format && !LitDictionnaire(e); },
+     "--format ne s'emploie qu'avec --tableau, --chercher ou --verbes"},
+    {[](const Etat& e) { return e.dictionnaire && !LitDictionnaire(e); },
+     "--dictionnaire ne s'emploie qu'avec --tableau, --chercher ou --verbes"},
+    {[](const Etat& e) { return !FormatInterdit(e).empty(); }, {}, FormatInterdit},
+    {[](const Etat& e) { return LitDictionnaire(e) && !e.optionIndice.empty(); },
+     {},
+     IndiceInterdit},
+    {[](const Etat& e) { return (e.chercher || e.verbesDictionnaire) && e.sansPronom; },
+     {},
+     SansPronomInterdit},
+    {[](const Etat& e) { return e.tableau && e.verbes.empty(); },
+     "aucun verbe donné (« - » lit les verbes sur l'entrée standard)"},
+    {[](const Etat& e) { return e.chercher && e.verbes.empty(); },
+     "aucune forme donnée (« - » lit les formes sur l'entrée standard, une par ligne)"},
+    {[](const Etat& e) { return e.lot && !e.verbes.empty(); },
+     "--lot lit les requêtes sur l'entrée standard et ne prend pas de verbe"},
+    {[](const Etat& e) { return e.verbesDictionnaire && !e.verbes.empty(); },
+     "--verbes liste les verbes du dictionnaire et ne prend pas d'argument"},
+    {[](const Etat& e) { return ActionDonnee(e).empty() && e.verbes.empty(); },
+     "aucun verbe donné"},
+    {[](const Etat& e) { return ActionDonnee(e).empty() && e.verbes.size() > 1; },
+     "un seul verbe attendu (mettez entre guillemets « se laver »)"},
+    {TexteInvalide, {}, Utf8Invalide},
+}};
+
 // What is wrong with the options taken together; empty when nothing is.
 std::string Incompatibilite(const Etat& e) {
-  const std::string_view action = ActionDonnee(e);
-  if (action == "deux") return "--lot, --tableau, --chercher et --verbes ne vont pas ensemble";
-  const bool dictionnaire = e.tableau || e.chercher || e.verbesDictionnaire;
-  if (e.format && !dictionnaire) {
-    return "--format ne s'emploie qu'avec --tableau, --chercher ou --verbes";
-  }
-  if (e.dictionnaire && !dictionnaire) {
-    return "--dictionnaire ne s'emploie qu'avec --tableau, --chercher ou --verbes";
-  }
-  if (std::string f = FormatInterdit(e); !f.empty()) return f;
-  if (dictionnaire && !e.optionIndice.empty()) {
-    return "« " + std::string(e.optionIndice) + " » ne s'emploie pas avec " + std::string(action) +
-           (e.tableau ? ", qui montre toutes les formes" : "");
-  }
-  if ((e.chercher || e.verbesDictionnaire) && e.sansPronom) {
-    return "--sans-pronom ne s'emploie pas avec " + std::string(action);
-  }
-  if (e.tableau && e.verbes.empty()) {
-    return "aucun verbe donné (« - » lit les verbes sur l'entrée standard)";
-  }
-  if (e.chercher && e.verbes.empty()) {
-    return "aucune forme donnée (« - » lit les formes sur l'entrée standard, une par ligne)";
-  }
-  if (e.lot && !e.verbes.empty()) {
-    return "--lot lit les requêtes sur l'entrée standard et ne prend pas de verbe";
-  }
-  if (e.verbesDictionnaire && !e.verbes.empty()) {
-    return "--verbes liste les verbes du dictionnaire et ne prend pas d'argument";
-  }
-  if (action.empty() && e.verbes.size() != 1) {
-    return e.verbes.empty() ? "aucun verbe donné"
-                            : "un seul verbe attendu (mettez entre guillemets « se laver »)";
-  }
-  for (std::string_view verbe : e.verbes) {
-    if (!EstUtf8(verbe)) {
-      if (e.chercher) return "une forme n'est pas du texte UTF-8 valide";
-      return e.tableau ? "un verbe n'est pas du texte UTF-8 valide"
-                       : "le verbe n'est pas du texte UTF-8 valide";
-    }
+  for (const Regle& r : Regles) {
+    if (!r.enfreinte(e)) continue;
+    return r.explique != nullptr ? r.explique(e) : std::string(r.message);
   }
   return {};
 }
