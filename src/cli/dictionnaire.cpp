@@ -292,6 +292,46 @@ bool RepondEntree(const Lexique& lexique, Format format, bool& sansReponse, bool
   return ok;
 }
 
+// The pronominal use of a verb as --verbes writes it.
+std::string_view LibellePronominal(const VerbeLexique& v) {
+  static constexpr std::array<std::string_view, 3> Pronominaux{"non", "oui", "seulement"};
+  return Pronominaux[static_cast<std::size_t>(v.pronominal)];
+}
+
+// One verb of --verbes as a JSON object and its line end.
+void AjouteVerbeJson(std::string& s, const VerbeLexique& v) {
+  s += '{';
+  Cle(s, "infinitif");
+  AjouteJson(s, v.infinitif);
+  s += ",\"groupe\":" + std::to_string(v.groupe) + ",\"auxiliaires\":[";
+  if (v.avoir) s += "\"avoir\"";
+  if (v.etre) s += v.avoir ? ",\"être\"" : "\"être\"";
+  s += "],";
+  Cle(s, "pronominal");
+  AjouteJson(s, LibellePronominal(v));
+  s += ',';
+  Cle(s, "modele");
+  if (v.modele.empty()) {
+    s += "null";
+  } else {
+    AjouteJson(s, v.modele);
+  }
+  s += "}\n";
+}
+
+// One verb of --verbes as a TSV line.
+void AjouteVerbeTsv(std::string& s, const VerbeLexique& v) {
+  AjouteVisible(s, v.infinitif, true);
+  s += '\t' + std::to_string(v.groupe) + '\t';
+  if (v.avoir) s += "avoir";
+  if (v.etre) s += v.avoir ? ",être" : "être";
+  s += '\t';
+  s += LibellePronominal(v);
+  s += '\t';
+  s += v.modele;
+  s += '\n';
+}
+
 }  // namespace
 
 int Chercher(const Commande& commande) {
@@ -323,41 +363,15 @@ int Chercher(const Commande& commande) {
 int Verbes(const Commande& commande) {
   const auto lexique = Charge(commande.dictionnaire);
   if (!lexique) return SortieInvalide;
-  static constexpr std::string_view Pronominaux[] = {"non", "oui", "seulement"};
   const bool json = commande.format == Format::Json;
   std::string s;
   if (!json) s = "infinitif\tgroupe\tauxiliaires\tpronominal\tmodele\n";
   bool ecrit = true;
   for (const VerbeLexique& v : lexique->Verbes()) {
-    const std::string_view pronominal = Pronominaux[static_cast<std::size_t>(v.pronominal)];
     if (json) {
-      s += '{';
-      Cle(s, "infinitif");
-      AjouteJson(s, v.infinitif);
-      s += ",\"groupe\":" + std::to_string(v.groupe) + ",\"auxiliaires\":[";
-      if (v.avoir) s += "\"avoir\"";
-      if (v.etre) s += v.avoir ? ",\"être\"" : "\"être\"";
-      s += "],";
-      Cle(s, "pronominal");
-      AjouteJson(s, pronominal);
-      s += ',';
-      Cle(s, "modele");
-      if (v.modele.empty()) {
-        s += "null";
-      } else {
-        AjouteJson(s, v.modele);
-      }
-      s += "}\n";
+      AjouteVerbeJson(s, v);
     } else {
-      AjouteVisible(s, v.infinitif, true);
-      s += '\t' + std::to_string(v.groupe) + '\t';
-      if (v.avoir) s += "avoir";
-      if (v.etre) s += v.avoir ? ",être" : "être";
-      s += '\t';
-      s += pronominal;
-      s += '\t';
-      s += v.modele;
-      s += '\n';
+      AjouteVerbeTsv(s, v);
     }
     if (s.size() > (1 << 16)) {
       ecrit = ecrit && Ecrit(s);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/options.h"
 
+#include <algorithm>
 #include <array>
 
 #include "cli/libelles.h"
@@ -212,47 +213,76 @@ std::string FormatInterdit(const Etat& e) {
   return {};
 }
 
+// Whether the options read the dictionary: --tableau, --chercher or --verbes.
+bool LitDictionnaire(const Etat& e) { return e.tableau || e.chercher || e.verbesDictionnaire; }
+
+// An index option given with an action that shows every form or none.
+std::string IndiceInterdit(const Etat& e) {
+  return "« " + std::string(e.optionIndice) + " » ne s'emploie pas avec " +
+         std::string(ActionDonnee(e)) + (e.tableau ? ", qui montre toutes les formes" : "");
+}
+
+// --sans-pronom given with --chercher or --verbes.
+std::string SansPronomInterdit(const Etat& e) {
+  return "--sans-pronom ne s'emploie pas avec " + std::string(ActionDonnee(e));
+}
+
+// Whether a verb or a form given is not UTF-8.
+bool TexteInvalide(const Etat& e) {
+  return std::any_of(e.verbes.begin(), e.verbes.end(),
+                     [](std::string_view verbe) { return !EstUtf8(verbe); });
+}
+
+// A verb or a form given that is not UTF-8, named as the action reads it.
+std::string Utf8Invalide(const Etat& e) {
+  if (e.chercher) return "une forme n'est pas du texte UTF-8 valide";
+  return e.tableau ? "un verbe n'est pas du texte UTF-8 valide"
+                   : "le verbe n'est pas du texte UTF-8 valide";
+}
+
+// A rule of the options taken together: when `enfreinte` holds, `message`
+// says what is wrong, or `explique` when the message depends on the options.
+struct Regle {
+  bool (*enfreinte)(const Etat&);
+  std::string_view message;
+  std::string (*explique)(const Etat&) = nullptr;
+};
+
+// The rules in the order they are checked: the first broken one is told.
+constexpr std::array<Regle, 13> Regles{{
+    {[](const Etat& e) { return ActionDonnee(e) == "deux"; },
+     "--lot, --tableau, --chercher et --verbes ne vont pas ensemble"},
+    {[](const Etat& e) { return e.format && !LitDictionnaire(e); },
+     "--format ne s'emploie qu'avec --tableau, --chercher ou --verbes"},
+    {[](const Etat& e) { return e.dictionnaire && !LitDictionnaire(e); },
+     "--dictionnaire ne s'emploie qu'avec --tableau, --chercher ou --verbes"},
+    {[](const Etat& e) { return !FormatInterdit(e).empty(); }, {}, FormatInterdit},
+    {[](const Etat& e) { return LitDictionnaire(e) && !e.optionIndice.empty(); },
+     {},
+     IndiceInterdit},
+    {[](const Etat& e) { return (e.chercher || e.verbesDictionnaire) && e.sansPronom; },
+     {},
+     SansPronomInterdit},
+    {[](const Etat& e) { return e.tableau && e.verbes.empty(); },
+     "aucun verbe donné (« - » lit les verbes sur l'entrée standard)"},
+    {[](const Etat& e) { return e.chercher && e.verbes.empty(); },
+     "aucune forme donnée (« - » lit les formes sur l'entrée standard, une par ligne)"},
+    {[](const Etat& e) { return e.lot && !e.verbes.empty(); },
+     "--lot lit les requêtes sur l'entrée standard et ne prend pas de verbe"},
+    {[](const Etat& e) { return e.verbesDictionnaire && !e.verbes.empty(); },
+     "--verbes liste les verbes du dictionnaire et ne prend pas d'argument"},
+    {[](const Etat& e) { return ActionDonnee(e).empty() && e.verbes.empty(); },
+     "aucun verbe donné"},
+    {[](const Etat& e) { return ActionDonnee(e).empty() && e.verbes.size() > 1; },
+     "un seul verbe attendu (mettez entre guillemets « se laver »)"},
+    {TexteInvalide, {}, Utf8Invalide},
+}};
+
 // What is wrong with the options taken together; empty when nothing is.
 std::string Incompatibilite(const Etat& e) {
-  const std::string_view action = ActionDonnee(e);
-  if (action == "deux") return "--lot, --tableau, --chercher et --verbes ne vont pas ensemble";
-  const bool dictionnaire = e.tableau || e.chercher || e.verbesDictionnaire;
-  if (e.format && !dictionnaire) {
-    return "--format ne s'emploie qu'avec --tableau, --chercher ou --verbes";
-  }
-  if (e.dictionnaire && !dictionnaire) {
-    return "--dictionnaire ne s'emploie qu'avec --tableau, --chercher ou --verbes";
-  }
-  if (std::string f = FormatInterdit(e); !f.empty()) return f;
-  if (dictionnaire && !e.optionIndice.empty()) {
-    return "« " + std::string(e.optionIndice) + " » ne s'emploie pas avec " + std::string(action) +
-           (e.tableau ? ", qui montre toutes les formes" : "");
-  }
-  if ((e.chercher || e.verbesDictionnaire) && e.sansPronom) {
-    return "--sans-pronom ne s'emploie pas avec " + std::string(action);
-  }
-  if (e.tableau && e.verbes.empty()) {
-    return "aucun verbe donné (« - » lit les verbes sur l'entrée standard)";
-  }
-  if (e.chercher && e.verbes.empty()) {
-    return "aucune forme donnée (« - » lit les formes sur l'entrée standard, une par ligne)";
-  }
-  if (e.lot && !e.verbes.empty()) {
-    return "--lot lit les requêtes sur l'entrée standard et ne prend pas de verbe";
-  }
-  if (e.verbesDictionnaire && !e.verbes.empty()) {
-    return "--verbes liste les verbes du dictionnaire et ne prend pas d'argument";
-  }
-  if (action.empty() && e.verbes.size() != 1) {
-    return e.verbes.empty() ? "aucun verbe donné"
-                            : "un seul verbe attendu (mettez entre guillemets « se laver »)";
-  }
-  for (std::string_view verbe : e.verbes) {
-    if (!EstUtf8(verbe)) {
-      if (e.chercher) return "une forme n'est pas du texte UTF-8 valide";
-      return e.tableau ? "un verbe n'est pas du texte UTF-8 valide"
-                       : "le verbe n'est pas du texte UTF-8 valide";
-    }
+  for (const Regle& r : Regles) {
+    if (!r.enfreinte(e)) continue;
+    return r.explique != nullptr ? r.explique(e) : std::string(r.message);
   }
   return {};
 }
@@ -347,18 +377,24 @@ std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur
   return l;
 }
 
-std::string_view Aide() {
-  return R"(Usage : flechir [OPTIONS] VERBE
+namespace {
+
+// The help text, section by section.
+constexpr std::array<std::string_view, 8> SectionsAide{
+    // The forms of the command
+    R"(Usage : flechir [OPTIONS] VERBE
         flechir --lot < requetes.tsv
         flechir --tableau [--format F] [--sans-pronom] VERBE... | -
         flechir --chercher [--format texte|tsv|json] FORME... | -
         flechir --verbes [--format tsv|json]
-
-Fléchit un verbe français et affiche la forme demandée, ou toute sa
+)",
+    // What it does
+    R"(Fléchit un verbe français et affiche la forme demandée, ou toute sa
 conjugaison avec --tableau ; retrouve le verbe et le temps d'une forme
 conjuguée avec --chercher.
-
-Options :
+)",
+    // The options
+    R"(Options :
   -p, --personne P   personne : 0 à 6 ou je, tu, il, nous, vous, ils (défaut : je)
   -t, --temps T      temps : 0 à 8 ou présent, futur (futur simple), imparfait,
                      passé simple, passé composé (passé), futur antérieur,
@@ -396,21 +432,25 @@ Options :
                      d'un verbe que les règles ne conjuguent pas s'il existe
   -h, --help         affiche cette aide
       --version      affiche la version
-
-Les noms s'écrivent avec ou sans majuscules ni accents (« present », « Passé
+)",
+    // How names and indices are written
+    R"(Les noms s'écrivent avec ou sans majuscules ni accents (« present », « Passé
 simple », « PASSE-COMPOSE ») ; un indice s'écrit en chiffres seuls, sans signe.
-
-La réponse est la forme, « ? » si le verbe n'est pas reconnu ou la demande sans
+)",
+    // What the answer is
+    R"(La réponse est la forme, « ? » si le verbe n'est pas reconnu ou la demande sans
 règle, « erreur » pour une combinaison sans forme, ou une ligne vide si le verbe
 n'a pas cette forme. Dans un tableau, « — » marque une forme que le verbe n'a
 pas, et une phrase remplace la voix passive d'un verbe qui n'en a pas.
-
-Dans un champ TSV, \t, \n, \r et \\ notent une tabulation, un saut de ligne,
+)",
+    // The escapes of TSV fields
+    R"(Dans un champ TSV, \t, \n, \r et \\ notent une tabulation, un saut de ligne,
 un retour chariot et une barre oblique inverse ; \xHH un autre caractère de
 contrôle ASCII (\x1b pour Échap) et \uHHHH un caractère de contrôle de U+0080
 à U+009F (\u0085), en chiffres hexadécimaux minuscules.
-
-Exemples :
+)",
+    // Examples
+    R"(Exemples :
   flechir aimer                                     j'aime
   flechir -p nous -t 'passé composé' "s'asseoir"    nous nous sommes assis
   flechir -p il -t imparfait -m subjonctif -v passif aimer    il fût aimé
@@ -419,11 +459,33 @@ Exemples :
   flechir --tableau prendre "se lever"
   flechir --tableau --format html - < verbes.txt > conjugaisons.html
   flechir --chercher --format tsv suis 'nous nous levons'
-
-Codes de sortie : 0 réussite, 2 entrée invalide (ou dictionnaire illisible
+)",
+    // The exit codes
+    R"(Codes de sortie : 0 réussite, 2 entrée invalide (ou dictionnaire illisible
 pour --chercher et --verbes), 1 erreur de lecture ou d'écriture, ou, pour
 --chercher, une forme sans réponse.
-)";
-}
+)"};
+
+// The length of the help text: its sections and a blank line between two.
+constexpr std::size_t TailleAide = [] {
+  std::size_t n = SectionsAide.size() - 1;
+  for (std::string_view section : SectionsAide) n += section.size();
+  return n;
+}();
+
+// The help text: its sections joined, a blank line between two.
+constexpr std::array<char, TailleAide> TexteAide = [] {
+  std::array<char, TailleAide> r{};
+  std::size_t k = 0;
+  for (std::string_view section : SectionsAide) {
+    if (k != 0) r[k++] = '\n';
+    for (char c : section) r[k++] = c;
+  }
+  return r;
+}();
+
+}  // namespace
+
+std::string_view Aide() { return {TexteAide.data(), TexteAide.size()}; }
 
 }  // namespace morvello::cli

@@ -242,40 +242,53 @@ struct Lecture {
   std::vector<std::tuple<int, int, int>> requetes;  // person, tense, mood
 };
 
+// Adds the tense and mood, or the person, that the code of a "po:" field
+// names ("ipre", "3sg") to `temps` or `personnes`.
+void LitCode(std::string_view code, std::vector<std::pair<int, int>>& temps,
+             std::vector<int>& personnes) {
+  // "3pl!": the third person plural that takes "-t-" when inverted.
+  if (code.ends_with('!')) code.remove_suffix(1);
+  for (const EtiquetteTemps& e : EtiquettesTemps) {
+    if (e.code == code) temps.emplace_back(e.temps, e.mode);
+  }
+  for (std::size_t p = 0; p < EtiquettesPersonne.size(); ++p) {
+    if (EtiquettesPersonne[p] == code) personnes.push_back(static_cast<int>(p + 1));
+  }
+}
+
+// One line of Hunspell's analysis as a verb and its requests; no requests
+// when the line is not a verb form.
+Lecture LitAnalyse(const std::string& ligne) {
+  std::istringstream mots(ligne);
+  std::string mot;
+  Lecture l;
+  bool verbe = false;
+  std::vector<std::pair<int, int>> temps;
+  std::vector<int> personnes;
+  while (mots >> mot) {
+    if (mot.starts_with("st:")) {
+      l.verbe = mot.substr(3);
+    } else if (mot.starts_with("po:v")) {
+      verbe = true;
+    } else if (mot.starts_with("po:")) {
+      LitCode(std::string_view(mot).substr(3), temps, personnes);
+    }
+  }
+  if (!verbe || l.verbe.empty()) return l;
+  for (auto [t, m] : temps) {
+    if (m >= Requete::Infinitif) {
+      l.requetes.emplace_back(1, t, m);
+    } else {
+      for (int p : personnes) l.requetes.emplace_back(p, t, m);
+    }
+  }
+  return l;
+}
+
 std::vector<Lecture> Lectures(const std::vector<std::string>& analyses) {
   std::vector<Lecture> r;
   for (const std::string& ligne : analyses) {
-    std::istringstream mots(ligne);
-    std::string mot;
-    Lecture l;
-    bool verbe = false;
-    std::vector<std::pair<int, int>> temps;
-    std::vector<int> personnes;
-    while (mots >> mot) {
-      if (mot.starts_with("st:")) {
-        l.verbe = mot.substr(3);
-      } else if (mot.starts_with("po:v")) {
-        verbe = true;
-      } else if (mot.starts_with("po:")) {
-        std::string_view code = std::string_view(mot).substr(3);
-        // "3pl!": the third person plural that takes "-t-" when inverted.
-        if (code.ends_with('!')) code.remove_suffix(1);
-        for (const EtiquetteTemps& e : EtiquettesTemps) {
-          if (e.code == code) temps.emplace_back(e.temps, e.mode);
-        }
-        for (std::size_t p = 0; p < EtiquettesPersonne.size(); ++p) {
-          if (EtiquettesPersonne[p] == code) personnes.push_back(static_cast<int>(p + 1));
-        }
-      }
-    }
-    if (!verbe || l.verbe.empty()) continue;
-    for (auto [t, m] : temps) {
-      if (m >= Requete::Infinitif) {
-        l.requetes.emplace_back(1, t, m);
-      } else {
-        for (int p : personnes) l.requetes.emplace_back(p, t, m);
-      }
-    }
+    Lecture l = LitAnalyse(ligne);
     if (!l.requetes.empty()) r.push_back(std::move(l));
   }
   return r;
@@ -382,152 +395,189 @@ std::string Lexique::CheminParDefaut() {
   return "/usr/share/hunspell/fr_FR";
 }
 
+namespace {
+
+// The error for `fichier`, with the advice on the package to install.
+ErreurLexique Erreur(std::string_view quoi, const std::string& fichier) {
+  return ErreurLexique{std::string(quoi) + " : " + fichier + " (installez le paquet " +
+                       std::string(Lexique::Paquet) +
+                       ", ou indiquez un autre dictionnaire, chemin sans extension, par "
+                       "--dictionnaire ou MORVELLO_DICTIONNAIRE)"};
+}
+
+// Reads the whole of `fichier` into `texte`; the error when it cannot.
+std::optional<ErreurLexique> LitFichier(const std::string& fichier, std::string& texte) {
+  std::ifstream f(fichier, std::ios::binary);
+  if (!f) return Erreur("Dictionnaire introuvable ou illisible", fichier);
+  std::ostringstream tout;
+  tout << f.rdbuf();
+  if (f.bad()) return Erreur("Dictionnaire illisible", fichier);
+  texte = std::move(tout).str();
+  return std::nullopt;
+}
+
+// Whether the .dic begins with its number of words: one to nine digits.
+bool NombreEnTete(std::string_view texteDic) {
+  std::size_t k = 0;
+  while (k < texteDic.size() && texteDic[k] >= '0' && texteDic[k] <= '9') ++k;
+  return k != 0 && k <= 9;
+}
+
+// Whether a .dic line lists a conjugated form whole ("ci-gît ... is:ipre"),
+// which is no infinitive.
+bool FormeEntiere(const std::string& ligne) {
+  for (const EtiquetteTemps& e : EtiquettesTemps) {
+    if (e.mode != Requete::Infinitif && (ligne.find("is:" + std::string(e.code)) != ligne.npos ||
+                                         ligne.find("po:" + std::string(e.code)) != ligne.npos)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The infinitive of a .dic line and the nine positions of its tag; nullopt
+// for a line that gives no verb infinitive.
+std::optional<std::pair<std::string, std::string>> LigneVerbe(const std::string& ligne) {
+  const std::size_t tag = ligne.find(" po:v");
+  if (tag == std::string::npos || !EstUtf8(ligne) || FormeEntiere(ligne)) return std::nullopt;
+  std::string mot = ligne.substr(0, ligne.find_first_of("/ \t"));
+  std::string e = ligne.substr(tag + 5, 9);
+  if (mot.empty() || mot.size() > MotMax || e.size() != 9 || e[0] < '0' || e[0] > '3') {
+    return std::nullopt;
+  }
+  return std::pair{std::move(mot), std::move(e)};
+}
+
+// Adds the uses that the tag positions `e` state to those of `v`;
+// `nouveau` for the first line of the verb.
+void AjouteEmplois(VerbeLexique& v, std::string_view e, bool nouveau) {
+  const auto a = [&](std::size_t i, std::string_view lettres) {
+    return lettres.find(e[i]) != std::string_view::npos;
+  };
+  v.intransitif |= a(2, "ix");
+  v.transitifDirect |= a(3, "tx");
+  v.transitifIndirect |= a(4, "nx");
+  v.impersonnel |= a(6, "mx");
+  const Pronominal p = a(5, "pr")    ? Pronominal::Seulement
+                       : a(5, "qex") ? Pronominal::Possible
+                                     : Pronominal::Jamais;
+  if (nouveau || p == Pronominal::Possible ||
+      (p == Pronominal::Seulement && v.pronominal == Pronominal::Jamais)) {
+    v.pronominal = p;
+  }
+  v.etre |= e[7] == 'e';
+  v.avoir |= e[8] == 'a';
+}
+
+// The key of a form in the index, without the reflexive pronoun that the
+// participles keep ("s'amusant" is indexed as "amusant").
+std::string CleIndex(const std::string& forme) {
+  std::string n = Normalise(forme);
+  for (std::string_view prefixe : {"se ", "s'"}) {
+    if (n.starts_with(prefixe) && n.size() > prefixe.size()) return n.substr(prefixe.size());
+  }
+  return n;
+}
+
+}  // namespace
+
 std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin) {
   const auto debut = Horloge::now();
   Lexique lex;
   lex.chemin_ = chemin.empty() ? CheminParDefaut() : std::string(chemin);
   const std::string aff = lex.chemin_ + ".aff", dic = lex.chemin_ + ".dic";
-  const std::string conseil =
-      " (installez le paquet " + std::string(Paquet) +
-      ", ou indiquez un autre dictionnaire, chemin sans extension, par --dictionnaire ou "
-      "MORVELLO_DICTIONNAIRE)";
-  const auto erreur = [&](std::string_view quoi, const std::string& fichier) {
-    return ErreurLexique{std::string(quoi) + " : " + fichier + conseil};
-  };
-
   std::string texteAff, texteDic;
-  for (auto [fichier, texte] : {std::pair{&aff, &texteAff}, std::pair{&dic, &texteDic}}) {
-    std::ifstream f(*fichier, std::ios::binary);
-    if (!f) return erreur("Dictionnaire introuvable ou illisible", *fichier);
-    std::ostringstream tout;
-    tout << f.rdbuf();
-    if (f.bad()) return erreur("Dictionnaire illisible", *fichier);
-    *texte = std::move(tout).str();
-  }
+  if (auto e = LitFichier(aff, texteAff)) return *std::move(e);
+  if (auto e = LitFichier(dic, texteDic)) return *std::move(e);
   if (texteAff.find("SET UTF-8") == std::string::npos) {
-    return erreur("Dictionnaire corrompu ou non UTF-8 (pas de « SET UTF-8 »)", aff);
+    return Erreur("Dictionnaire corrompu ou non UTF-8 (pas de « SET UTF-8 »)", aff);
   }
-  {
-    std::size_t k = 0;
-    while (k < texteDic.size() && texteDic[k] >= '0' && texteDic[k] <= '9') ++k;
-    if (k == 0 || k > 9)
-      return erreur("Dictionnaire corrompu (pas de nombre de mots en tête)", dic);
+  if (!NombreEnTete(texteDic)) {
+    return Erreur("Dictionnaire corrompu (pas de nombre de mots en tête)", dic);
   }
+  lex.LitVerbes(texteDic);
+  if (lex.verbes_.empty()) {
+    return Erreur("Dictionnaire corrompu ou sans étiquettes de verbes (« po:v »)", dic);
+  }
+  for (VerbeLexique& v : lex.verbes_) v.modele = VerbeClasse(v.infinitif).Modele();
+  if (!lex.TrouveAuxiliaires()) return Erreur("Dictionnaire sans les verbes être et avoir", dic);
+  if (!lex.OuvreHunspell(aff, dic)) {
+    return Erreur("Dictionnaire corrompu (Hunspell ne le lit pas)", dic);
+  }
+  lex.ClassePlis();
+  lex.mesures_.chargement = Secondes(debut);
 
-  auto& rangs = lex.rangs_;
+  const auto debutIndex = Horloge::now();
+  lex.Indexe();
+  lex.mesures_.index = Secondes(debutIndex);
+  lex.mesures_.formes = lex.debutsFormes_.size() - 1;
+  lex.mesures_.entrees = lex.codes_.size();
+  return lex;
+}
+
+// Reads the verb infinitives of the .dic, after its first line (the number
+// of words), into verbes_ and rangs_.
+void Lexique::LitVerbes(const std::string& texteDic) {
   std::istringstream lignes(texteDic);
   std::string ligne;
   std::getline(lignes, ligne);
   while (std::getline(lignes, ligne)) {
-    const std::size_t tag = ligne.find(" po:v");
-    if (tag == std::string::npos || !EstUtf8(ligne)) continue;
-    // Conjugated forms listed whole ("ci-gît ... is:ipre") are no infinitives.
-    bool forme = false;
-    for (const EtiquetteTemps& e : EtiquettesTemps) {
-      if (e.mode != Requete::Infinitif && (ligne.find("is:" + std::string(e.code)) != ligne.npos ||
-                                           ligne.find("po:" + std::string(e.code)) != ligne.npos)) {
-        forme = true;
-      }
-    }
-    const std::string mot = ligne.substr(0, ligne.find_first_of("/ \t"));
-    const std::string e = ligne.substr(tag + 5, 9);
-    if (forme || mot.empty() || mot.size() > MotMax || e.size() != 9 || e[0] < '0' || e[0] > '3') {
-      continue;
-    }
-    auto [it, nouveau] = rangs.try_emplace(mot, static_cast<std::uint32_t>(lex.verbes_.size()));
+    auto lue = LigneVerbe(ligne);
+    if (!lue) continue;
+    const auto& [mot, e] = *lue;
+    auto [it, nouveau] = rangs_.try_emplace(mot, static_cast<std::uint32_t>(verbes_.size()));
     if (nouveau) {
       VerbeLexique v;
       v.infinitif = mot;
       v.etiquette = e;
       v.groupe = e[0] - '0';
-      lex.verbes_.push_back(std::move(v));
+      verbes_.push_back(std::move(v));
     }
     // A verb listed twice has the uses of both lines.
-    VerbeLexique& v = lex.verbes_[it->second];
-    const auto a = [&](std::size_t i, std::string_view lettres) {
-      return lettres.find(e[i]) != std::string_view::npos;
-    };
-    v.intransitif |= a(2, "ix");
-    v.transitifDirect |= a(3, "tx");
-    v.transitifIndirect |= a(4, "nx");
-    v.impersonnel |= a(6, "mx");
-    const Pronominal p = a(5, "pr")    ? Pronominal::Seulement
-                         : a(5, "qex") ? Pronominal::Possible
-                                       : Pronominal::Jamais;
-    if (nouveau || p == Pronominal::Possible ||
-        (p == Pronominal::Seulement && v.pronominal == Pronominal::Jamais)) {
-      v.pronominal = p;
-    }
-    v.etre |= e[7] == 'e';
-    v.avoir |= e[8] == 'a';
+    AjouteEmplois(verbes_[it->second], e, nouveau);
   }
-  if (lex.verbes_.empty()) {
-    return erreur("Dictionnaire corrompu ou sans étiquettes de verbes (« po:v »)", dic);
-  }
-  for (VerbeLexique& v : lex.verbes_) v.modele = VerbeClasse(v.infinitif).Modele();
-  const auto trouve = [&](const char* verbe) -> std::optional<std::uint32_t> {
-    const auto it = rangs.find(verbe);
-    if (it == rangs.end()) return std::nullopt;
-    return it->second;
-  };
-  const auto etre = trouve("être"), avoir = trouve("avoir");
-  if (!etre || !avoir) return erreur("Dictionnaire sans les verbes être et avoir", dic);
-  lex.etre_ = *etre;
-  lex.avoir_ = *avoir;
+}
 
-  lex.hunspell_ = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
-  if (lex.hunspell_->get_dict_encoding() != "UTF-8" || !lex.hunspell_->spell(std::string("être")) ||
-      lex.Analyse("aimer").empty()) {
-    return erreur("Dictionnaire corrompu (Hunspell ne le lit pas)", dic);
-  }
+// Finds être and avoir among the verbs; false when one is missing.
+bool Lexique::TrouveAuxiliaires() {
+  const auto etre = rangs_.find("être"), avoir = rangs_.find("avoir");
+  if (etre == rangs_.end() || avoir == rangs_.end()) return false;
+  etre_ = etre->second;
+  avoir_ = avoir->second;
+  return true;
+}
 
-  lex.plis_.reserve(lex.verbes_.size());
-  for (const VerbeLexique& v : lex.verbes_) lex.plis_.push_back(Plie(v.infinitif));
-  lex.ordrePlis_.resize(lex.verbes_.size());
-  for (std::uint32_t i = 0; i < lex.ordrePlis_.size(); ++i) lex.ordrePlis_[i] = i;
-  std::sort(lex.ordrePlis_.begin(), lex.ordrePlis_.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return std::tie(lex.plis_[a], lex.verbes_[a].infinitif) <
-           std::tie(lex.plis_[b], lex.verbes_[b].infinitif);
+// Opens the dictionary with Hunspell; false when Hunspell does not read it
+// as a French UTF-8 dictionary.
+bool Lexique::OuvreHunspell(const std::string& aff, const std::string& dic) {
+  hunspell_ = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+  return hunspell_->get_dict_encoding() == "UTF-8" && hunspell_->spell(std::string("être")) &&
+         !Analyse("aimer").empty();
+}
+
+// Each verb folded (plis_), and the verbs sorted by it (ordrePlis_).
+void Lexique::ClassePlis() {
+  plis_.reserve(verbes_.size());
+  for (const VerbeLexique& v : verbes_) plis_.push_back(Plie(v.infinitif));
+  ordrePlis_.resize(verbes_.size());
+  for (std::uint32_t i = 0; i < ordrePlis_.size(); ++i) ordrePlis_[i] = i;
+  std::sort(ordrePlis_.begin(), ordrePlis_.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return std::tie(plis_[a], verbes_[a].infinitif) < std::tie(plis_[b], verbes_[b].infinitif);
   });
-  lex.mesures_.chargement = Secondes(debut);
+}
 
-  // The index: every simple form of every verb, and its past participle
-  // (singular and plural), from the rules.
-  const auto debutIndex = Horloge::now();
-  std::vector<std::pair<std::string, Code>> tout;
-  tout.reserve(lex.verbes_.size() * (Simples.size() + 2));
-  // A key without the reflexive pronoun that the participles keep
-  // ("s'amusant" is indexed as "amusant").
-  const auto cle = [](const std::string& forme) {
-    std::string n = Normalise(forme);
-    for (std::string_view prefixe : {"se ", "s'"}) {
-      if (n.starts_with(prefixe) && n.size() > prefixe.size()) return n.substr(prefixe.size());
-    }
-    return n;
-  };
-  const auto indexe = [&](const VerbeClasse& vc, std::uint32_t i) {
-    for (const Simple& s : Simples) {
-      const std::string f = vc.Flechir(Requete{s.personne, s.temps, s.mode, Requete::Actif, false});
-      if (!Marqueur(f)) tout.emplace_back(cle(f), Code{i, s.personne, s.temps, s.mode, 0});
-    }
-    for (int p : {1, 4}) {
-      const std::string f =
-          vc.Flechir(Requete{p, Requete::PasseCompose, Requete::Infinitif, Requete::Actif, false});
-      const std::size_t blanc = f.find(' ');
-      if (Marqueur(f) || blanc == std::string::npos) continue;
-      std::string participe = cle(f.substr(blanc + 1));
-      if (p == 4 && !participe.ends_with('s')) participe += 's';
-      tout.emplace_back(std::move(participe), Code{i, static_cast<std::uint8_t>(p),
-                                                   Requete::PasseCompose, Requete::Participe, 1});
-    }
-  };
-  for (std::uint32_t i = 0; i < lex.verbes_.size(); ++i) {
-    const VerbeLexique& v = lex.verbes_[i];
-    if (const VerbeClasse vc(v.infinitif); vc.Connu()) indexe(vc, i);
+// The index: every simple form of every verb, and its past participle
+// (singular and plural), from the rules.
+void Lexique::Indexe() {
+  std::vector<FormeCode> tout;
+  tout.reserve(verbes_.size() * (Simples.size() + 2));
+  for (std::uint32_t i = 0; i < verbes_.size(); ++i) {
+    const VerbeLexique& v = verbes_[i];
+    if (const VerbeClasse vc(v.infinitif); vc.Connu()) IndexeClasse(vc, i, tout);
     // A reflexive spelling may fall in another class than the bare verb
     // ("se voir", "s'offrir", "se celer"): its own forms too.
     if (v.pronominal != Pronominal::Jamais) {
-      if (const VerbeClasse vc(v.Pronominale()); vc.Connu()) indexe(vc, i);
+      if (const VerbeClasse vc(v.Pronominale()); vc.Connu()) IndexeClasse(vc, i, tout);
     }
   }
   std::sort(tout.begin(), tout.end(), [](const auto& a, const auto& b) {
@@ -542,21 +592,43 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin) {
            a.second.mode == b.second.mode && a.second.participe == b.second.participe;
   };
   tout.erase(std::unique(tout.begin(), tout.end(), memeCode), tout.end());
+  RangeIndex(tout);
+}
+
+// Adds to `tout` the simple forms and the past participles that the rules
+// give in class `vc`, as forms of the verb of rank `verbe`.
+void Lexique::IndexeClasse(const VerbeClasse& vc, std::uint32_t verbe,
+                           std::vector<FormeCode>& tout) {
+  for (const Simple& s : Simples) {
+    const std::string f = vc.Flechir(Requete{s.personne, s.temps, s.mode, Requete::Actif, false});
+    if (!Marqueur(f)) tout.emplace_back(CleIndex(f), Code{verbe, s.personne, s.temps, s.mode, 0});
+  }
+  for (int p : {1, 4}) {
+    const std::string f =
+        vc.Flechir(Requete{p, Requete::PasseCompose, Requete::Infinitif, Requete::Actif, false});
+    const std::size_t blanc = f.find(' ');
+    if (Marqueur(f) || blanc == std::string::npos) continue;
+    std::string participe = CleIndex(f.substr(blanc + 1));
+    if (p == 4 && !participe.ends_with('s')) participe += 's';
+    tout.emplace_back(std::move(participe), Code{verbe, static_cast<std::uint8_t>(p),
+                                                 Requete::PasseCompose, Requete::Participe, 1});
+  }
+}
+
+// Lays out the sorted forms of `tout`, each once, in formes_, and their
+// codes in codes_.
+void Lexique::RangeIndex(const std::vector<FormeCode>& tout) {
   for (std::size_t k = 0; k < tout.size(); ++k) {
     if (k == 0 || tout[k].first != tout[k - 1].first) {
-      lex.debutsFormes_.push_back(static_cast<std::uint32_t>(lex.formes_.size()));
-      lex.debutsCodes_.push_back(static_cast<std::uint32_t>(lex.codes_.size()));
-      lex.formes_ += tout[k].first;
+      debutsFormes_.push_back(static_cast<std::uint32_t>(formes_.size()));
+      debutsCodes_.push_back(static_cast<std::uint32_t>(codes_.size()));
+      formes_ += tout[k].first;
     }
-    lex.codes_.push_back(tout[k].second);
+    codes_.push_back(tout[k].second);
   }
-  lex.debutsFormes_.push_back(static_cast<std::uint32_t>(lex.formes_.size()));
-  lex.debutsCodes_.push_back(static_cast<std::uint32_t>(lex.codes_.size()));
-  lex.formes_.shrink_to_fit();
-  lex.mesures_.index = Secondes(debutIndex);
-  lex.mesures_.formes = lex.debutsFormes_.size() - 1;
-  lex.mesures_.entrees = lex.codes_.size();
-  return lex;
+  debutsFormes_.push_back(static_cast<std::uint32_t>(formes_.size()));
+  debutsCodes_.push_back(static_cast<std::uint32_t>(codes_.size()));
+  formes_.shrink_to_fit();
 }
 
 std::vector<Lexique::Code> Lexique::Formes(std::string_view forme) const {
@@ -719,204 +791,76 @@ std::vector<std::string> Lexique::Completions(std::string_view prefixe, std::siz
   return r;
 }
 
-std::vector<ResultatRecherche> Lexique::Cherche(std::string_view texte) const {
-  if (!Acceptable(texte)) return {};
-  const std::string normal = Normalise(texte);
-  const std::vector<std::string> mots = Mots(normal);
-  if (mots.empty() || mots.size() > 6) return {};
+namespace {
 
-  // Hunspell's readings of each word, asked once.
-  std::map<std::string, std::vector<Lecture>, std::less<>> lectures;
-  const auto lis = [&](const std::string& mot) -> const std::vector<Lecture>& {
-    auto it = lectures.find(mot);
-    if (it == lectures.end()) it = lectures.emplace(mot, Lectures(Analyse(mot))).first;
-    return it->second;
-  };
+// The answers of a search, one per verb spelling, voice, mood, tense,
+// person and pronoun.
+using Reponses = std::map<std::tuple<std::string, int, int, int, int, bool>, ResultatRecherche>;
 
-  // A candidate: a verb, a request, whether the dictionary reads the text
-  // so, and the reading of the pronouns it comes from; the rules' check
-  // comes after.
-  struct Candidat {
-    std::uint32_t verbe;
-    Requete requete;
-    bool dictionnaire;
-    std::size_t lecture;
-    bool reflechi;
-  };
-  std::vector<Candidat> candidats;
-  const auto rang = [&](const std::string& verbe) -> std::optional<std::uint32_t> {
-    const VerbeLexique* v = Trouve(verbe);
-    if (v == nullptr) return std::nullopt;
-    return static_cast<std::uint32_t>(v - verbes_.data());
-  };
+// The spellings of `v` to check against the rules: with the reflexive
+// pronoun, elided and not, for a reflexive reading or a verb used only so.
+std::vector<std::string> Graphies(const VerbeLexique& v, bool reflechi) {
+  if (!reflechi && v.pronominal != Pronominal::Seulement) return {v.infinitif};
+  std::vector<std::string> r{v.Pronominale()};
+  if (!r[0].starts_with("se ")) r.push_back("se " + v.infinitif);
+  return r;
+}
 
-  const std::vector<Lecture3> lecturesPronoms = LecturesPronoms(mots);
-  for (std::size_t l = 0; l < lecturesPronoms.size(); ++l) {
-    const Lecture3& lp = lecturesPronoms[l];
-    const auto& m = lp.mots;
-    const bool refl = lp.reflechi != 0;
-    const auto ajoute = [&](std::uint32_t v, int p, int t, int mo, int vo, bool dico) {
-      if (refl && (verbes_[v].pronominal == Pronominal::Jamais || vo == Requete::Passif)) return;
-      if (!PersonneCompatible(lp, p, mo)) return;
-      Requete r{p, t, mo, vo, lp.sujet != 0};
-      candidats.push_back({v, r, dico, l, refl});
-      // The rules give the imperative and the infinitive of a reflexive
-      // verb without any pronoun ("lève", "sois levé", "lever"): such a
-      // text may be the reflexive verb too, which the rules' check decides.
-      if (!refl && lp.sujet == 0 && (mo == Requete::Imperatif || mo == Requete::Infinitif) &&
-          verbes_[v].pronominal == Pronominal::Possible) {
-        candidats.push_back({v, r, false, l, true});
-      }
-    };
-    if (m.size() == 1) {
-      for (const Code& c : Formes(m[0])) {
-        ajoute(c.verbe, c.personne, c.temps, c.mode, Requete::Actif, false);
-      }
-      for (const Lecture& lec : lis(m[0])) {
-        const auto v = rang(lec.verbe);
-        if (!v) continue;
-        for (auto [p, t, mo] : lec.requetes) ajoute(*v, p, t, mo, Requete::Actif, true);
-      }
-    } else if (m.size() == 2 || (m.size() == 3 && m[1] == "été")) {
-      // Compound tenses and the passive: an auxiliary, then a past
-      // participle; "été" between them for the passive of a compound tense.
-      const bool passifCompose = m.size() == 3;
-      const std::string& participe = m.back();
-      struct Auxiliaire {
-        int personne, temps, mode;
-        bool etre, dictionnaire;
-      };
-      std::vector<Auxiliaire> aux;
-      for (const Code& c : Formes(m[0])) {
-        if (c.participe || (c.verbe != avoir_ && c.verbe != etre_)) continue;
-        if (passifCompose && c.verbe != avoir_) continue;
-        aux.push_back({c.personne, c.temps, c.mode, c.verbe == etre_, false});
-      }
-      for (const Lecture& lec : lis(m[0])) {
-        if (lec.verbe != "avoir" && lec.verbe != "être") continue;
-        if (passifCompose && lec.verbe != "avoir") continue;
-        for (auto [p, t, mo] : lec.requetes) {
-          if (t != Requete::PasseCompose) aux.push_back({p, t, mo, lec.verbe == "être", true});
-        }
-      }
-      std::vector<std::pair<std::uint32_t, bool>> verbes;  // verb, read so by the dictionary
-      for (const Code& c : Formes(participe)) {
-        if (c.participe) verbes.emplace_back(c.verbe, false);
-      }
-      for (const Lecture& lec : lis(participe)) {
-        const auto v = rang(lec.verbe);
-        if (!v) continue;
-        for (auto [p, t, mo] : lec.requetes) {
-          if (mo == Requete::Participe && t == Requete::PasseCompose) {
-            verbes.emplace_back(*v, true);
-          }
-        }
-      }
-      for (const Auxiliaire& a : aux) {
-        const auto compose = Compose(a.temps, a.mode);
-        for (auto [v, dicoPart] : verbes) {
-          const VerbeLexique& vl = verbes_[v];
-          const bool dico = a.dictionnaire && dicoPart;
-          // The infinitive and the participle: the singular and the plural.
-          for (int p : {a.personne, a.mode >= Requete::Infinitif ? 4 : 0}) {
-            if (p == 0) continue;
-            if (passifCompose) {
-              if (compose) {
-                ajoute(v, p, compose->first, compose->second, Requete::Passif,
-                       dico && vl.transitifDirect);
-              }
-              continue;
-            }
-            if (compose) {
-              const bool bonAux = a.etre ? vl.etre || refl : !refl && (vl.avoir || !vl.etre);
-              ajoute(v, p, compose->first, compose->second, Requete::Actif, dico && bonAux);
-            }
-            if (a.etre) ajoute(v, p, a.temps, a.mode, Requete::Passif, dico && vl.transitifDirect);
-          }
-        }
-      }
+// Whether the rules' form, pronouns put in front, reads the way the text
+// was: the same words, and the text's pronouns, or fewer. The reflexive
+// pronoun of the infinitive, which the rules leave out ("se lever" gives
+// "lever"), may be typed; a participle typed alone is read without its
+// auxiliary.
+bool MemeForme(const std::string& regles, const Lecture3& texte, int mode, bool participeSeul) {
+  for (const Lecture3& f : LecturesPronoms(Mots(Normalise(regles)))) {
+    std::vector<std::string> coeur = f.mots;
+    if (participeSeul) {
+      if (coeur.size() != 2 || (coeur[0] != "ayant" && coeur[0] != "étant")) continue;
+      coeur.erase(coeur.begin());
     }
+    if (coeur != texte.mots) continue;
+    if (texte.sujet != 0 && f.sujet != texte.sujet) continue;
+    if (texte.reflechi != 0 && f.reflechi != texte.reflechi &&
+        !(mode == Requete::Infinitif && f.reflechi == 0)) {
+      continue;
+    }
+    return true;
   }
+  return false;
+}
 
-  // The rules' check, and one answer per verb and request.
-  std::map<std::string, VerbeClasse, std::less<>> classes;
-  const auto classe = [&](const std::string& verbe) -> const VerbeClasse& {
-    auto it = classes.find(verbe);
-    if (it == classes.end()) it = classes.emplace(verbe, VerbeClasse(verbe)).first;
-    return it->second;
-  };
-  // The rules' form, pronouns put in front, read the way the text was: the
-  // same words, and the text's pronouns, or fewer. The reflexive pronoun of
-  // the infinitive, which the rules leave out ("se lever" gives "lever"),
-  // may be typed; a participle typed alone is read without its auxiliary.
-  const auto memeForme = [&](const std::string& regles, const Lecture3& texte, int mode,
-                             bool participeSeul) {
-    for (const Lecture3& f : LecturesPronoms(Mots(Normalise(regles)))) {
-      std::vector<std::string> coeur = f.mots;
-      if (participeSeul) {
-        if (coeur.size() != 2 || (coeur[0] != "ayant" && coeur[0] != "étant")) continue;
-        coeur.erase(coeur.begin());
-      }
-      if (coeur != texte.mots) continue;
-      if (texte.sujet != 0 && f.sujet != texte.sujet) continue;
-      if (texte.reflechi != 0 && f.reflechi != texte.reflechi &&
-          !(mode == Requete::Infinitif && f.reflechi == 0)) {
-        continue;
-      }
-      return true;
-    }
-    return false;
-  };
-
-  std::map<std::tuple<std::string, int, int, int, int, bool>, ResultatRecherche> reponses;
-  for (const Candidat& c : candidats) {
-    const Lecture3& lp = lecturesPronoms[c.lecture];
-    const VerbeLexique& v = verbes_[c.verbe];
-    std::vector<std::string> graphies;
-    if (c.reflechi || v.pronominal == Pronominal::Seulement) {
-      graphies.push_back(v.Pronominale());
-      if (!graphies[0].starts_with("se ")) graphies.push_back("se " + v.infinitif);
-    } else {
-      graphies.push_back(v.infinitif);
-    }
-    Requete r = c.requete;
-    const bool participeSeul =
-        lp.mots.size() == 1 && r.mode == Requete::Participe && r.temps == Requete::PasseCompose;
-    std::size_t choisie = 0;
-    bool conforme = false;
-    for (std::size_t g = 0; g < graphies.size() && !conforme; ++g) {
-      Requete avec = r;
-      avec.pronom = r.mode < Requete::Imperatif;
-      if (memeForme(classe(graphies[g]).Flechir(avec), lp, r.mode, participeSeul)) {
-        conforme = true;
-        choisie = g;
-      }
-    }
-    if (!conforme && !c.dictionnaire) continue;
-    const VerbeClasse& vc = classe(graphies[choisie]);
-    if (r.mode >= Requete::Infinitif) {
-      r.pronom = false;
-      if (r.personne != 1) {
-        Requete un = r;
-        un.personne = 1;
-        if (vc.Flechir(un) == vc.Flechir(r)) r.personne = 1;
-      }
-    }
-    // The infinitive and the participle give one answer whatever the
-    // person: the one whose form the rules confirm.
-    const int personne = r.mode >= Requete::Infinitif ? 0 : r.personne;
-    auto [it, nouveau] = reponses.try_emplace(
-        std::tuple{graphies[choisie], r.voix, r.mode, r.temps, personne, r.pronom});
-    ResultatRecherche& res = it->second;
-    if (nouveau || (conforme && !res.conforme)) {
-      res.infinitif = graphies[choisie];
-      res.requete = r;
-      res.regles = vc.Flechir(r);
-    }
-    res.dictionnaire |= c.dictionnaire;
-    res.conforme |= conforme;
+// Request `r` of the infinitive or the participle without the subject
+// pronoun, and in the first person when that gives the same form in `vc`.
+Requete SansPersonne(const VerbeClasse& vc, Requete r) {
+  r.pronom = false;
+  if (r.personne != 1) {
+    Requete un = r;
+    un.personne = 1;
+    if (vc.Flechir(un) == vc.Flechir(r)) r.personne = 1;
   }
+  return r;
+}
 
+// Adds the answer `graphie`, `r` to `reponses`, or merges it into the one
+// there: the infinitive and the participle give one answer whatever the
+// person, the one whose form the rules confirm.
+void Retient(Reponses& reponses, const std::string& graphie, const Requete& r,
+             const VerbeClasse& vc, bool conforme, bool dictionnaire) {
+  const int personne = r.mode >= Requete::Infinitif ? 0 : r.personne;
+  auto [it, nouveau] =
+      reponses.try_emplace(std::tuple{graphie, r.voix, r.mode, r.temps, personne, r.pronom});
+  ResultatRecherche& res = it->second;
+  if (nouveau || (conforme && !res.conforme)) {
+    res.infinitif = graphie;
+    res.requete = r;
+    res.regles = vc.Flechir(r);
+  }
+  res.dictionnaire |= dictionnaire;
+  res.conforme |= conforme;
+}
+
+// The answers sorted by infinitive, then voice, mood, tense and person.
+std::vector<ResultatRecherche> Tries(Reponses& reponses) {
   std::vector<ResultatRecherche> r;
   r.reserve(reponses.size());
   for (auto& [cle, res] : reponses) r.push_back(std::move(res));
@@ -928,6 +872,245 @@ std::vector<ResultatRecherche> Lexique::Cherche(std::string_view texte) const {
     return cle(a) < cle(b);
   });
   return r;
+}
+
+}  // namespace
+
+// One search: the readings of the text's pronouns, the candidates that the
+// index and Hunspell give for the words after them, then the rules' check
+// of each candidate.
+struct Lexique::Recherche {
+  // A candidate: a verb, a request, whether the dictionary reads the text
+  // so, and the reading of the pronouns it comes from; the rules' check
+  // comes after.
+  struct Candidat {
+    std::uint32_t verbe;
+    Requete requete;
+    bool dictionnaire;
+    std::size_t lecture;
+    bool reflechi;
+  };
+  // An auxiliary that a compound form may begin with.
+  struct Auxiliaire {
+    int personne, temps, mode;
+    bool etre, dictionnaire;
+  };
+
+  Recherche(const Lexique& l, std::vector<Lecture3> lectures)
+      : lexique(l), lecturesPronoms(std::move(lectures)) {}
+
+  void TrouveCandidats();
+  std::vector<ResultatRecherche> Resultats();
+
+ private:
+  const std::vector<Lecture>& Lis(const std::string& mot);
+  std::optional<std::uint32_t> Rang(const std::string& verbe) const;
+  void Ajoute(std::size_t l, std::uint32_t v, int p, int t, int mo, int vo, bool dico);
+  void CandidatsMot(std::size_t l);
+  void CandidatsComposes(std::size_t l);
+  std::vector<Auxiliaire> Auxiliaires(const std::string& mot, bool passifCompose);
+  std::vector<std::pair<std::uint32_t, bool>> Participes(const std::string& mot);
+  void AjouteCompose(std::size_t l, const Auxiliaire& a, std::uint32_t v, int p, bool dico,
+                     bool passifCompose);
+  const VerbeClasse& Classe(const std::string& verbe);
+  std::optional<std::size_t> GraphieConforme(const std::vector<std::string>& graphies,
+                                             const Candidat& c);
+  void Verifie(const Candidat& c, Reponses& reponses);
+
+  const Lexique& lexique;
+  const std::vector<Lecture3> lecturesPronoms;
+  // Hunspell's readings of each word, asked once.
+  std::map<std::string, std::vector<Lecture>, std::less<>> lectures;
+  // The rules' class of each spelling checked, built once.
+  std::map<std::string, VerbeClasse, std::less<>> classes;
+  std::vector<Candidat> candidats;
+};
+
+// Hunspell's readings of `mot`, from the cache.
+const std::vector<Lecture>& Lexique::Recherche::Lis(const std::string& mot) {
+  auto it = lectures.find(mot);
+  if (it == lectures.end()) it = lectures.emplace(mot, Lectures(lexique.Analyse(mot))).first;
+  return it->second;
+}
+
+// The rank of a dictionary verb; nullopt for another word.
+std::optional<std::uint32_t> Lexique::Recherche::Rang(const std::string& verbe) const {
+  const VerbeLexique* v = lexique.Trouve(verbe);
+  if (v == nullptr) return std::nullopt;
+  return static_cast<std::uint32_t>(v - lexique.verbes_.data());
+}
+
+// Adds the candidate verb `v`, request (p, t, mo, vo), for the reading of
+// the pronouns `l`, when that reading allows it.
+void Lexique::Recherche::Ajoute(std::size_t l, std::uint32_t v, int p, int t, int mo, int vo,
+                                bool dico) {
+  const Lecture3& lp = lecturesPronoms[l];
+  const bool refl = lp.reflechi != 0;
+  const VerbeLexique& verbe = lexique.verbes_[v];
+  if (refl && (verbe.pronominal == Pronominal::Jamais || vo == Requete::Passif)) return;
+  if (!PersonneCompatible(lp, p, mo)) return;
+  Requete r{p, t, mo, vo, lp.sujet != 0};
+  candidats.push_back({v, r, dico, l, refl});
+  // The rules give the imperative and the infinitive of a reflexive
+  // verb without any pronoun ("lève", "sois levé", "lever"): such a
+  // text may be the reflexive verb too, which the rules' check decides.
+  if (!refl && lp.sujet == 0 && (mo == Requete::Imperatif || mo == Requete::Infinitif) &&
+      verbe.pronominal == Pronominal::Possible) {
+    candidats.push_back({v, r, false, l, true});
+  }
+}
+
+// The candidates of each reading of the pronouns: one word, or a compound
+// form.
+void Lexique::Recherche::TrouveCandidats() {
+  for (std::size_t l = 0; l < lecturesPronoms.size(); ++l) {
+    const std::vector<std::string>& m = lecturesPronoms[l].mots;
+    if (m.size() == 1) {
+      CandidatsMot(l);
+    } else if (m.size() == 2 || (m.size() == 3 && m[1] == "été")) {
+      CandidatsComposes(l);
+    }
+  }
+}
+
+// The candidates of a single word: its forms in the index, then its
+// readings by Hunspell.
+void Lexique::Recherche::CandidatsMot(std::size_t l) {
+  const std::string& mot = lecturesPronoms[l].mots[0];
+  for (const Code& c : lexique.Formes(mot)) {
+    Ajoute(l, c.verbe, c.personne, c.temps, c.mode, Requete::Actif, false);
+  }
+  for (const Lecture& lec : Lis(mot)) {
+    const auto v = Rang(lec.verbe);
+    if (!v) continue;
+    for (auto [p, t, mo] : lec.requetes) Ajoute(l, *v, p, t, mo, Requete::Actif, true);
+  }
+}
+
+// Compound tenses and the passive: an auxiliary, then a past participle;
+// "été" between them for the passive of a compound tense.
+void Lexique::Recherche::CandidatsComposes(std::size_t l) {
+  const std::vector<std::string>& m = lecturesPronoms[l].mots;
+  const bool passifCompose = m.size() == 3;
+  const std::vector<Auxiliaire> aux = Auxiliaires(m[0], passifCompose);
+  const std::vector<std::pair<std::uint32_t, bool>> verbes = Participes(m.back());
+  for (const Auxiliaire& a : aux) {
+    for (auto [v, dicoPart] : verbes) {
+      // The infinitive and the participle: the singular and the plural.
+      for (int p : {a.personne, a.mode >= Requete::Infinitif ? 4 : 0}) {
+        if (p != 0) AjouteCompose(l, a, v, p, a.dictionnaire && dicoPart, passifCompose);
+      }
+    }
+  }
+}
+
+// The readings of `mot` as avoir or être, from the index then from
+// Hunspell; only avoir before "été".
+std::vector<Lexique::Recherche::Auxiliaire> Lexique::Recherche::Auxiliaires(const std::string& mot,
+                                                                            bool passifCompose) {
+  std::vector<Auxiliaire> aux;
+  for (const Code& c : lexique.Formes(mot)) {
+    if (c.participe || (c.verbe != lexique.avoir_ && c.verbe != lexique.etre_)) continue;
+    if (passifCompose && c.verbe != lexique.avoir_) continue;
+    aux.push_back({c.personne, c.temps, c.mode, c.verbe == lexique.etre_, false});
+  }
+  for (const Lecture& lec : Lis(mot)) {
+    if (lec.verbe != "avoir" && lec.verbe != "être") continue;
+    if (passifCompose && lec.verbe != "avoir") continue;
+    for (auto [p, t, mo] : lec.requetes) {
+      if (t != Requete::PasseCompose) aux.push_back({p, t, mo, lec.verbe == "être", true});
+    }
+  }
+  return aux;
+}
+
+// The verbs whose past participle `mot` is, from the index then from
+// Hunspell, each with whether the dictionary reads it so.
+std::vector<std::pair<std::uint32_t, bool>> Lexique::Recherche::Participes(const std::string& mot) {
+  std::vector<std::pair<std::uint32_t, bool>> verbes;
+  for (const Code& c : lexique.Formes(mot)) {
+    if (c.participe) verbes.emplace_back(c.verbe, false);
+  }
+  for (const Lecture& lec : Lis(mot)) {
+    const auto v = Rang(lec.verbe);
+    if (!v) continue;
+    for (auto [p, t, mo] : lec.requetes) {
+      if (mo == Requete::Participe && t == Requete::PasseCompose) verbes.emplace_back(*v, true);
+    }
+  }
+  return verbes;
+}
+
+// Adds the candidates of auxiliary `a` and the participle of verb `v` in
+// person `p`: the compound tense, and the passive after être.
+void Lexique::Recherche::AjouteCompose(std::size_t l, const Auxiliaire& a, std::uint32_t v, int p,
+                                       bool dico, bool passifCompose) {
+  const VerbeLexique& vl = lexique.verbes_[v];
+  const auto compose = Compose(a.temps, a.mode);
+  if (passifCompose) {
+    if (compose) {
+      Ajoute(l, v, p, compose->first, compose->second, Requete::Passif, dico && vl.transitifDirect);
+    }
+    return;
+  }
+  if (compose) {
+    const bool refl = lecturesPronoms[l].reflechi != 0;
+    const bool bonAux = a.etre ? vl.etre || refl : !refl && (vl.avoir || !vl.etre);
+    Ajoute(l, v, p, compose->first, compose->second, Requete::Actif, dico && bonAux);
+  }
+  if (a.etre) Ajoute(l, v, p, a.temps, a.mode, Requete::Passif, dico && vl.transitifDirect);
+}
+
+// The rules' class of a spelling, from the cache.
+const VerbeClasse& Lexique::Recherche::Classe(const std::string& verbe) {
+  auto it = classes.find(verbe);
+  if (it == classes.end()) it = classes.emplace(verbe, VerbeClasse(verbe)).first;
+  return it->second;
+}
+
+// The first of the spellings whose form the rules give for the candidate
+// as the text reads; nullopt when none does.
+std::optional<std::size_t> Lexique::Recherche::GraphieConforme(
+    const std::vector<std::string>& graphies, const Candidat& c) {
+  const Lecture3& lp = lecturesPronoms[c.lecture];
+  const Requete& r = c.requete;
+  const bool participeSeul =
+      lp.mots.size() == 1 && r.mode == Requete::Participe && r.temps == Requete::PasseCompose;
+  Requete avec = r;
+  avec.pronom = r.mode < Requete::Imperatif;
+  for (std::size_t g = 0; g < graphies.size(); ++g) {
+    if (MemeForme(Classe(graphies[g]).Flechir(avec), lp, r.mode, participeSeul)) return g;
+  }
+  return std::nullopt;
+}
+
+// The rules' check of a candidate, and its answer when the rules or the
+// dictionary give it.
+void Lexique::Recherche::Verifie(const Candidat& c, Reponses& reponses) {
+  const std::vector<std::string> graphies = Graphies(lexique.verbes_[c.verbe], c.reflechi);
+  const std::optional<std::size_t> conforme = GraphieConforme(graphies, c);
+  if (!conforme && !c.dictionnaire) return;
+  const std::string& graphie = graphies[conforme.value_or(0)];
+  const VerbeClasse& vc = Classe(graphie);
+  const Requete r = c.requete.mode >= Requete::Infinitif ? SansPersonne(vc, c.requete) : c.requete;
+  Retient(reponses, graphie, r, vc, conforme.has_value(), c.dictionnaire);
+}
+
+// The rules' check, one answer per verb and request, sorted.
+std::vector<ResultatRecherche> Lexique::Recherche::Resultats() {
+  Reponses reponses;
+  for (const Candidat& c : candidats) Verifie(c, reponses);
+  return Tries(reponses);
+}
+
+std::vector<ResultatRecherche> Lexique::Cherche(std::string_view texte) const {
+  if (!Acceptable(texte)) return {};
+  const std::string normal = Normalise(texte);
+  const std::vector<std::string> mots = Mots(normal);
+  if (mots.empty() || mots.size() > 6) return {};
+  Recherche recherche(*this, LecturesPronoms(mots));
+  recherche.TrouveCandidats();
+  return recherche.Resultats();
 }
 
 }  // namespace morvello

@@ -40,6 +40,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -48,6 +49,8 @@
 class Hunspell;
 
 namespace morvello {
+
+class VerbeClasse;
 
 // Pronominal use, as position 5 of the tag gives it.
 enum class Pronominal : std::uint8_t {
@@ -203,7 +206,23 @@ class Lexique {
     std::uint8_t personne, temps, mode, participe;  // participe: a bare past participle
   };
 
+  // The state of one call of Cherche (lexique.cpp).
+  struct Recherche;
+  // A form of the index, before the index lays it out, and its code.
+  using FormeCode = std::pair<std::string, Code>;
+
   Lexique();
+  // The steps of Charge: the verbs of the .dic, être and avoir among them,
+  // Hunspell, the verbs in accent-blind order, the index of forms.
+  void LitVerbes(const std::string& texteDic);
+  bool TrouveAuxiliaires();
+  bool OuvreHunspell(const std::string& aff, const std::string& dic);
+  void ClassePlis();
+  void Indexe();
+  static void IndexeClasse(const VerbeClasse& vc, std::uint32_t verbe,
+                           std::vector<FormeCode>& tout);
+  void RangeIndex(const std::vector<FormeCode>& tout);
+
   std::vector<Code> Formes(std::string_view forme) const;
   const VerbeLexique* Trouve(std::string_view minuscules) const;
 

@@ -143,6 +143,42 @@ QString DossierDocuments() {
   return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
+// A label named `nom`, showing its text in `format`.
+QLabel* NouveauLabel(QWidget* parent, const QString& nom, Qt::TextFormat format) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(nom);
+  label->setTextFormat(format);
+  return label;
+}
+
+// The grid of the table: no headers and no lines, rows of one height, one
+// cell selected at a time, nothing to edit, no text wrapped or elided.
+QTableWidget* NouvelleGrille(QWidget* parent) {
+  auto* grille = new QTableWidget(0, Colonnes, parent);
+  grille->setObjectName(QStringLiteral("Grille"));
+  grille->horizontalHeader()->hide();
+  grille->verticalHeader()->hide();
+  grille->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grille->verticalHeader()->setDefaultSectionSize(grille->fontMetrics().height() + 6);
+  grille->setShowGrid(false);
+  grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grille->setSelectionMode(QAbstractItemView::SingleSelection);
+  grille->setWordWrap(false);
+  grille->setTextElideMode(Qt::ElideNone);
+  return grille;
+}
+
+// A button with the theme's icon `icone`, named `nom`, tooltip `bulle`,
+// never a default button.
+QPushButton* NouveauBouton(QWidget* parent, const QString& icone, const QString& texte,
+                           const QString& nom, const QString& bulle) {
+  auto* bouton = new QPushButton(QIcon::fromTheme(icone), texte, parent);
+  bouton->setObjectName(nom);
+  bouton->setToolTip(bulle);
+  bouton->setAutoDefault(false);
+  return bouton;
+}
+
 }  // namespace
 
 TFTableau::TFTableau(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -184,22 +220,16 @@ TFTableau::TFTableau(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void TFTableau::CreeControles() {
-  LabelVerbe = new QLabel(this);
-  LabelVerbe->setObjectName(QStringLiteral("LabelVerbe"));
-  LabelVerbe->setTextFormat(Qt::PlainText);
+  LabelVerbe = NouveauLabel(this, QStringLiteral("LabelVerbe"), Qt::PlainText);
   QFont grand = LabelVerbe->font();
   grand.setPointSizeF(grand.pointSizeF() * 1.6);
   grand.setBold(true);
   LabelVerbe->setFont(grand);
 
-  LabelEntete = new QLabel(this);
-  LabelEntete->setObjectName(QStringLiteral("LabelEntete"));
-  LabelEntete->setTextFormat(Qt::PlainText);
+  LabelEntete = NouveauLabel(this, QStringLiteral("LabelEntete"), Qt::PlainText);
   LabelEntete->setWordWrap(true);
 
-  LabelDictionnaire = new QLabel(this);
-  LabelDictionnaire->setObjectName(QStringLiteral("LabelDictionnaire"));
-  LabelDictionnaire->setTextFormat(Qt::RichText);
+  LabelDictionnaire = NouveauLabel(this, QStringLiteral("LabelDictionnaire"), Qt::RichText);
   LabelDictionnaire->setWordWrap(true);
   LabelDictionnaire->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                              Qt::LinksAccessibleByKeyboard);
@@ -215,34 +245,24 @@ void TFTableau::CreeControles() {
   ListeReponses->setMaximumHeight(ListeReponses->fontMetrics().height() * ReponsesVisibles + 8);
   ListeReponses->hide();
 
-  Grille = new QTableWidget(0, Colonnes, this);
-  Grille->setObjectName(QStringLiteral("Grille"));
-  Grille->horizontalHeader()->hide();
-  Grille->verticalHeader()->hide();
-  Grille->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  Grille->verticalHeader()->setDefaultSectionSize(Grille->fontMetrics().height() + 6);
-  Grille->setShowGrid(false);
-  Grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Grille->setSelectionMode(QAbstractItemView::SingleSelection);
-  Grille->setWordWrap(false);
-  Grille->setTextElideMode(Qt::ElideNone);
+  Grille = NouvelleGrille(this);
 
-  BoutonCopier = new QPushButton(QIcon::fromTheme(QStringLiteral("edit-copy")),
-                                 QStringLiteral("Copier"), this);
-  BoutonCopier->setObjectName(QStringLiteral("BoutonCopier"));
-  BoutonCopier->setToolTip(QStringLiteral("Copie le tableau en texte (Ctrl+C)"));
-  BoutonCopier->setAutoDefault(false);
-  BoutonEnregistrer = new QPushButton(QIcon::fromTheme(QStringLiteral("document-save-as")),
-                                      QStringLiteral("Enregistrer…"), this);
-  BoutonEnregistrer->setObjectName(QStringLiteral("BoutonEnregistrer"));
-  BoutonEnregistrer->setToolTip(QStringLiteral("Enregistre le tableau en page HTML (Ctrl+S)"));
-  BoutonEnregistrer->setAutoDefault(false);
-  LabelEtat = new QLabel(this);
-  LabelEtat->setObjectName(QStringLiteral("LabelEtat"));
-  LabelEtat->setTextFormat(Qt::PlainText);
+  BoutonCopier = NouveauBouton(this, QStringLiteral("edit-copy"), QStringLiteral("Copier"),
+                               QStringLiteral("BoutonCopier"),
+                               QStringLiteral("Copie le tableau en texte (Ctrl+C)"));
+  BoutonEnregistrer =
+      NouveauBouton(this, QStringLiteral("document-save-as"), QStringLiteral("Enregistrer…"),
+                    QStringLiteral("BoutonEnregistrer"),
+                    QStringLiteral("Enregistre le tableau en page HTML (Ctrl+S)"));
+  LabelEtat = NouveauLabel(this, QStringLiteral("LabelEtat"), Qt::PlainText);
   EffaceEtat = new QTimer(this);
   EffaceEtat->setSingleShot(true);
+  Dispose();
+}
 
+// Lays the controls out: the search above, then the verb, its heading and
+// the grid, the buttons below.
+void TFTableau::Dispose() {
   auto* boutons = new QHBoxLayout;
   boutons->addWidget(BoutonCopier);
   boutons->addWidget(BoutonEnregistrer);

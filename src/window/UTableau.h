@@ -91,6 +91,7 @@ class TFTableau : public QWidget {
 
  private:
   void CreeControles();
+  void Dispose();
   void Actualise();
   void Construit();
   void Remplit();
