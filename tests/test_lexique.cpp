@@ -347,6 +347,30 @@ TEST(Lexique, DictionnaireAbsentOuCorrompu) {
   std::filesystem::remove_all(dossier);
 }
 
+// An index built at the first search, by whichever of two threads asks
+// first, answers as the one built at loading.
+TEST(Lexique, IndexAuBesoin) {
+  auto charge = Lexique::Charge({}, Lexique::Index::AuBesoin);
+  ASSERT_TRUE(std::holds_alternative<Lexique>(charge));
+  const Lexique& lex = std::get<Lexique>(charge);
+  EXPECT_EQ(lex.Statistiques().formes, 0U);
+  EXPECT_EQ(lex.Connait("rompre").etat, Connaissance::NonConjugue);
+  const auto lectures = [](const std::vector<ResultatRecherche>& r) {
+    std::vector<std::string> t;
+    for (const ResultatRecherche& x : r) t.push_back(x.infinitif + " " + x.regles);
+    return t;
+  };
+  std::vector<ResultatRecherche> a, b;
+  std::thread premier([&] { a = lex.Cherche("nous nous sommes levés"); });
+  std::thread second([&] { b = lex.Cherche("suis"); });
+  premier.join();
+  second.join();
+  EXPECT_EQ(lex.Statistiques().formes, Lex().Statistiques().formes);
+  EXPECT_EQ(lectures(a), lectures(Lex().Cherche("nous nous sommes levés")));
+  EXPECT_EQ(lectures(b), lectures(Lex().Cherche("suis")));
+  EXPECT_FALSE(a.empty());
+}
+
 TEST(Lexique, EntreesQuelconquesEtFils) {
   // Built on another thread, then asked from two at once.
   std::variant<Lexique, ErreurLexique> charge = ErreurLexique{};

@@ -384,7 +384,8 @@ std::string VerbeLexique::Affichage() const {
   return pronominal == Pronominal::Seulement ? Pronominale() : infinitif;
 }
 
-Lexique::Lexique() : verrou_(std::make_unique<std::mutex>()) {}
+Lexique::Lexique()
+    : indexe_(std::make_unique<std::once_flag>()), verrou_(std::make_unique<std::mutex>()) {}
 Lexique::Lexique(Lexique&&) noexcept = default;
 Lexique& Lexique::operator=(Lexique&&) noexcept = default;
 Lexique::~Lexique() = default;
@@ -481,7 +482,7 @@ std::string CleIndex(const std::string& forme) {
 
 }  // namespace
 
-std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin) {
+std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin, Index index) {
   const auto debut = Horloge::now();
   Lexique lex;
   lex.chemin_ = chemin.empty() ? CheminParDefaut() : std::string(chemin);
@@ -506,13 +507,18 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin) {
   }
   lex.ClassePlis();
   lex.mesures_.chargement = Secondes(debut);
-
-  const auto debutIndex = Horloge::now();
-  lex.Indexe();
-  lex.mesures_.index = Secondes(debutIndex);
-  lex.mesures_.formes = lex.debutsFormes_.size() - 1;
-  lex.mesures_.entrees = lex.codes_.size();
+  if (index == Index::Immediat) lex.IndexePret();
   return lex;
+}
+
+void Lexique::IndexePret() const {
+  std::call_once(*indexe_, [this] {
+    const auto debut = Horloge::now();
+    Indexe();
+    mesures_.index = Secondes(debut);
+    mesures_.formes = debutsFormes_.size() - 1;
+    mesures_.entrees = codes_.size();
+  });
 }
 
 // Reads the verb infinitives of the .dic, after its first line (the number
@@ -568,7 +574,7 @@ void Lexique::ClassePlis() {
 
 // The index: every simple form of every verb, and its past participle
 // (singular and plural), from the rules.
-void Lexique::Indexe() {
+void Lexique::Indexe() const {
   std::vector<FormeCode> tout;
   tout.reserve(verbes_.size() * (Simples.size() + 2));
   for (std::uint32_t i = 0; i < verbes_.size(); ++i) {
@@ -617,7 +623,7 @@ void Lexique::IndexeClasse(const VerbeClasse& vc, std::uint32_t verbe,
 
 // Lays out the sorted forms of `tout`, each once, in formes_, and their
 // codes in codes_.
-void Lexique::RangeIndex(const std::vector<FormeCode>& tout) {
+void Lexique::RangeIndex(const std::vector<FormeCode>& tout) const {
   for (std::size_t k = 0; k < tout.size(); ++k) {
     if (k == 0 || tout[k].first != tout[k - 1].first) {
       debutsFormes_.push_back(static_cast<std::uint32_t>(formes_.size()));
@@ -632,6 +638,7 @@ void Lexique::RangeIndex(const std::vector<FormeCode>& tout) {
 }
 
 std::vector<Lexique::Code> Lexique::Formes(std::string_view forme) const {
+  IndexePret();
   const std::size_t n = debutsFormes_.empty() ? 0 : debutsFormes_.size() - 1;
   const auto texte = [&](std::size_t k) {
     return std::string_view(formes_).substr(debutsFormes_[k],

@@ -136,11 +136,17 @@ class Lexique {
   // The Debian package that holds the French dictionary.
   static constexpr std::string_view Paquet = "hunspell-fr-comprehensive";
 
+  // When the search index of the forms is built: at once, or at the first
+  // Cherche, for a run that may only ask Connait (the index is most of
+  // the loading time).
+  enum class Index { Immediat, AuBesoin };
+
   // Loads `chemin` (CheminParDefaut() when empty) and builds the search
-  // index: about a second. A missing, unreadable or corrupt dictionary
+  // index: about half a second. A missing, unreadable or corrupt dictionary
   // gives an ErreurLexique: « Dictionnaire introuvable : /x/fr_FR.dic
   // (installez le paquet hunspell-fr-comprehensive…) ». Never throws.
-  static std::variant<Lexique, ErreurLexique> Charge(std::string_view chemin = {});
+  static std::variant<Lexique, ErreurLexique> Charge(std::string_view chemin = {},
+                                                     Index index = Index::Immediat);
 
   Lexique(Lexique&&) noexcept;
   Lexique& operator=(Lexique&&) noexcept;
@@ -188,7 +194,8 @@ class Lexique {
   std::vector<std::string> Completions(std::string_view prefixe, std::size_t max = 10) const;
 
   // Figures of the loaded lexicon: the seconds spent reading the files and
-  // building the index, and the number of forms indexed.
+  // building the index, and the number of forms indexed (zero for an index
+  // not built yet).
   struct Mesures {
     double chargement = 0, index = 0;
     std::size_t formes = 0, entrees = 0;
@@ -218,10 +225,12 @@ class Lexique {
   bool TrouveAuxiliaires();
   bool OuvreHunspell(const std::string& aff, const std::string& dic);
   void ClassePlis();
-  void Indexe();
+  // Builds the index once, whichever thread asks first.
+  void IndexePret() const;
+  void Indexe() const;
   static void IndexeClasse(const VerbeClasse& vc, std::uint32_t verbe,
                            std::vector<FormeCode>& tout);
-  void RangeIndex(const std::vector<FormeCode>& tout);
+  void RangeIndex(const std::vector<FormeCode>& tout) const;
 
   std::vector<Code> Formes(std::string_view forme) const;
   const VerbeLexique* Trouve(std::string_view minuscules) const;
@@ -233,12 +242,14 @@ class Lexique {
   std::vector<std::uint32_t> ordrePlis_;                  // verbs sorted by pli, for completion
   // The index: the distinct forms, sorted, in one string; the codes of
   // form k are codes_[debutsCodes_[k] .. debutsCodes_[k + 1]).
-  std::string formes_;
-  std::vector<std::uint32_t> debutsFormes_, debutsCodes_;
-  std::vector<Code> codes_;
+  // Built by IndexePret, hence mutable.
+  mutable std::string formes_;
+  mutable std::vector<std::uint32_t> debutsFormes_, debutsCodes_;
+  mutable std::vector<Code> codes_;
+  std::unique_ptr<std::once_flag> indexe_;
   std::unique_ptr<Hunspell> hunspell_;
   std::unique_ptr<std::mutex> verrou_;
-  Mesures mesures_;
+  mutable Mesures mesures_;
   std::uint32_t etre_ = 0, avoir_ = 0;
 };
 
