@@ -89,8 +89,8 @@ void Exige(bool condition, const char* quoi, std::string_view verbe) {
 bool SansSpeciaux(std::string_view s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x20 || c == 0x7F || std::string_view("\\\"&<>").find(static_cast<char>(c)) !=
-                                     std::string_view::npos) {
+    if (c < 0x20 || c == 0x7F ||
+        std::string_view("\\\"&<>").find(static_cast<char>(c)) != std::string_view::npos) {
       return false;
     }
     if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) < 0xA0) return false;
@@ -103,7 +103,8 @@ void Demande(std::string_view verbe, bool utf8, int personne, int temps, int mod
   const std::string forme = morvello::Flechir(verbe, personne, temps, mode, voix, pronom);
   if (utf8) {
     Exige(morvello::EstUtf8(forme), "réponse en UTF-8 invalide", verbe);
-    if (SansSpeciaux(verbe)) Exige(SansSpeciaux(forme), "caractère à échapper venu d'ailleurs", verbe);
+    if (SansSpeciaux(verbe))
+      Exige(SansSpeciaux(forme), "caractère à échapper venu d'ailleurs", verbe);
   } else {
     Exige(forme == "?", "texte invalide sans la réponse « ? »", verbe);
   }
