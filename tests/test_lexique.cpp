@@ -331,6 +331,13 @@ TEST(Lexique, DictionnaireAbsentOuCorrompu) {
   m = message((dossier / "sansverbe").string());
   EXPECT_NE(m.find("sansverbe.dic"), std::string::npos) << m;
 
+  // A directory where a file should be: unreadable, not a crash.
+  std::filesystem::create_directories(dossier / "repertoire.aff");
+  Fichier(dossier / "repertoire.dic", "1\naimer/a0p+() po:v1_it_q__a\n");
+  m = message((dossier / "repertoire").string());
+  EXPECT_TRUE(m.starts_with("Dictionnaire illisible : ")) << m;
+  EXPECT_NE(m.find("repertoire.aff"), std::string::npos) << m;
+
   Fichier(dossier / "sanscompte.aff", "SET UTF-8\n");
   Fichier(dossier / "sanscompte.dic", "aimer/a0p+() po:v1_it_q__a\n");
   m = message((dossier / "sanscompte").string());
@@ -347,10 +354,10 @@ TEST(Lexique, DictionnaireAbsentOuCorrompu) {
   std::filesystem::remove_all(dossier);
 }
 
-// An index built at the first search, by whichever of two threads asks
-// first, answers as the one built at loading.
-TEST(Lexique, IndexAuBesoin) {
-  auto charge = Lexique::Charge({}, Lexique::Index::AuBesoin);
+// Hunspell and the index made at the first search, by whichever of two
+// threads asks first, answer as those made at loading.
+TEST(Lexique, PreparationDesVerbesSeuls) {
+  auto charge = Lexique::Charge({}, Lexique::Preparation::Verbes);
   ASSERT_TRUE(std::holds_alternative<Lexique>(charge));
   const Lexique& lex = std::get<Lexique>(charge);
   EXPECT_EQ(lex.Statistiques().formes, 0U);

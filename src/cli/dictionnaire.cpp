@@ -84,10 +84,9 @@ bool Ecrit(std::string_view texte) {
   return std::fwrite(texte.data(), 1, texte.size(), stdout) == texte.size();
 }
 
-// The dictionary (its index built at the first search), or nullopt after
-// its message on standard error.
+// The dictionary, or nullopt after its message on standard error.
 std::optional<Lexique> Charge(const std::string& chemin) {
-  auto charge = Lexique::Charge(chemin, Lexique::Index::AuBesoin);
+  auto charge = Lexique::Charge(chemin);
   if (auto* erreur = std::get_if<ErreurLexique>(&charge)) {
     std::fprintf(stderr, "flechir : %s\n", erreur->message.c_str());
     return std::nullopt;
@@ -393,7 +392,7 @@ std::optional<std::string> TableauDictionnaire(std::string_view verbe, Format fo
   static std::optional<Lexique> lexique;
   if (!essaye) {
     essaye = true;
-    auto charge = Lexique::Charge(chemin, Lexique::Index::AuBesoin);
+    auto charge = Lexique::Charge(chemin, Lexique::Preparation::Verbes);
     if (auto* l = std::get_if<Lexique>(&charge)) {
       lexique = std::move(*l);
     } else if (const char* env = std::getenv("MORVELLO_DICTIONNAIRE");

@@ -385,7 +385,9 @@ std::string VerbeLexique::Affichage() const {
 }
 
 Lexique::Lexique()
-    : indexe_(std::make_unique<std::once_flag>()), verrou_(std::make_unique<std::mutex>()) {}
+    : indexe_(std::make_unique<std::once_flag>()),
+      ouvre_(std::make_unique<std::once_flag>()),
+      verrou_(std::make_unique<std::mutex>()) {}
 Lexique::Lexique(Lexique&&) noexcept = default;
 Lexique& Lexique::operator=(Lexique&&) noexcept = default;
 Lexique::~Lexique() = default;
@@ -410,10 +412,27 @@ ErreurLexique Erreur(std::string_view quoi, const std::string& fichier) {
 std::optional<ErreurLexique> LitFichier(const std::string& fichier, std::string& texte) {
   std::ifstream f(fichier, std::ios::binary);
   if (!f) return Erreur("Dictionnaire introuvable ou illisible", fichier);
-  std::ostringstream tout;
-  tout << f.rdbuf();
+  // Read in blocks straight into the text, its room reserved once from the
+  // file's length: a dictionary is megabytes. A length beyond reason (a
+  // directory tells the largest offset) reserves nothing.
+  constexpr std::size_t Bloc = 1 << 20;
+  constexpr std::streamoff Raisonnable = std::streamoff{1} << 30;
+  texte.clear();
+  if (f.seekg(0, std::ios::end)) {
+    const std::streamoff taille = f.tellg();
+    if (taille > 0 && taille < Raisonnable) {
+      texte.reserve(static_cast<std::size_t>(taille) + Bloc);
+    }
+  }
+  f.clear();
+  f.seekg(0, std::ios::beg);
+  while (f) {
+    const std::size_t avant = texte.size();
+    texte.resize(avant + Bloc);
+    f.read(texte.data() + avant, static_cast<std::streamsize>(Bloc));
+    texte.resize(avant + static_cast<std::size_t>(f.gcount()));
+  }
   if (f.bad()) return Erreur("Dictionnaire illisible", fichier);
-  texte = std::move(tout).str();
   return std::nullopt;
 }
 
@@ -426,23 +445,28 @@ bool NombreEnTete(std::string_view texteDic) {
 
 // Whether a .dic line lists a conjugated form whole ("ci-gît ... is:ipre"),
 // which is no infinitive.
-bool FormeEntiere(const std::string& ligne) {
-  for (const EtiquetteTemps& e : EtiquettesTemps) {
-    if (e.mode != Requete::Infinitif && (ligne.find("is:" + std::string(e.code)) != ligne.npos ||
-                                         ligne.find("po:" + std::string(e.code)) != ligne.npos)) {
-      return true;
+bool FormeEntiere(std::string_view ligne) {
+  // "is:ipre", "po:ipre"... for every tag but the infinitive's.
+  static const std::vector<std::string> Etiquettes = [] {
+    std::vector<std::string> r;
+    for (const EtiquetteTemps& e : EtiquettesTemps) {
+      if (e.mode == Requete::Infinitif) continue;
+      r.push_back("is:" + std::string(e.code));
+      r.push_back("po:" + std::string(e.code));
     }
-  }
-  return false;
+    return r;
+  }();
+  return std::any_of(Etiquettes.begin(), Etiquettes.end(),
+                     [&](const std::string& e) { return ligne.find(e) != ligne.npos; });
 }
 
 // The infinitive of a .dic line and the nine positions of its tag; nullopt
 // for a line that gives no verb infinitive.
-std::optional<std::pair<std::string, std::string>> LigneVerbe(const std::string& ligne) {
+std::optional<std::pair<std::string, std::string>> LigneVerbe(std::string_view ligne) {
   const std::size_t tag = ligne.find(" po:v");
   if (tag == std::string::npos || !EstUtf8(ligne) || FormeEntiere(ligne)) return std::nullopt;
-  std::string mot = ligne.substr(0, ligne.find_first_of("/ \t"));
-  std::string e = ligne.substr(tag + 5, 9);
+  std::string mot(ligne.substr(0, ligne.find_first_of("/ \t")));
+  std::string e(ligne.substr(tag + 5, 9));
   if (mot.empty() || mot.size() > MotMax || e.size() != 9 || e[0] < '0' || e[0] > '3') {
     return std::nullopt;
   }
@@ -482,7 +506,8 @@ std::string CleIndex(const std::string& forme) {
 
 }  // namespace
 
-std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin, Index index) {
+std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin,
+                                                     Preparation preparation) {
   const auto debut = Horloge::now();
   Lexique lex;
   lex.chemin_ = chemin.empty() ? CheminParDefaut() : std::string(chemin);
@@ -502,13 +527,19 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin, In
   }
   for (VerbeLexique& v : lex.verbes_) v.modele = VerbeClasse(v.infinitif).Modele();
   if (!lex.TrouveAuxiliaires()) return Erreur("Dictionnaire sans les verbes être et avoir", dic);
-  if (!lex.OuvreHunspell(aff, dic)) {
-    return Erreur("Dictionnaire corrompu (Hunspell ne le lit pas)", dic);
+  if (preparation == Preparation::Tout) {
+    bool lu = false;
+    std::call_once(*lex.ouvre_, [&] { lu = lex.OuvreHunspell(); });
+    if (!lu) return Erreur("Dictionnaire corrompu (Hunspell ne le lit pas)", dic);
   }
   lex.ClassePlis();
   lex.mesures_.chargement = Secondes(debut);
-  if (index == Index::Immediat) lex.IndexePret();
+  if (preparation == Preparation::Tout) lex.IndexePret();
   return lex;
+}
+
+void Lexique::HunspellPret() const {
+  std::call_once(*ouvre_, [this] { OuvreHunspell(); });
 }
 
 void Lexique::IndexePret() const {
@@ -524,10 +555,13 @@ void Lexique::IndexePret() const {
 // Reads the verb infinitives of the .dic, after its first line (the number
 // of words), into verbes_ and rangs_.
 void Lexique::LitVerbes(const std::string& texteDic) {
-  std::istringstream lignes(texteDic);
-  std::string ligne;
-  std::getline(lignes, ligne);
-  while (std::getline(lignes, ligne)) {
+  const std::string_view texte = texteDic;
+  // Line by line, the first (the number of words) skipped.
+  for (std::size_t debut = texte.find('\n'); debut != texte.npos && debut + 1 < texte.size();) {
+    ++debut;
+    const std::size_t fin = std::min(texte.find('\n', debut), texte.size());
+    const std::string_view ligne = texte.substr(debut, fin - debut);
+    debut = fin;
     auto lue = LigneVerbe(ligne);
     if (!lue) continue;
     const auto& [mot, e] = *lue;
@@ -555,10 +589,11 @@ bool Lexique::TrouveAuxiliaires() {
 
 // Opens the dictionary with Hunspell; false when Hunspell does not read it
 // as a French UTF-8 dictionary.
-bool Lexique::OuvreHunspell(const std::string& aff, const std::string& dic) {
+bool Lexique::OuvreHunspell() const {
+  const std::string aff = chemin_ + ".aff", dic = chemin_ + ".dic";
   hunspell_ = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
   return hunspell_->get_dict_encoding() == "UTF-8" && hunspell_->spell(std::string("être")) &&
-         !Analyse("aimer").empty();
+         !hunspell_->analyze(std::string("aimer")).empty();
 }
 
 // Each verb folded (plis_), and the verbs sorted by it (ordrePlis_).
@@ -659,12 +694,14 @@ std::vector<Lexique::Code> Lexique::Formes(std::string_view forme) const {
 
 std::vector<std::string> Lexique::Analyse(std::string_view mot) const {
   if (mot.empty() || mot.size() > MotMax || !EstUtf8(mot)) return {};
+  HunspellPret();
   const std::lock_guard verrou(*verrou_);
   return hunspell_->analyze(std::string(mot));
 }
 
 std::vector<std::string> Lexique::SuggestionsHunspell(std::string_view mot) const {
   if (mot.empty() || mot.size() > MotMax || !EstUtf8(mot)) return {};
+  HunspellPret();
   const std::lock_guard verrou(*verrou_);
   return hunspell_->suggest(std::string(mot));
 }

@@ -136,17 +136,21 @@ class Lexique {
   // The Debian package that holds the French dictionary.
   static constexpr std::string_view Paquet = "hunspell-fr-comprehensive";
 
-  // When the search index of the forms is built: at once, or at the first
-  // Cherche, for a run that may only ask Connait (the index is most of
-  // the loading time).
-  enum class Index { Immediat, AuBesoin };
+  // What Charge makes ready at once. Tout: everything. Verbes: the verbs
+  // alone, what Verbes, Connait, Suggestions and Completions read, for a
+  // run that may only ask whether a word is a dictionary verb; Hunspell and
+  // the index of forms (nine tenths of the loading time) are then made at
+  // the first call that needs them (Cherche, Analyse, SuggestionsHunspell),
+  // whichever thread makes it, and a dictionary that Hunspell cannot read
+  // gives no error but analyses as Hunspell reads it.
+  enum class Preparation { Tout, Verbes };
 
   // Loads `chemin` (CheminParDefaut() when empty) and builds the search
   // index: about half a second. A missing, unreadable or corrupt dictionary
   // gives an ErreurLexique: « Dictionnaire introuvable : /x/fr_FR.dic
   // (installez le paquet hunspell-fr-comprehensive…) ». Never throws.
   static std::variant<Lexique, ErreurLexique> Charge(std::string_view chemin = {},
-                                                     Index index = Index::Immediat);
+                                                     Preparation preparation = Preparation::Tout);
 
   Lexique(Lexique&&) noexcept;
   Lexique& operator=(Lexique&&) noexcept;
@@ -223,7 +227,9 @@ class Lexique {
   // Hunspell, the verbs in accent-blind order, the index of forms.
   void LitVerbes(const std::string& texteDic);
   bool TrouveAuxiliaires();
-  bool OuvreHunspell(const std::string& aff, const std::string& dic);
+  bool OuvreHunspell() const;
+  // Opens Hunspell once, whichever thread asks first.
+  void HunspellPret() const;
   void ClassePlis();
   // Builds the index once, whichever thread asks first.
   void IndexePret() const;
@@ -246,8 +252,8 @@ class Lexique {
   mutable std::string formes_;
   mutable std::vector<std::uint32_t> debutsFormes_, debutsCodes_;
   mutable std::vector<Code> codes_;
-  std::unique_ptr<std::once_flag> indexe_;
-  std::unique_ptr<Hunspell> hunspell_;
+  std::unique_ptr<std::once_flag> indexe_, ouvre_;
+  mutable std::unique_ptr<Hunspell> hunspell_;
   std::unique_ptr<std::mutex> verrou_;
   mutable Mesures mesures_;
   std::uint32_t etre_ = 0, avoir_ = 0;
