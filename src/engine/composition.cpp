@@ -2,6 +2,7 @@
 // The composition of every requested form: the table of operations by mood
 // and tense, compound tenses and the passive, the reflexive prefix and the
 // pronouns.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -118,9 +119,12 @@ std::string_view Marque(Issue issue) {
 }
 
 // The reflexive prefix as a stem keeps it: "s'" anywhere, "se " in front.
-void OtePrefixe(std::string& r) {
+// `apostrophe` is false when the form cannot hold one: its characters are
+// the infinitive's, the endings' and the auxiliaries', and only the first
+// may have an apostrophe.
+void OtePrefixe(std::string& r, bool apostrophe) {
   // "s'" needs an apostrophe, which few forms have: look for that first.
-  if (r.find('\'') != std::string::npos) r = SupprimeTout("s'", r);
+  if (apostrophe && r.find('\'') != std::string::npos) r = SupprimeTout("s'", r);
   if (CommencePar("se ", r)) r = SupprimePartie(r, 1, 3);
 }
 
@@ -129,6 +133,28 @@ constexpr std::u32string_view VoyellesElision = U"aâeéêiîoôuûy";
 bool Parmi(char32_t c, std::u32string_view lettres) {
   return c != 0 && lettres.find(c) != std::u32string_view::npos;
 }
+
+// Whether `forme` begins with a letter of VoyellesElision.
+bool DevantVoyelle(std::string_view forme) {
+  // Most forms begin with an ASCII letter: no decoding for those.
+  if (!forme.empty() && static_cast<unsigned char>(forme[0]) < 0x80) {
+    return forme[0] != '\0' && std::string_view("aeiouy").find(forme[0]) != std::string_view::npos;
+  }
+  return Parmi(PremiereLettre(forme), VoyellesElision);
+}
+
+// The ASCII letters of VoyellesElision are those DevantVoyelle looks for.
+constexpr bool VoyellesAsciiExactes() {
+  constexpr std::string_view Ascii = "aeiouy";
+  std::size_t n = 0;
+  for (const char32_t c : VoyellesElision) {
+    if (c >= 0x80) continue;
+    if (Ascii.find(static_cast<char>(c)) == std::string_view::npos) return false;
+    ++n;
+  }
+  return n == Ascii.size();
+}
+static_assert(VoyellesAsciiExactes());
 
 // The subject pronoun, a blank and the reflexive pronoun, for persons 1..6.
 constexpr TablePersonnes SujetsEtReflechis{"je me",     "tu te",     "il se",
@@ -180,10 +206,21 @@ const std::string* AuxiliaireFige(bool etre, int p, int temps, int mode) {
 
 }  // namespace
 
-Resultat TVerbe::Fleche(const Requete& requete) const { return Compose(requete, nullptr); }
+Resultat TVerbe::Fleche(const Requete& requete) const {
+  Resultat r;
+  r.issue = Compose(requete, nullptr, r.texte);
+  return r;
+}
 
 Resultat TVerbe::Fleche(const Requete& requete, const ContexteFlexion& contexte) const {
-  return Compose(requete, &contexte);
+  Resultat r;
+  r.issue = Compose(requete, &contexte, r.texte);
+  return r;
+}
+
+Issue TVerbe::Fleche(const Requete& requete, const ContexteFlexion& contexte,
+                     std::string& texte) const {
+  return Compose(requete, &contexte, texte);
 }
 
 ContexteFlexion TVerbe::Contexte() const {
@@ -193,28 +230,29 @@ ContexteFlexion TVerbe::Contexte() const {
   if (CommencePar("se ", c.participe)) c.participe = SupprimePartie(c.participe, 1, 3);
   c.auxiliaire = AuxiliaireDesTempsComposes();
   c.passif = c.auxiliaire == "avoir" && c.aParticipe;
+  c.apostrophe = Infinitif.find('\'') != std::string::npos;
   return c;
 }
 
-Resultat TVerbe::Compose(const Requete& requete, const ContexteFlexion* contexte) const {
+Issue TVerbe::Compose(const Requete& requete, const ContexteFlexion* contexte,
+                      std::string& texte) const {
   const bool pronominal = Pronominal();
   const bool participeReflechi = requete.mode == Requete::Participe && pronominal;
   const bool pronom = requete.pronom && requete.mode != Requete::Imperatif &&
                       requete.mode != Requete::Infinitif && requete.mode != Requete::Participe;
-  Resultat r;
-  r.issue = FormeNue(requete, r.texte, contexte);
-  if (r.issue == Issue::Forme) {
-    OtePrefixe(r.texte);
-    if (r.texte.empty()) r.issue = Issue::Absente;
+  Issue issue = FormeNue(requete, texte, contexte);
+  if (issue == Issue::Forme) {
+    OtePrefixe(texte, contexte == nullptr || contexte->apostrophe);
+    if (texte.empty()) issue = Issue::Absente;
   } else {
-    r.texte = Marque(r.issue);
+    texte.assign(Marque(issue));
   }
   if (pronom) {
-    MetPronoms(requete.personne, r.texte, pronominal);
+    MetPronoms(requete.personne, texte, pronominal);
   } else if (participeReflechi) {
-    EliderDevant("se", r.texte);
+    EliderDevant("se", texte);
   }
-  return r;
+  return issue;
 }
 
 std::string TVerbe::Forme(int p, int temps, int mode, int voix, bool pronom) const {
@@ -226,10 +264,11 @@ Issue TVerbe::FormeNue(const Requete& requete, std::string& texte,
   if (requete.voix == Requete::Actif) return FormeActive(requete, texte, contexte);
   // The passive inflects "être" in the very tense and mood asked.
   if (requete.voix == Requete::Passif && (contexte != nullptr ? contexte->passif : APassif())) {
-    texte =
-        contexte != nullptr
-            ? FormeComposee(*contexte, true, requete.personne, requete.temps, requete.mode)
-            : FormeComposee("être", requete.personne, requete.temps, requete.mode, Requete::Actif);
+    if (contexte != nullptr) {
+      FormeComposee(*contexte, true, requete.personne, requete.temps, requete.mode, texte);
+    } else {
+      texte = FormeComposee("être", requete.personne, requete.temps, requete.mode, Requete::Actif);
+    }
     return IssueDe(texte);
   }
   return Issue::SansRegle;
@@ -244,11 +283,13 @@ Issue TVerbe::FormeActive(const Requete& requete, std::string& texte,
     case Op::SansForme:
       return Issue::SansForme;
     case Op::Composee:
-      texte = contexte != nullptr
-                  ? FormeComposee(*contexte, false, requete.personne, etape.tempsAuxiliaire,
-                                  requete.mode)
-                  : FormeComposee(AuxiliaireDesTempsComposes(), requete.personne,
-                                  etape.tempsAuxiliaire, requete.mode, Requete::Actif);
+      if (contexte != nullptr) {
+        FormeComposee(*contexte, false, requete.personne, etape.tempsAuxiliaire, requete.mode,
+                      texte);
+      } else {
+        texte = FormeComposee(AuxiliaireDesTempsComposes(), requete.personne, etape.tempsAuxiliaire,
+                              requete.mode, Requete::Actif);
+      }
       break;
     default:
       texte = FormeSimple(etape.operation, requete.personne);
@@ -304,14 +345,14 @@ std::string TVerbe::FormeComposee(std::string_view auxiliaire, int p, int temps,
   return r;
 }
 
-std::string TVerbe::FormeComposee(const ContexteFlexion& contexte, bool passif, int p, int temps,
-                                  int mode) const {
-  if (!contexte.aParticipe) return {};
+void TVerbe::FormeComposee(const ContexteFlexion& contexte, bool passif, int p, int temps, int mode,
+                           std::string& r) const {
+  r.clear();
+  if (!contexte.aParticipe) return;
   const bool etre = passif || contexte.auxiliaire == "être";
   // Room for the pronouns that may come in front ("nous nous "), so that
   // they take no second allocation.
   constexpr std::size_t Pronoms = 12;
-  std::string r;
   if (const std::string* fige = AuxiliaireFige(etre, p, temps, mode)) {
     r.reserve(fige->size() + contexte.participe.size() + 2 + Pronoms);
     r.append(*fige);
@@ -323,7 +364,6 @@ std::string TVerbe::FormeComposee(const ContexteFlexion& contexte, bool passif, 
   r.push_back(' ');
   r.append(contexte.participe);
   if (p > Requete::Il && etre && DerniereLettre(r) != U's') r.push_back('s');
-  return r;
 }
 
 std::string_view TVerbe::Auxiliaire() const {
@@ -350,7 +390,7 @@ void TVerbe::Devant(std::string& r, std::string_view mot, std::string_view forme
   // The pronouns are ASCII: their last letter is their last byte.
   const bool ascii = !mot.empty() && static_cast<unsigned char>(mot.back()) < 0x80;
   const bool finitParE = ascii ? mot.back() == 'e' : DerniereLettre(mot) == U'e';
-  if (finitParE && Parmi(PremiereLettre(forme), VoyellesElision)) {
+  if (finitParE && DevantVoyelle(forme)) {
     if (ascii) {
       r.append(mot.substr(0, mot.size() - 1));
     } else {
@@ -364,9 +404,18 @@ void TVerbe::Devant(std::string& r, std::string_view mot, std::string_view forme
 }
 
 void TVerbe::EliderDevant(std::string_view mot, std::string& forme) {
-  std::string devant;
-  Devant(devant, mot, forme);
-  forme.insert(0, devant);
+  if (mot.empty() || static_cast<unsigned char>(mot.back()) >= 0x80) {
+    std::string devant;
+    Devant(devant, mot, forme);
+    forme.insert(0, devant);
+    return;
+  }
+  // An ASCII word, put in place in front: "je" and an apostrophe instead
+  // of its "e" before a vowel ("j'aime"), or the word and a blank.
+  const bool elide = mot.back() == 'e' && DevantVoyelle(forme);
+  const std::string_view garde = elide ? mot.substr(0, mot.size() - 1) : mot;
+  forme.insert(0, garde.size() + 1, elide ? '\'' : ' ');
+  std::copy(garde.begin(), garde.end(), forme.begin());
 }
 
 void TVerbe::MetPronoms(int p, std::string& forme, bool pronominal) {

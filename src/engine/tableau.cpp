@@ -108,10 +108,14 @@ void Remplit(const TVerbe& objet, const VerbeClasse& verbe, bool pronom, Lecteur
       for (const TempsModele& t : modele.temps) {
         temps.temps = t.temps;
         temps.titre = t.titre;
-        temps.cases.clear();
-        for (int p : modele.personnes) {
-          Resultat r = objet.Fleche(Requete{p, t.temps, modele.mode, voix, pronom}, contexte);
-          temps.cases.push_back({p, std::move(r.texte), r.issue != Issue::Absente});
+        // The cells' strings stay from tense to tense when the reader
+        // leaves them: their room is reused.
+        temps.cases.resize(modele.personnes.size());
+        for (std::size_t k = 0; k < modele.personnes.size(); ++k) {
+          CaseTableau& c = temps.cases[k];
+          c.personne = modele.personnes[k];
+          const Requete q{c.personne, t.temps, modele.mode, voix, pronom};
+          c.existe = objet.Fleche(q, contexte, c.forme) != Issue::Absente;
         }
         lecteur.Temps(temps);
       }

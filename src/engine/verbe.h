@@ -33,6 +33,9 @@ struct ContexteFlexion {
   std::string_view auxiliaire;
   // Whether the verb has a passive voice.
   bool passif = false;
+  // Whether the infinitive holds an apostrophe ("s'asseoir"): only then
+  // may a form hold the reflexive prefix "s'" to take out.
+  bool apostrophe = true;
 };
 
 // What the composition does for a mood and a tense of the active voice
@@ -119,6 +122,10 @@ class TVerbe {
   // `contexte` (which must be this verb's Contexte()) instead of computed
   // again: a table asks for many forms of one verb.
   Resultat Fleche(const Requete& requete, const ContexteFlexion& contexte) const;
+  // The same again, its text written in `texte`, whose room is reused: a
+  // table that keeps its cells' strings from tense to tense allocates
+  // little.
+  Issue Fleche(const Requete& requete, const ContexteFlexion& contexte, std::string& texte) const;
   // What the compound forms of this verb share.
   ContexteFlexion Contexte() const;
   // Fleche's text, the request as indices (as in Personnes, Temps, Modes, Voix).
@@ -141,17 +148,19 @@ class TVerbe {
 
  private:
   std::string SubjImparfait(int p) const;
+  // The answer to `requete` in `texte` and its kind. `contexte` is null
+  // when it is to be computed as needed.
+  Issue Compose(const Requete& requete, const ContexteFlexion* contexte, std::string& texte) const;
   // Puts in `texte` the form before the reflexive prefix goes and the
   // pronouns come (nothing for the markers) and answers its kind.
-  // `contexte` is null when it is to be computed as needed.
-  Resultat Compose(const Requete& requete, const ContexteFlexion* contexte) const;
   Issue FormeNue(const Requete& requete, std::string& texte, const ContexteFlexion* contexte) const;
   // The active voice, as the table of operations says.
   Issue FormeActive(const Requete& requete, std::string& texte,
                     const ContexteFlexion* contexte) const;
-  // FormeComposee with the verb's participle and auxiliary from `contexte`.
-  std::string FormeComposee(const ContexteFlexion& contexte, bool passif, int p, int temps,
-                            int mode) const;
+  // FormeComposee with the verb's participle and auxiliary from
+  // `contexte`, written in `r`.
+  void FormeComposee(const ContexteFlexion& contexte, bool passif, int p, int temps, int mode,
+                     std::string& r) const;
   // The simple form that `operation` names, for person p.
   std::string FormeSimple(OperationForme operation, int p) const;
   // Passive forms exist for the verbs conjugated with "avoir" that have a

@@ -100,17 +100,11 @@ void RendTableau(const VerbeClasse& verbe, bool pronom, FormatTableau format,
     case FormatTableau::Texte:
       break;
   }
-  // A short verb's table is small: made once, measured, then written.
-  constexpr std::size_t Court = 1 << 10;
+  // The widest cell first: the table is computed twice, which costs less
+  // than keeping every cell's string.
   std::size_t largeur = 0;
-  if (verbe.Verbe().size() <= Court) {
-    const Tableau t = Conjugue(verbe, pronom);
-    Parcourt(t, *rendu::LecteurLargeur(largeur, rendu::Cellules::DuMoteur));
-    Parcourt(t, *rendu::LecteurTexte(sortie, largeur, rendu::Cellules::DuMoteur));
-  } else {
-    Parcourt(verbe, pronom, *rendu::LecteurLargeur(largeur, rendu::Cellules::DuMoteur));
-    Parcourt(verbe, pronom, *rendu::LecteurTexte(sortie, largeur, rendu::Cellules::DuMoteur));
-  }
+  Parcourt(verbe, pronom, *rendu::LecteurLargeur(largeur, rendu::Cellules::DuMoteur));
+  Parcourt(verbe, pronom, *rendu::LecteurTexte(sortie, largeur, rendu::Cellules::DuMoteur));
 }
 
 }  // namespace morvello

@@ -117,24 +117,26 @@ class TLecteurTexte : public TLecteurTableau {
     r_ += Majuscule(Modes[static_cast<std::size_t>(m.mode)]);
     r_ += '\n';
     rang_ = 0;
-    gauche_.reset();
+    aGauche_ = false;
   }
   void Temps(const TempsTableau& t) override {
     if (rang_++ % 2 == 0) {
+      // Copied into the strings of the previous left-hand tense, reusing them.
       gauche_ = t;
+      aGauche_ = true;
       return;
     }
     Paire(&t);
   }
   void FinMode() override {
-    if (gauche_) Paire(nullptr);
+    if (aGauche_) Paire(nullptr);
   }
 
  private:
   void Paire(const TempsTableau* droite) {
     if (rang_ > 2) r_ += "\n";
-    PaireTemps(r_, *gauche_, droite, largeur_, tellesQuelles_);
-    gauche_.reset();
+    PaireTemps(r_, gauche_, droite, largeur_, tellesQuelles_);
+    aGauche_ = false;
     sortie_.Vide();
   }
   TSortieRendu& sortie_;
@@ -143,7 +145,8 @@ class TLecteurTexte : public TLecteurTableau {
   rendu::Cellules cellules_;
   bool tellesQuelles_ = false;
   std::size_t rang_ = 0;
-  std::optional<TempsTableau> gauche_;
+  TempsTableau gauche_;  // the tense waiting for its neighbour, when aGauche_
+  bool aGauche_ = false;
 };
 
 }  // namespace
