@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "lexique/lexique.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -418,14 +423,15 @@ std::optional<ErreurLexique> LitFichier(const std::string& fichier, std::string&
   constexpr std::size_t Bloc = 1 << 20;
   constexpr std::streamoff Raisonnable = std::streamoff{1} << 30;
   texte.clear();
+  // A pipe has no length and cannot seek: it is read as it comes.
   if (f.seekg(0, std::ios::end)) {
     const std::streamoff taille = f.tellg();
     if (taille > 0 && taille < Raisonnable) {
       texte.reserve(static_cast<std::size_t>(taille) + Bloc);
     }
+    f.seekg(0, std::ios::beg);
   }
   f.clear();
-  f.seekg(0, std::ios::beg);
   while (f) {
     const std::size_t avant = texte.size();
     texte.resize(avant + Bloc);
@@ -435,6 +441,45 @@ std::optional<ErreurLexique> LitFichier(const std::string& fichier, std::string&
   if (f.bad()) return Erreur("Dictionnaire illisible", fichier);
   return std::nullopt;
 }
+
+// A dictionary file's bytes: mapped read-only while the object lives when
+// it is a regular file (no copy of its megabytes), read otherwise.
+class TexteFichier {
+ public:
+  TexteFichier() = default;
+  TexteFichier(const TexteFichier&) = delete;
+  TexteFichier& operator=(const TexteFichier&) = delete;
+  ~TexteFichier() {
+    if (carte_ != nullptr) ::munmap(carte_, taille_);
+  }
+
+  std::string_view Texte() const {
+    return carte_ != nullptr ? std::string_view(static_cast<const char*>(carte_), taille_)
+                             : std::string_view(lu_);
+  }
+
+  // The error of LitFichier when the file can be neither mapped nor read.
+  std::optional<ErreurLexique> Lit(const std::string& fichier) {
+    const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Erreur("Dictionnaire introuvable ou illisible", fichier);
+    struct stat etat {};
+    if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_size > 0) {
+      void* carte =
+          ::mmap(nullptr, static_cast<std::size_t>(etat.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (carte != MAP_FAILED) {
+        carte_ = carte;
+        taille_ = static_cast<std::size_t>(etat.st_size);
+      }
+    }
+    ::close(fd);
+    return carte_ != nullptr ? std::nullopt : LitFichier(fichier, lu_);
+  }
+
+ private:
+  void* carte_ = nullptr;
+  std::size_t taille_ = 0;
+  std::string lu_;
+};
 
 // Whether the .dic begins with its number of words: one to nine digits.
 bool NombreEnTete(std::string_view texteDic) {
@@ -512,10 +557,11 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin,
   Lexique lex;
   lex.chemin_ = chemin.empty() ? CheminParDefaut() : std::string(chemin);
   const std::string aff = lex.chemin_ + ".aff", dic = lex.chemin_ + ".dic";
-  std::string texteAff, texteDic;
-  if (auto e = LitFichier(aff, texteAff)) return *std::move(e);
-  if (auto e = LitFichier(dic, texteDic)) return *std::move(e);
-  if (texteAff.find("SET UTF-8") == std::string::npos) {
+  TexteFichier fichierAff, fichierDic;
+  if (auto e = fichierAff.Lit(aff)) return *std::move(e);
+  if (auto e = fichierDic.Lit(dic)) return *std::move(e);
+  const std::string_view texteAff = fichierAff.Texte(), texteDic = fichierDic.Texte();
+  if (texteAff.find("SET UTF-8") == std::string_view::npos) {
     return Erreur("Dictionnaire corrompu ou non UTF-8 (pas de « SET UTF-8 »)", aff);
   }
   if (!NombreEnTete(texteDic)) {
@@ -554,8 +600,7 @@ void Lexique::IndexePret() const {
 
 // Reads the verb infinitives of the .dic, after its first line (the number
 // of words), into verbes_ and rangs_.
-void Lexique::LitVerbes(const std::string& texteDic) {
-  const std::string_view texte = texteDic;
+void Lexique::LitVerbes(std::string_view texte) {
   // Line by line, the first (the number of words) skipped.
   for (std::size_t debut = texte.find('\n'); debut != texte.npos && debut + 1 < texte.size();) {
     ++debut;

@@ -225,7 +225,7 @@ class Lexique {
   Lexique();
   // The steps of Charge: the verbs of the .dic, être and avoir among them,
   // Hunspell, the verbs in accent-blind order, the index of forms.
-  void LitVerbes(const std::string& texteDic);
+  void LitVerbes(std::string_view texteDic);
   bool TrouveAuxiliaires();
   bool OuvreHunspell() const;
   // Opens Hunspell once, whichever thread asks first.
