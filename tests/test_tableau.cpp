@@ -349,6 +349,20 @@ TEST(Tableau, DUnVerbeClasse) {
   }
 }
 
+// One table reused verb after verb, shapes changing (a passive or none, an
+// unknown verb with no voice, a long stem then a short one), holds each
+// verb's own table, nothing left of the one before.
+TEST(Tableau, DansUnTableauReutilise) {
+  Tableau t;
+  for (std::string_view verbe :
+       {"aimer", "se lever", "xyz", "aller", "anticonstitutionnaliser", "gésir", "être", "aimer"}) {
+    for (bool pronom : {true, false}) {
+      Conjugue(VerbeClasse(verbe), pronom, t);
+      EXPECT_EQ(TableauJson(t), TableauJson(Conjugue(verbe, pronom))) << verbe << pronom;
+    }
+  }
+}
+
 TEST(Tableau, TexteAligne) {
   const std::string texte = TableauTexte(Conjugue("aimer", true));
   const auto lignes = Lignes(texte);

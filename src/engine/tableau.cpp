@@ -165,6 +165,46 @@ struct Constructeur {
   void Fin() {}
 };
 
+// Copies the table into one made before, reusing its vectors and strings:
+// each piece goes to the next slot, and the slots left over at the end of a
+// list are dropped.
+struct Recopieur {
+  Tableau& t;
+  std::size_t voix = 0, modes = 0, temps = 0;
+  template <class T>
+  static T& Suivant(std::vector<T>& v, std::size_t& n) {
+    if (v.size() <= n) v.emplace_back();
+    return v[n++];
+  }
+  void Debut(const Tableau& entete) {
+    t.verbe = entete.verbe;
+    t.pronom = entete.pronom;
+    t.connu = entete.connu;
+    t.auxiliaire = entete.auxiliaire;
+    t.modele = entete.modele;
+    voix = 0;
+  }
+  void DebutVoix(const VoixTableau& v) {
+    VoixTableau& d = Suivant(t.voix, voix);
+    d.voix = v.voix;
+    d.titre = v.titre;
+    d.absence = v.absence;
+    modes = 0;
+  }
+  void DebutMode(const ModeTableau& m) {
+    ModeTableau& d = Suivant(t.voix[voix - 1].modes, modes);
+    d.mode = m.mode;
+    d.personnel = m.personnel;
+    temps = 0;
+  }
+  void Temps(const TempsTableau& tt) {
+    Suivant(t.voix[voix - 1].modes[modes - 1].temps, temps) = tt;
+  }
+  void FinMode() { t.voix[voix - 1].modes[modes - 1].temps.resize(temps); }
+  void FinVoix() { t.voix[voix - 1].modes.resize(modes); }
+  void Fin() { t.voix.resize(voix); }
+};
+
 // Hands each piece on to a TLecteurTableau, which only reads it.
 struct Relais {
   TLecteurTableau& l;
@@ -188,6 +228,11 @@ Tableau Conjugue(const VerbeClasse& verbe, bool pronom) {
   Constructeur constructeur{t};
   Calcule(verbe, pronom, constructeur);
   return t;
+}
+
+void Conjugue(const VerbeClasse& verbe, bool pronom, Tableau& tableau) {
+  Recopieur recopieur{tableau};
+  Calcule(verbe, pronom, recopieur);
 }
 
 void Parcourt(const VerbeClasse& verbe, bool pronom, TLecteurTableau& lecteur) {

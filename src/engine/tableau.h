@@ -64,6 +64,9 @@ struct Tableau {
 Tableau Conjugue(std::string_view verbe, bool pronom);
 // The same for a verb already classified: Conjugue(VerbeClasse("aimer"), true).
 Tableau Conjugue(const VerbeClasse& verbe, bool pronom);
+// The same table written into `tableau`, whose vectors and strings are
+// reused: conjugating verb after verb into one Tableau allocates little.
+void Conjugue(const VerbeClasse& verbe, bool pronom, Tableau& tableau);
 
 // A table read piece by piece, in its order, as it is computed: a reader
 // that writes each piece at once holds one tense at a time, whatever the

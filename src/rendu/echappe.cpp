@@ -59,9 +59,17 @@ std::string Visible(std::string_view s) {
   return r;
 }
 
+void AjouteMajuscule(std::string& r, std::string_view titre) {
+  const std::size_t premier = r.size();
+  r += titre;
+  if (r.size() > premier && r[premier] >= 'a' && r[premier] <= 'z') {
+    r[premier] = static_cast<char>(r[premier] - 'a' + 'A');
+  }
+}
+
 std::string Majuscule(std::string_view titre) {
-  std::string r(titre);
-  if (!r.empty() && r[0] >= 'a' && r[0] <= 'z') r[0] = static_cast<char>(r[0] - 'a' + 'A');
+  std::string r;
+  AjouteMajuscule(r, titre);
   return r;
 }
 
@@ -100,9 +108,18 @@ void RendTableau(const VerbeClasse& verbe, bool pronom, FormatTableau format,
     case FormatTableau::Texte:
       break;
   }
-  // The widest cell first: the table is computed twice, which costs less
-  // than keeping every cell's string.
+  // The widest cell first. A short verb's table is computed once into
+  // cells kept from verb to verb, measured, then written; a long one is
+  // computed twice rather than kept whole.
+  constexpr std::size_t Court = 1 << 10;
   std::size_t largeur = 0;
+  if (verbe.Verbe().size() <= Court) {
+    thread_local Tableau tableau;
+    Conjugue(verbe, pronom, tableau);
+    Parcourt(tableau, *rendu::LecteurLargeur(largeur, rendu::Cellules::DuMoteur));
+    Parcourt(tableau, *rendu::LecteurTexte(sortie, largeur, rendu::Cellules::DuMoteur));
+    return;
+  }
   Parcourt(verbe, pronom, *rendu::LecteurLargeur(largeur, rendu::Cellules::DuMoteur));
   Parcourt(verbe, pronom, *rendu::LecteurTexte(sortie, largeur, rendu::Cellules::DuMoteur));
 }

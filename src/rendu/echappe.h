@@ -56,6 +56,8 @@ std::string Visible(std::string_view s);
 
 // "présent" → "Présent": titles begin with a small ASCII letter.
 std::string Majuscule(std::string_view titre);
+// Appends Majuscule(titre) to `r`.
+void AjouteMajuscule(std::string& r, std::string_view titre);
 
 // The readers that write each rendering of rendu.h into `sortie` as the
 // table comes (Parcourt). The text needs the width of its left-hand

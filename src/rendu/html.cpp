@@ -9,8 +9,6 @@
 namespace morvello {
 namespace {
 
-using rendu::Majuscule;
-
 constexpr std::string_view Remplacement = "\uFFFD";
 
 // Text known to be UTF-8 without control characters: only the five
@@ -46,6 +44,28 @@ void AjouteHtmlSur(std::string& r, std::string_view s) {
 }
 
 constexpr rendu::Speciaux Controles("");
+// What a cell written unchecked may not hold: the apostrophe, which the
+// elision puts in most cells, is looked for alone.
+constexpr rendu::Speciaux SpeciauxCellule("&<>\"");
+
+// A cell of UTF-8 without control characters and without & < > ": only
+// its apostrophes change.
+void AjouteCelluleHtml(std::string& r, std::string_view s) {
+  for (std::size_t k = s.find('\''); k != std::string_view::npos; k = s.find('\'')) {
+    r.append(s.substr(0, k));
+    r += "&#39;";
+    s.remove_prefix(k + 1);
+  }
+  r.append(s);
+}
+
+// "<h3>Indicatif</h3>\n": a title between its tags, capitalised.
+void AjouteTitre(std::string& r, std::string_view avant, std::string_view titre,
+                 std::string_view apres) {
+  r += avant;
+  rendu::AjouteMajuscule(r, titre);
+  r += apres;
+}
 
 void AjouteHtml(std::string& r, std::string_view s) {
   if (rendu::TelQuel(s, Controles)) {
@@ -87,7 +107,7 @@ class TLecteurHtml : public TLecteurTableau {
       : sortie_(sortie), r_(sortie.texte), cellules_(cellules) {}
 
   void Debut(const Tableau& t) override {
-    tellesQuelles_ = rendu::CellulesTellesQuelles(t, cellules_, Controles);
+    tellesQuelles_ = rendu::CellulesTellesQuelles(t, cellules_, SpeciauxCellule);
     r_ += "<section class=\"tableau\">\n<h1>";
     AjouteHtml(r_, t.verbe);
     r_ += "</h1>\n";
@@ -104,7 +124,7 @@ class TLecteurHtml : public TLecteurTableau {
     r_ += "</i>.</p>\n";
   }
   void DebutVoix(const VoixTableau& v) override {
-    r_ += "<section class=\"voix\">\n<h2>" + Majuscule(v.titre) + "</h2>\n";
+    AjouteTitre(r_, "<section class=\"voix\">\n<h2>", v.titre, "</h2>\n");
     if (!v.absence.empty()) {
       r_ += "<p class=\"absente\">";
       AjouteHtml(r_, v.absence);
@@ -112,15 +132,15 @@ class TLecteurHtml : public TLecteurTableau {
     }
   }
   void DebutMode(const ModeTableau& m) override {
-    r_ += "<h3>" + Majuscule(Modes[static_cast<std::size_t>(m.mode)]) + "</h3>\n";
+    AjouteTitre(r_, "<h3>", Modes[static_cast<std::size_t>(m.mode)], "</h3>\n");
     r_ += "<div class=\"mode\">\n";
   }
   void Temps(const TempsTableau& t) override {
-    r_ += "<table class=\"temps\">\n<caption>" + Majuscule(t.titre) + "</caption>\n";
+    AjouteTitre(r_, "<table class=\"temps\">\n<caption>", t.titre, "</caption>\n");
     for (const CaseTableau& c : t.cases) {
       r_ += c.existe ? "<tr><td>" : "<tr><td class=\"manque\">";
       if (tellesQuelles_) {
-        AjouteHtmlSur(r_, Affichage(c));
+        AjouteCelluleHtml(r_, Affichage(c));
       } else {
         AjouteHtml(r_, Affichage(c));
       }
