@@ -25,8 +25,6 @@ std::string Flechir(std::string_view verbe, int personne, int temps, int mode, i
 std::string Flechir(std::string_view verbe, const Requete& requete);
 
 struct RegleClasse;
-class TVerbe;
-struct ContexteFlexion;
 
 // An infinitive as typed, checked and classified once, that answers any
 // number of requests: Flechir(requete) is what morvello::Flechir answers for

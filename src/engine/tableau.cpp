@@ -68,8 +68,8 @@ constexpr std::string_view PassifAbsent = "Ce verbe n'a pas de voix passive.";
 
 // The table of one verb object, piece by piece: `lecteur` has the members
 // of TLecteurTableau, but its Temps may take the cells it is given. The
-// verb object is the one that VerbeClasse::Fleche makes for each request,
-// made once: every cell is its answer to the cell's request.
+// verb object is one of the verb's class, as VerbeClasse keeps: every cell
+// is its answer to the cell's request.
 template <class Lecteur>
 void Remplit(const TVerbe& objet, const VerbeClasse& verbe, bool pronom, Lecteur& lecteur) {
   Tableau entete;

@@ -48,8 +48,8 @@ enum class OperationForme : unsigned char;
 // they reach the most derived override; a class that wants its parent's rule
 // calls that parent's implementation by name.
 //
-// A verb object lives for one request: Flechir makes it, asks for one form
-// and destroys it. The simple forms are the operations here and in the
+// Flechir makes a verb object for one request and destroys it; a
+// VerbeClasse keeps one for all the requests of its verb. The simple forms are the operations here and in the
 // classes; the composition (Fleche) is in composition.cpp.
 class TVerbe {
  public:
