@@ -49,8 +49,9 @@ enum class OperationForme : unsigned char;
 // calls that parent's implementation by name.
 //
 // Flechir makes a verb object for one request and destroys it; a
-// VerbeClasse keeps one for all the requests of its verb. The simple forms are the operations here
-// and in the classes; the composition (Fleche) is in composition.cpp.
+// VerbeClasse keeps one for all the requests of its verb. The simple forms
+// are the operations here and in the classes; the composition (Fleche) is
+// in composition.cpp.
 class TVerbe {
  public:
   explicit TVerbe(std::string_view infinitif) : Infinitif(infinitif) {}
