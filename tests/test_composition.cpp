@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <array>
 #include <climits>
+#include <memory>
 
 #include "engine/auxiliaires.h"
 #include "engine/flexf.h"
@@ -284,28 +285,24 @@ TEST(Composition, ContexteCommeSansContexte) {
   for (const RegleClasse& regle : Classement()) {
     for (const std::string& verbe :
          {std::string(regle.exemple), "se " + std::string(regle.exemple)}) {
-      regle.avec(
-          verbe,
-          [](const TVerbe& objet, void*) {
-            const ContexteFlexion contexte = objet.Contexte();
-            for (int p : {INT_MIN, -1, 0, 1, 3, 4, 6, 7, INT_MAX}) {
-              for (int t : Indices) {
-                for (int m : Indices) {
-                  for (int v : {-1, 0, 1, 2, 3}) {
-                    for (bool pronom : {false, true}) {
-                      const Requete q{p, t, m, v, pronom};
-                      const Resultat attendu = objet.Fleche(q);
-                      const Resultat r = objet.Fleche(q, contexte);
-                      ASSERT_EQ(r.texte, attendu.texte)
-                          << Decrit(objet.Infinitif, p, t, m, v, pronom);
-                      ASSERT_EQ(r.issue, attendu.issue) << objet.Infinitif;
-                    }
-                  }
-                }
+      const std::unique_ptr<TVerbe> fabrique = regle.fabrique(verbe);
+      const TVerbe& objet = *fabrique;
+      const ContexteFlexion contexte = objet.Contexte();
+      for (int p : {INT_MIN, -1, 0, 1, 3, 4, 6, 7, INT_MAX}) {
+        for (int t : Indices) {
+          for (int m : Indices) {
+            for (int v : {-1, 0, 1, 2, 3}) {
+              for (bool pronom : {false, true}) {
+                const Requete q{p, t, m, v, pronom};
+                const Resultat attendu = objet.Fleche(q);
+                const Resultat r = objet.Fleche(q, contexte);
+                ASSERT_EQ(r.texte, attendu.texte) << Decrit(objet.Infinitif, p, t, m, v, pronom);
+                ASSERT_EQ(r.issue, attendu.issue) << objet.Infinitif;
               }
             }
-          },
-          nullptr);
+          }
+        }
+      }
     }
   }
 }

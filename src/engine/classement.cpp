@@ -29,12 +29,6 @@ Resultat FlecheAvec(std::string_view verbe, const Requete& requete) {
 }
 
 template <class T>
-void AvecObjet(std::string_view verbe, void (*f)(const TVerbe&, void*), void* contexte) {
-  const T objet{verbe};
-  f(objet, contexte);
-}
-
-template <class T>
 std::unique_ptr<TVerbe> Fabrique(std::string_view verbe) {
   return std::make_unique<T>(verbe);
 }
@@ -42,20 +36,20 @@ std::unique_ptr<TVerbe> Fabrique(std::string_view verbe) {
 template <class T>
 constexpr RegleClasse Est(std::string_view mots, std::string_view classe, std::string_view exemple,
                           std::string_view modele) {
-  return {mots, {}, false, classe, exemple, modele, &FlecheAvec<T>, &AvecObjet<T>, &Fabrique<T>};
+  return {mots, {}, false, classe, exemple, modele, &FlecheAvec<T>, &Fabrique<T>};
 }
 
 template <class T>
 constexpr RegleClasse Finit(std::string_view fins, std::string_view classe,
                             std::string_view exemple, std::string_view modele) {
-  return {{}, fins, false, classe, exemple, modele, &FlecheAvec<T>, &AvecObjet<T>, &Fabrique<T>};
+  return {{}, fins, false, classe, exemple, modele, &FlecheAvec<T>, &Fabrique<T>};
 }
 
 // Ends with one of `fins` or is a word of VerbesGrave.
 template <class T>
 constexpr RegleClasse FinitOuGrave(std::string_view fins, std::string_view classe,
                                    std::string_view exemple, std::string_view modele) {
-  return {{}, fins, true, classe, exemple, modele, &FlecheAvec<T>, &AvecObjet<T>, &Fabrique<T>};
+  return {{}, fins, true, classe, exemple, modele, &FlecheAvec<T>, &Fabrique<T>};
 }
 
 // Scanned top to bottom; the first row that matches decides. The whole

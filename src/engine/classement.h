@@ -15,11 +15,6 @@ namespace morvello {
 // destroys it before returning.
 using FlecheClasse = Resultat (*)(std::string_view verbe, const Requete& requete);
 class TVerbe;
-// Makes one verb object of a class for `verbe`, hands it to `f` with
-// `contexte` and destroys it after: a whole table asks one object.
-using AvecClasse = void (*)(std::string_view verbe, void (*f)(const TVerbe& objet, void* contexte),
-                            void* contexte);
-
 // Makes a verb object of a class for `verbe`, to keep: a classified verb
 // answers many requests with it.
 using FabriqueClasse = std::unique_ptr<TVerbe> (*)(std::string_view verbe);
@@ -39,7 +34,6 @@ struct RegleClasse {
   // "cueillir" while the other verbs in "er" are conjugated like "aimer".
   std::string_view modele;
   FlecheClasse fleche;
-  AvecClasse avec;
   FabriqueClasse fabrique;
 };
 

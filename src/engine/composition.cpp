@@ -404,15 +404,10 @@ void TVerbe::Devant(std::string& r, std::string_view mot, std::string_view forme
 }
 
 void TVerbe::EliderDevant(std::string_view mot, std::string& forme) {
-  if (mot.empty() || static_cast<unsigned char>(mot.back()) >= 0x80) {
-    std::string devant;
-    Devant(devant, mot, forme);
-    forme.insert(0, devant);
-    return;
-  }
-  // An ASCII word, put in place in front: "je" and an apostrophe instead
-  // of its "e" before a vowel ("j'aime"), or the word and a blank.
-  const bool elide = mot.back() == 'e' && DevantVoyelle(forme);
+  // The pronouns are ASCII words, their last letter their last byte: "je"
+  // and an apostrophe instead of its "e" before a vowel ("j'aime"), or the
+  // word and a blank, put in front in place.
+  const bool elide = mot.ends_with('e') && DevantVoyelle(forme);
   const std::string_view garde = elide ? mot.substr(0, mot.size() - 1) : mot;
   forme.insert(0, garde.size() + 1, elide ? '\'' : ' ');
   std::copy(garde.begin(), garde.end(), forme.begin());

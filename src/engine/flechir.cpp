@@ -28,15 +28,19 @@ std::string Flechir(std::string_view verbe, const Requete& requete) {
   return Fleche(verbe, Classe(verbe), requete).texte;
 }
 
-struct VerbeClasse::Objet {
-  explicit Objet(std::unique_ptr<TVerbe> v) : verbe(std::move(v)), contexte(verbe->Contexte()) {}
+struct VerbeClasse::Etat {
+  explicit Etat(std::unique_ptr<TVerbe> v) : verbe(std::move(v)), contexte(verbe->Contexte()) {}
   std::unique_ptr<TVerbe> verbe;
   ContexteFlexion contexte;
 };
 
 VerbeClasse::VerbeClasse(std::string_view verbe) : verbe_(verbe), regle_(Classe(verbe)) {
-  if (regle_ != nullptr) objet_ = std::make_shared<const Objet>(regle_->fabrique(verbe_));
+  if (regle_ != nullptr) etat_ = std::make_shared<const Etat>(regle_->fabrique(verbe_));
 }
+
+const TVerbe* VerbeClasse::Objet() const { return etat_ ? etat_->verbe.get() : nullptr; }
+
+const ContexteFlexion* VerbeClasse::Contexte() const { return etat_ ? &etat_->contexte : nullptr; }
 
 std::string_view VerbeClasse::Modele() const {
   return regle_ ? regle_->modele : std::string_view();
@@ -47,8 +51,8 @@ bool VerbeClasse::Pronominal() const { return EstPronominal(verbe_); }
 std::string_view VerbeClasse::Auxiliaire() const { return AuxiliaireCompose(verbe_); }
 
 Resultat VerbeClasse::Fleche(const Requete& requete) const {
-  if (objet_ == nullptr) return {Issue::SansRegle, "?"};
-  return objet_->verbe->Fleche(requete, objet_->contexte);
+  if (etat_ == nullptr) return {Issue::SansRegle, "?"};
+  return etat_->verbe->Fleche(requete, etat_->contexte);
 }
 
 std::string VerbeClasse::Flechir(const Requete& requete) const { return Fleche(requete).texte; }

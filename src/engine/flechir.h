@@ -25,6 +25,8 @@ std::string Flechir(std::string_view verbe, int personne, int temps, int mode, i
 std::string Flechir(std::string_view verbe, const Requete& requete);
 
 struct RegleClasse;
+class TVerbe;
+struct ContexteFlexion;
 
 // An infinitive as typed, checked and classified once, that answers any
 // number of requests: Flechir(requete) is what morvello::Flechir answers for
@@ -52,12 +54,16 @@ class VerbeClasse {
   Resultat Fleche(const Requete& requete) const;
   // Fleche(requete).texte.
   std::string Flechir(const Requete& requete) const;
+  // Its verb object and what its compound forms share (engine/verbe.h),
+  // which a table asks for every cell; null when the verb is not known.
+  const TVerbe* Objet() const;
+  const ContexteFlexion* Contexte() const;
 
  private:
-  struct Objet;
+  struct Etat;
   std::string verbe_;
   const RegleClasse* regle_ = nullptr;
-  std::shared_ptr<const Objet> objet_;  // null when the verb is not known
+  std::shared_ptr<const Etat> etat_;  // null when the verb is not known
 };
 
 }  // namespace morvello

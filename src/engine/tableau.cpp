@@ -5,8 +5,8 @@
 #include <array>
 #include <span>
 #include <tuple>
+#include <utility>
 
-#include "engine/classement.h"
 #include "engine/flechir.h"
 #include "engine/verbe.h"
 #include "engine/vocabulaire.h"
@@ -66,12 +66,15 @@ constexpr std::string_view PassifSansParticipe =
     "Sans participe passé, ce verbe n'a pas de voix passive.";
 constexpr std::string_view PassifAbsent = "Ce verbe n'a pas de voix passive.";
 
-// The table of one verb object, piece by piece: `lecteur` has the members
-// of TLecteurTableau, but its Temps may take the cells it is given. The
-// verb object is one of the verb's class, as VerbeClasse keeps: every cell
-// is its answer to the cell's request.
+// The table of a known verb, piece by piece: `lecteur` has the members of
+// TLecteurTableau, but its Temps may take the cells it is given (and leave
+// others in their place, whose strings are reused). Every cell is the
+// answer of the verb object that VerbeClasse keeps to the cell's request.
 template <class Lecteur>
-void Remplit(const TVerbe& objet, const VerbeClasse& verbe, bool pronom, Lecteur& lecteur) {
+void Remplit(const VerbeClasse& verbe, bool pronom, Lecteur& lecteur) {
+  const TVerbe& objet = *verbe.Objet();
+  // The participle and the auxiliary, shared by every compound cell.
+  const ContexteFlexion& contexte = *verbe.Contexte();
   Tableau entete;
   entete.verbe = verbe.Verbe();
   entete.pronom = pronom;
@@ -81,8 +84,6 @@ void Remplit(const TVerbe& objet, const VerbeClasse& verbe, bool pronom, Lecteur
   // infinitive alone, not on its class.
   entete.auxiliaire = std::string(verbe.Auxiliaire());
   lecteur.Debut(entete);
-  // The participle and the auxiliary, shared by every compound cell.
-  const ContexteFlexion contexte = objet.Contexte();
 
   // A verb without a passive has no rule for any passive request, the
   // present infinitive ("être aimé") included.
@@ -126,12 +127,10 @@ void Remplit(const TVerbe& objet, const VerbeClasse& verbe, bool pronom, Lecteur
   lecteur.Fin();
 }
 
-// Hands the verb object of `verbe`'s class to Remplit; an unknown verb has
-// its Debut and Fin alone.
+// The table of `verbe`; an unknown verb has its Debut and Fin alone.
 template <class Lecteur>
 void Calcule(const VerbeClasse& verbe, bool pronom, Lecteur& lecteur) {
-  const RegleClasse* regle = verbe.Connu() ? Classer(verbe.Verbe()) : nullptr;
-  if (regle == nullptr) {
+  if (verbe.Objet() == nullptr) {
     Tableau entete;
     entete.verbe = verbe.Verbe();
     entete.pronom = pronom;
@@ -139,36 +138,14 @@ void Calcule(const VerbeClasse& verbe, bool pronom, Lecteur& lecteur) {
     lecteur.Fin();
     return;
   }
-  struct Contexte {
-    const VerbeClasse& verbe;
-    bool pronom;
-    Lecteur& lecteur;
-  } contexte{verbe, pronom, lecteur};
-  regle->avec(
-      verbe.Verbe(),
-      [](const TVerbe& objet, void* c) {
-        auto& x = *static_cast<Contexte*>(c);
-        Remplit(objet, x.verbe, x.pronom, x.lecteur);
-      },
-      &contexte);
+  Remplit(verbe, pronom, lecteur);
 }
 
-// Builds the whole table, taking the cells of each tense.
+// Builds the table into one made before (or empty), reusing its vectors
+// and strings: each piece goes to the next slot, a tense's cells swapped
+// with the slot's old ones, which Remplit then overwrites; the slots left
+// over at the end of a list are dropped.
 struct Constructeur {
-  Tableau& t;
-  void Debut(const Tableau& entete) { t = entete; }
-  void DebutVoix(VoixTableau voix) { t.voix.push_back(std::move(voix)); }
-  void DebutMode(ModeTableau mode) { t.voix.back().modes.push_back(std::move(mode)); }
-  void Temps(TempsTableau& temps) { t.voix.back().modes.back().temps.push_back(std::move(temps)); }
-  void FinMode() {}
-  void FinVoix() {}
-  void Fin() {}
-};
-
-// Copies the table into one made before, reusing its vectors and strings:
-// each piece goes to the next slot, and the slots left over at the end of a
-// list are dropped.
-struct Recopieur {
   Tableau& t;
   std::size_t voix = 0, modes = 0, temps = 0;
   template <class T>
@@ -197,8 +174,8 @@ struct Recopieur {
     d.personnel = m.personnel;
     temps = 0;
   }
-  void Temps(const TempsTableau& tt) {
-    Suivant(t.voix[voix - 1].modes[modes - 1].temps, temps) = tt;
+  void Temps(TempsTableau& tt) {
+    std::swap(Suivant(t.voix[voix - 1].modes[modes - 1].temps, temps), tt);
   }
   void FinMode() { t.voix[voix - 1].modes[modes - 1].temps.resize(temps); }
   void FinVoix() { t.voix[voix - 1].modes.resize(modes); }
@@ -225,14 +202,13 @@ Tableau Conjugue(std::string_view verbe, bool pronom) {
 
 Tableau Conjugue(const VerbeClasse& verbe, bool pronom) {
   Tableau t;
-  Constructeur constructeur{t};
-  Calcule(verbe, pronom, constructeur);
+  Conjugue(verbe, pronom, t);
   return t;
 }
 
 void Conjugue(const VerbeClasse& verbe, bool pronom, Tableau& tableau) {
-  Recopieur recopieur{tableau};
-  Calcule(verbe, pronom, recopieur);
+  Constructeur constructeur{tableau};
+  Calcule(verbe, pronom, constructeur);
 }
 
 void Parcourt(const VerbeClasse& verbe, bool pronom, TLecteurTableau& lecteur) {
