@@ -29,8 +29,7 @@ bool TelQuel(std::string_view s, const Speciaux& speciaux) {
 }
 
 void AjouteVisible(std::string& r, std::string_view s, bool tsv) {
-  static constexpr Speciaux Tsv("\\"), Texte("");
-  if (TelQuel(s, tsv ? Tsv : Texte)) {
+  if (TelQuel(s, tsv ? ControlesEtBarre : Controles)) {
     r += s;
     return;
   }

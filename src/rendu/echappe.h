@@ -26,6 +26,11 @@ struct Speciaux {
   }
 };
 
+// The control characters alone (the text of a terminal, HTML before its
+// five characters), and the backslash besides (TSV).
+inline constexpr Speciaux Controles("");
+inline constexpr Speciaux ControlesEtBarre("\\");
+
 // True when `s` is UTF-8 without any control character (C1 included) and
 // without any of `speciaux`: an escape writes it as it is.
 bool TelQuel(std::string_view s, const Speciaux& speciaux);

@@ -43,7 +43,6 @@ void AjouteHtmlSur(std::string& r, std::string_view s) {
   r.append(s, debut);
 }
 
-constexpr rendu::Speciaux Controles("");
 // What a cell written unchecked may not hold: the apostrophe, which the
 // elision puts in most cells, is looked for alone.
 constexpr rendu::Speciaux SpeciauxCellule("&<>\"");
@@ -68,7 +67,7 @@ void AjouteTitre(std::string& r, std::string_view avant, std::string_view titre,
 }
 
 void AjouteHtml(std::string& r, std::string_view s) {
-  if (rendu::TelQuel(s, Controles)) {
+  if (rendu::TelQuel(s, rendu::Controles)) {
     AjouteHtmlSur(r, s);
     return;
   }

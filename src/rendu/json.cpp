@@ -46,11 +46,11 @@ std::size_t DebutValide(std::string_view s, std::size_t i, std::size_t& attendu)
   return n;
 }
 
+constexpr rendu::Speciaux SpeciauxJson("\"\\");
+
 // A JSON string: ", \ and control characters below U+0020 escaped as the
 // shortest form JSON allows, anything else as UTF-8; a broken character
 // (its well-formed start) becomes one U+FFFD.
-constexpr rendu::Speciaux SpeciauxJson("\"\\");
-
 void AjouteChaine(std::string& r, std::string_view s) {
   r += '"';
   if (rendu::TelQuel(s, SpeciauxJson)) {

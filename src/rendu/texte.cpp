@@ -28,8 +28,6 @@ void LigneTexte(std::string& r, std::string_view gauche, std::string_view droite
   r += '\n';
 }
 
-constexpr rendu::Speciaux SpeciauxTexte("");
-
 // The cell `k` of a column as shown, written in `tampon` when it needs
 // escapes; empty below its last cell.
 std::string_view Cellule(const TempsTableau* temps, std::size_t k, bool telleQuelle,
@@ -49,7 +47,7 @@ class TLecteurLargeur : public TLecteurTableau {
       : largeur_(largeur), cellules_(cellules) {}
   void Debut(const Tableau& t) override {
     largeur_ = 0;
-    tellesQuelles_ = rendu::CellulesTellesQuelles(t, cellules_, SpeciauxTexte);
+    tellesQuelles_ = rendu::CellulesTellesQuelles(t, cellules_, rendu::Controles);
   }
   void DebutVoix(const VoixTableau&) override {}
   void DebutMode(const ModeTableau&) override { rang_ = 0; }
@@ -89,7 +87,7 @@ class TLecteurTexte : public TLecteurTableau {
       : sortie_(sortie), r_(sortie.texte), largeur_(largeur), cellules_(cellules) {}
 
   void Debut(const Tableau& t) override {
-    tellesQuelles_ = rendu::CellulesTellesQuelles(t, cellules_, SpeciauxTexte);
+    tellesQuelles_ = rendu::CellulesTellesQuelles(t, cellules_, rendu::Controles);
     if (!t.connu) {
       r_ += Visible(MessageInconnu(t.verbe));
       r_ += '\n';

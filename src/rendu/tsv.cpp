@@ -21,8 +21,7 @@ class TLecteurTsv : public TLecteurTableau {
       : sortie_(sortie), r_(sortie.texte), cellules_(cellules) {}
 
   void Debut(const Tableau& t) override {
-    static constexpr Speciaux Tsv("\\");
-    tellesQuelles_ = CellulesTellesQuelles(t, cellules_, Tsv);
+    tellesQuelles_ = CellulesTellesQuelles(t, cellules_, ControlesEtBarre);
     // The first three fields are the same on every line of the table.
     for (const std::string_view champ :
          {std::string_view(t.verbe), std::string_view(t.auxiliaire), t.modele}) {
