@@ -379,22 +379,18 @@ std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur
 
 namespace {
 
-// The help text, section by section.
-constexpr std::array<std::string_view, 8> SectionsAide{
-    // The forms of the command
-    R"(Usage : flechir [OPTIONS] VERBE
+// The help text.
+constexpr std::string_view TexteAide = R"(Usage : flechir [OPTIONS] VERBE
         flechir --lot < requetes.tsv
         flechir --tableau [--format F] [--sans-pronom] VERBE... | -
         flechir --chercher [--format texte|tsv|json] FORME... | -
         flechir --verbes [--format tsv|json]
-)",
-    // What it does
-    R"(Fléchit un verbe français et affiche la forme demandée, ou toute sa
+
+Fléchit un verbe français et affiche la forme demandée, ou toute sa
 conjugaison avec --tableau ; retrouve le verbe et le temps d'une forme
 conjuguée avec --chercher.
-)",
-    // The options
-    R"(Options :
+
+Options :
   -p, --personne P   personne : 0 à 6 ou je, tu, il, nous, vous, ils (défaut : je)
   -t, --temps T      temps : 0 à 8 ou présent, futur (futur simple), imparfait,
                      passé simple, passé composé (passé), futur antérieur,
@@ -432,25 +428,21 @@ conjuguée avec --chercher.
                      d'un verbe que les règles ne conjuguent pas s'il existe
   -h, --help         affiche cette aide
       --version      affiche la version
-)",
-    // How names and indices are written
-    R"(Les noms s'écrivent avec ou sans majuscules ni accents (« present », « Passé
+
+Les noms s'écrivent avec ou sans majuscules ni accents (« present », « Passé
 simple », « PASSE-COMPOSE ») ; un indice s'écrit en chiffres seuls, sans signe.
-)",
-    // What the answer is
-    R"(La réponse est la forme, « ? » si le verbe n'est pas reconnu ou la demande sans
+
+La réponse est la forme, « ? » si le verbe n'est pas reconnu ou la demande sans
 règle, « erreur » pour une combinaison sans forme, ou une ligne vide si le verbe
 n'a pas cette forme. Dans un tableau, « — » marque une forme que le verbe n'a
 pas, et une phrase remplace la voix passive d'un verbe qui n'en a pas.
-)",
-    // The escapes of TSV fields
-    R"(Dans un champ TSV, \t, \n, \r et \\ notent une tabulation, un saut de ligne,
+
+Dans un champ TSV, \t, \n, \r et \\ notent une tabulation, un saut de ligne,
 un retour chariot et une barre oblique inverse ; \xHH un autre caractère de
 contrôle ASCII (\x1b pour Échap) et \uHHHH un caractère de contrôle de U+0080
 à U+009F (\u0085), en chiffres hexadécimaux minuscules.
-)",
-    // Examples
-    R"(Exemples :
+
+Exemples :
   flechir aimer                                     j'aime
   flechir -p nous -t 'passé composé' "s'asseoir"    nous nous sommes assis
   flechir -p il -t imparfait -m subjonctif -v passif aimer    il fût aimé
@@ -459,33 +451,14 @@ contrôle ASCII (\x1b pour Échap) et \uHHHH un caractère de contrôle de U+008
   flechir --tableau prendre "se lever"
   flechir --tableau --format html - < verbes.txt > conjugaisons.html
   flechir --chercher --format tsv suis 'nous nous levons'
-)",
-    // The exit codes
-    R"(Codes de sortie : 0 réussite, 2 entrée invalide (ou dictionnaire illisible
+
+Codes de sortie : 0 réussite, 2 entrée invalide (ou dictionnaire illisible
 pour --chercher et --verbes), 1 erreur de lecture ou d'écriture, ou, pour
 --chercher, une forme sans réponse.
-)"};
-
-// The length of the help text: its sections and a blank line between two.
-constexpr std::size_t TailleAide = [] {
-  std::size_t n = SectionsAide.size() - 1;
-  for (std::string_view section : SectionsAide) n += section.size();
-  return n;
-}();
-
-// The help text: its sections joined, a blank line between two.
-constexpr std::array<char, TailleAide> TexteAide = [] {
-  std::array<char, TailleAide> r{};
-  std::size_t k = 0;
-  for (std::string_view section : SectionsAide) {
-    if (k != 0) r[k++] = '\n';
-    for (char c : section) r[k++] = c;
-  }
-  return r;
-}();
+)";
 
 }  // namespace
 
-std::string_view Aide() { return {TexteAide.data(), TexteAide.size()}; }
+std::string_view Aide() { return TexteAide; }
 
 }  // namespace morvello::cli

@@ -413,30 +413,15 @@ ErreurLexique Erreur(std::string_view quoi, const std::string& fichier) {
                        "--dictionnaire ou MORVELLO_DICTIONNAIRE)"};
 }
 
-// Reads the whole of `fichier` into `texte`; the error when it cannot.
+// Reads the whole of `fichier` into `texte`, in blocks as they come (a
+// pipe: a regular file is mapped); the error when it cannot.
 std::optional<ErreurLexique> LitFichier(const std::string& fichier, std::string& texte) {
   std::ifstream f(fichier, std::ios::binary);
   if (!f) return Erreur("Dictionnaire introuvable ou illisible", fichier);
-  // Read in blocks straight into the text, its room reserved once from the
-  // file's length: a dictionary is megabytes. A length beyond reason (a
-  // directory tells the largest offset) reserves nothing.
-  constexpr std::size_t Bloc = 1 << 20;
-  constexpr std::streamoff Raisonnable = std::streamoff{1} << 30;
+  std::array<char, 1 << 16> bloc{};
   texte.clear();
-  // A pipe has no length and cannot seek: it is read as it comes.
-  if (f.seekg(0, std::ios::end)) {
-    const std::streamoff taille = f.tellg();
-    if (taille > 0 && taille < Raisonnable) {
-      texte.reserve(static_cast<std::size_t>(taille) + Bloc);
-    }
-    f.seekg(0, std::ios::beg);
-  }
-  f.clear();
-  while (f) {
-    const std::size_t avant = texte.size();
-    texte.resize(avant + Bloc);
-    f.read(texte.data() + avant, static_cast<std::streamsize>(Bloc));
-    texte.resize(avant + static_cast<std::size_t>(f.gcount()));
+  while (f.read(bloc.data(), bloc.size()) || f.gcount() > 0) {
+    texte.append(bloc.data(), static_cast<std::size_t>(f.gcount()));
   }
   if (f.bad()) return Erreur("Dictionnaire illisible", fichier);
   return std::nullopt;
