@@ -257,19 +257,24 @@ TEST(Composition, IssueDeChaqueReponse) {
 }
 
 // A verb classified once answers what Flechir answers, for every request
-// of every row's example, indices out of the lists included.
+// of every row's example, indices out of the lists included, also when one
+// string takes every answer in turn (and for a verb that is not known).
 TEST(Composition, VerbeClasseCommeFlechir) {
+  std::string texte;
   for (const RegleClasse& regle : Classement()) {
     for (const std::string& verbe :
-         {std::string(regle.exemple), "se " + std::string(regle.exemple)}) {
+         {std::string(regle.exemple), "se " + std::string(regle.exemple), std::string("xyz")}) {
       const VerbeClasse classe(verbe);
       for (int p = -1; p <= 7; ++p) {
         for (int t = -1; t <= 9; ++t) {
           for (int m = -1; m <= 8; ++m) {
             for (int v = 0; v <= 3; ++v) {
               const Requete q{p, t, m, v, (p + t + m) % 2 == 0};
-              ASSERT_EQ(classe.Flechir(q), Flechir(verbe, p, t, m, v, q.pronom))
+              const Resultat attendu = classe.Fleche(q);
+              ASSERT_EQ(attendu.texte, Flechir(verbe, p, t, m, v, q.pronom))
                   << Decrit(verbe, p, t, m, v, q.pronom);
+              ASSERT_EQ(classe.Fleche(q, texte), attendu.issue);
+              ASSERT_EQ(texte, attendu.texte) << Decrit(verbe, p, t, m, v, q.pronom);
             }
           }
         }

@@ -55,6 +55,15 @@ Resultat VerbeClasse::Fleche(const Requete& requete) const {
   return etat_->verbe->Fleche(requete, etat_->contexte);
 }
 
+Issue VerbeClasse::Fleche(const Requete& requete, std::string& texte) const {
+  if (etat_ == nullptr) {
+    texte.clear();
+    texte.push_back('?');
+    return Issue::SansRegle;
+  }
+  return etat_->verbe->Fleche(requete, etat_->contexte, texte);
+}
+
 std::string VerbeClasse::Flechir(const Requete& requete) const { return Fleche(requete).texte; }
 
 }  // namespace morvello

@@ -52,6 +52,9 @@ class VerbeClasse {
   // "?"} for a verb that is not known, {Issue::Absente, "je "} for a form
   // the verb lacks.
   Resultat Fleche(const Requete& requete) const;
+  // The same answer written in `texte`, whose room is reused: a caller that
+  // asks many forms keeps one string for all of them.
+  Issue Fleche(const Requete& requete, std::string& texte) const;
   // Fleche(requete).texte.
   std::string Flechir(const Requete& requete) const;
   // Its verb object and what its compound forms share (engine/verbe.h),
