@@ -100,7 +100,7 @@ constexpr std::string_view MarqueSansForme = "erreur";
 // text.
 Issue IssueDe(std::string& forme) {
   if (forme.empty()) return Issue::Absente;
-  if (forme == MarqueSansForme) {
+  if (std::string_view(forme) == MarqueSansForme) {
     forme.clear();
     return Issue::SansForme;
   }

@@ -64,6 +64,10 @@ Issue VerbeClasse::Fleche(const Requete& requete, std::string& texte) const {
   return etat_->verbe->Fleche(requete, etat_->contexte, texte);
 }
 
-std::string VerbeClasse::Flechir(const Requete& requete) const { return Fleche(requete).texte; }
+std::string VerbeClasse::Flechir(const Requete& requete) const {
+  std::string texte;
+  Fleche(requete, texte);
+  return texte;
+}
 
 }  // namespace morvello
