@@ -65,13 +65,16 @@ std::string TVerbe::RadicalSubjImparfait() const {
   return r;
 }
 
-std::string TVerbe::RadicalPresent(int /*p*/) const { return Tronque(Infinitif, 2); }
+TVerbe::TVerbe(std::string_view infinitif)
+    : Infinitif(infinitif), radical_(Tronque(infinitif, 2)) {}
+
+std::string TVerbe::RadicalPresent(int /*p*/) const { return radical_; }
 
 std::string TVerbe::RadicalFutur() const {
   return FinitPar("r", Infinitif) ? Infinitif : Tronque(Infinitif, 1);
 }
 
-std::string TVerbe::RadicalPasseSimple() const { return Tronque(Infinitif, 2); }
+std::string TVerbe::RadicalPasseSimple() const { return radical_; }
 
 std::string TVerbe::Joindre(std::string radical, std::string_view terminaison) const {
   if (DevantVoyelleDure(terminaison)) {

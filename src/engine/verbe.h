@@ -54,7 +54,7 @@ enum class OperationForme : unsigned char;
 // in composition.cpp.
 class TVerbe {
  public:
-  explicit TVerbe(std::string_view infinitif) : Infinitif(infinitif) {}
+  explicit TVerbe(std::string_view infinitif);
   virtual ~TVerbe() = default;
   TVerbe(const TVerbe&) = delete;
   TVerbe& operator=(const TVerbe&) = delete;
@@ -148,6 +148,9 @@ class TVerbe {
   static std::string AvecPronoms(int p, std::string_view forme, bool pronominal);
 
  private:
+  // The infinitive less two letters, the regular stem of the present and
+  // the passé simple, cut once for all the forms of the verb.
+  const std::string radical_;
   std::string SubjImparfait(int p) const;
   // The answer to `requete` in `texte` and its kind. `contexte` is null
   // when it is to be computed as needed.
