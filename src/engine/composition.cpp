@@ -259,8 +259,10 @@ std::string TVerbe::Forme(int p, int temps, int mode, int voix, bool pronom) con
   return Fleche(Requete{p, temps, mode, voix, pronom}).texte;
 }
 
-Issue TVerbe::FormeNue(const Requete& requete, std::string& texte,
-                       const ContexteFlexion* contexte) const {
+// FormeNue and FormeActive are steps of Compose alone, which every form goes
+// through: inline, they cost no calls of their own.
+inline Issue TVerbe::FormeNue(const Requete& requete, std::string& texte,
+                              const ContexteFlexion* contexte) const {
   if (requete.voix == Requete::Actif) return FormeActive(requete, texte, contexte);
   // The passive inflects "être" in the very tense and mood asked.
   if (requete.voix == Requete::Passif && (contexte != nullptr ? contexte->passif : APassif())) {
@@ -274,8 +276,8 @@ Issue TVerbe::FormeNue(const Requete& requete, std::string& texte,
   return Issue::SansRegle;
 }
 
-Issue TVerbe::FormeActive(const Requete& requete, std::string& texte,
-                          const ContexteFlexion* contexte) const {
+inline Issue TVerbe::FormeActive(const Requete& requete, std::string& texte,
+                                 const ContexteFlexion* contexte) const {
   const Etape etape = EtapeActive(requete);
   switch (etape.operation) {
     case Op::SansRegle:
