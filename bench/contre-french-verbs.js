@@ -3,7 +3,7 @@
 // Side by side in one Node process: the morvello npm package (the engine in
 // WebAssembly) against the npm package french-verbs, which reads its forms
 // from the Lefff's list (french-verbs-lefff), on the Lefff's verbs that
-// Morvello also conjugates.
+// Morvello also conjugates and french-verbs answers without an exception.
 //
 //  1. Simple forms: the same 47 a verb as bench/contre-verbiste, without
 //     pronouns: the infinitive, the indicative présent, imparfait, futur and
@@ -17,7 +17,13 @@
 //  3. For scale, when build/bin/flechir exists: the native flechir --lot on
 //     the same simple forms (one process, start-up included).
 //
-// Each time is the best of REPETITIONS passes (default 5).
+// french-verbs throws for the forms its list lacks (defective verbs) and for
+// compound tenses of the verbs whose auxiliary it is not told; a throw costs
+// it some microseconds, more than a hundred of its answers, so each part
+// leaves out the verbs for which one of its french-verbs calls throws: both
+// sides are timed on the same verbs, on forms both answer. The passes of
+// the two sides alternate, so that a machine whose load changes slows both
+// alike; each time is the best of REPETITIONS passes (default 5).
 //   NODE_PATH=build-web/outils/node_modules node bench/contre-french-verbs.js [PAQUET]
 // (scripts/web builds the package into build-web/paquet and installs the tools.)
 'use strict';
@@ -40,27 +46,60 @@ const Simples = [
 ];
 const Imperatif = [2, 4, 5];
 
-function meilleur(travail) {
-  let best = Infinity;
-  let resultat;
+// The best time of each job over REPETITIONS rounds, the jobs taking turns
+// within a round; with each its last result.
+function meilleurs(...travaux) {
+  const r = travaux.map(() => ({ secondes: Infinity, resultat: undefined }));
   for (let i = 0; i < repetitions; ++i) {
-    const debut = process.hrtime.bigint();
-    resultat = travail();
-    const duree = Number(process.hrtime.bigint() - debut) / 1e9;
-    if (duree < best) best = duree;
+    travaux.forEach((travail, j) => {
+      const debut = process.hrtime.bigint();
+      r[j].resultat = travail();
+      const duree = Number(process.hrtime.bigint() - debut) / 1e9;
+      if (duree < r[j].secondes) r[j].secondes = duree;
+    });
   }
-  return { secondes: best, resultat };
+  return r;
+}
+
+// True when french-verbs answers every one of `appels(forme)` for the verb
+// without throwing; `appels` calls forme(tense, personne) once per call.
+function sansRefus(verbe, appels) {
+  try {
+    appels((tense, p) => fv.getConjugation(lefff, verbe, tense, p, {}, false, undefined, undefined, 'Act'));
+    return true;
+  } catch (e) {
+    return false;
+  }
+}
+
+// The calls of each part for one verb, french-verbs' way: the simple forms,
+// then every tense and person of a table.
+function appelsSimples(forme) {
+  forme('INFINITIF', 0);
+  for (const [, , tense] of Simples) for (let p = 0; p < 6; ++p) forme(tense, p);
+  for (const p of Imperatif) forme('IMPERATIF_PRESENT', p - 1);
+  forme('PARTICIPE_PRESENT', 0);
+}
+function appelsTableau(forme) {
+  for (const tense of fv.validTenses) {
+    const personnes = tense.startsWith('IMPERATIF') ? [1, 3, 4] : [0, 1, 2, 3, 4, 5];
+    for (const p of personnes) forme(tense, p);
+  }
 }
 
 const nombre = (n) => Math.round(n).toLocaleString('fr-FR');
 
 (async () => {
   const morvello = await require(path.join(paquet, 'morvello.js'))();
-  const verbes = Object.keys(lefff).filter((v) => morvello.modele(v) !== '');
-  console.log(`${verbes.length} verbes du Lefff (sur ${Object.keys(lefff).length}) connus de Morvello ; meilleur de ${repetitions} passages`);
+  const connus = Object.keys(lefff).filter((v) => morvello.modele(v) !== '');
+  const verbes = connus.filter((v) => sansRefus(v, appelsSimples));
+  const verbesTableaux = connus.filter((v) => sansRefus(v, appelsTableau));
+  console.log(`${connus.length} verbes du Lefff (sur ${Object.keys(lefff).length}) connus de Morvello ; ` +
+    `${verbes.length} dont french-verbs donne les formes simples, ${verbesTableaux.length} tout le tableau ; ` +
+    `meilleur de ${repetitions} passages alternés`);
 
   // 1. Simple forms.
-  const m = meilleur(() => {
+  const [m, f] = meilleurs(() => {
     let n = 0;
     let octets = 0;
     for (const v of verbes) {
@@ -72,8 +111,7 @@ const nombre = (n) => Math.round(n).toLocaleString('fr-FR');
       octets += morvello.flechir(v, 1, 1, 6, 1, false).length; ++n;
     }
     return { n, octets };
-  });
-  const f = meilleur(() => {
+  }, () => {
     let n = 0;
     let octets = 0;
     let refus = 0;
@@ -102,16 +140,15 @@ const nombre = (n) => Math.round(n).toLocaleString('fr-FR');
   console.log(`  rapport morvello / french-verbs : ${(fm / ff).toFixed(2)}`);
 
   // 2. Whole tables.
-  const tm = meilleur(() => {
-    let n = 0;
-    for (const v of verbes) n += morvello.conjugue(v, true).voix.length;
-    return n;
-  });
   const Temps = fv.validTenses;
-  const tf = meilleur(() => {
+  const [tm, tf] = meilleurs(() => {
+    let n = 0;
+    for (const v of verbesTableaux) n += morvello.conjugue(v, true).voix.length;
+    return n;
+  }, () => {
     let n = 0;
     let refus = 0;
-    for (const v of verbes) {
+    for (const v of verbesTableaux) {
       for (const tense of Temps) {
         const personnes = tense.startsWith('IMPERATIF') ? [1, 3, 4] : [0, 1, 2, 3, 4, 5];
         for (const p of personnes) {
@@ -125,11 +162,11 @@ const nombre = (n) => Math.round(n).toLocaleString('fr-FR');
     }
     return { n, refus };
   });
-  const tabm = verbes.length / tm.secondes;
-  const tabf = verbes.length / tf.secondes;
+  const tabm = verbesTableaux.length / tm.secondes;
+  const tabf = verbesTableaux.length / tf.secondes;
   console.log('\nTableaux complets (un par verbe)');
-  console.log(`  morvello.conjugue     ${nombre(verbes.length)} tableaux de 188 formes  ${tm.secondes.toFixed(3)} s  ${nombre(tabm)} tableaux/s (${nombre(tabm * 188)} formes/s)`);
-  console.log(`  french-verbs          ${nombre(verbes.length)} tableaux de 126 appels  ${tf.secondes.toFixed(3)} s  ${nombre(tabf)} tableaux/s` +
+  console.log(`  morvello.conjugue     ${nombre(verbesTableaux.length)} tableaux de 188 formes  ${tm.secondes.toFixed(3)} s  ${nombre(tabm)} tableaux/s (${nombre(tabm * 188)} formes/s)`);
+  console.log(`  french-verbs          ${nombre(verbesTableaux.length)} tableaux de 126 appels  ${tf.secondes.toFixed(3)} s  ${nombre(tabf)} tableaux/s` +
     (tf.resultat.refus ? `  (${nombre(tf.resultat.refus)} appels refusés par une exception)` : ''));
   console.log(`  rapport morvello / french-verbs : ${(tabm / tabf).toFixed(2)}`);
 
@@ -144,7 +181,7 @@ const nombre = (n) => Math.round(n).toLocaleString('fr-FR');
       lignes.push(`${v}\t1\t1\t6\t1\t0`);
     }
     const entree = lignes.join('\n') + '\n';
-    const n = meilleur(() => execFileSync(flechir, ['--lot'], { input: entree, maxBuffer: 1 << 30 }).length);
+    const [n] = meilleurs(() => execFileSync(flechir, ['--lot'], { input: entree, maxBuffer: 1 << 30 }).length);
     const fn = lignes.length / n.secondes;
     console.log('\nPour comparaison : le moteur natif (build/bin/flechir --lot, démarrage compris)');
     console.log(`  flechir --lot         ${nombre(lignes.length)} formes  ${n.secondes.toFixed(3)} s  ${nombre(fn)} formes/s (WebAssembly : ${(fm / fn).toFixed(2)} de cette vitesse)`);

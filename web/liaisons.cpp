@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The engine seen from JavaScript (embind, and three plain exports for the
+// The engine seen from JavaScript (embind, and plain exports for the
 // one-form path, which JavaScript calls once per form). Every answer is the
 // engine's, unchanged; web/morvello.js wraps these into the public API.
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -118,10 +120,61 @@ std::string LibellesJson() {
 
 // The one-form path: the verb's bytes are written into Entree by JavaScript,
 // classified once, and kept for the next requests of the same verb (a
-// VerbeClasse answers as Flechir does).
+// VerbeClasse answers as Flechir does). Each answer is written into the
+// same string.
 std::string Entree;
 std::optional<morvello::VerbeClasse> Classe;
 std::string Reponse;
+
+// The answer as UTF-16 code units, which JavaScript makes a string of
+// without decoding anything, when it is at most as long as this and made of
+// one- and two-byte UTF-8 characters: nearly every answer. Its address does
+// not move.
+std::array<char16_t, 64> Unites;
+
+// Eight ASCII bytes as eight code units at Unites[k]: each byte spread to
+// 16 bits, four at a time (WebAssembly is little-endian).
+void Etale(std::uint64_t octets, std::size_t k) {
+  for (int moitie = 0; moitie < 2; ++moitie) {
+    std::uint64_t x = (octets >> (32 * moitie)) & 0xFFFFFFFF;
+    x = (x | (x << 16)) & 0x0000FFFF0000FFFF;
+    x = (x | (x << 8)) & 0x00FF00FF00FF00FF;
+    std::memcpy(&Unites[k + 4 * static_cast<std::size_t>(moitie)], &x, 8);
+  }
+}
+
+// `texte` into Unites; the number of code units, or -1 when it is longer or
+// holds another sequence (a three- or four-byte character, bytes that are
+// not UTF-8), which JavaScript decodes from the bytes.
+int EnUnites(std::string_view texte) {
+  if (texte.size() > Unites.size()) return -1;
+  constexpr std::uint64_t Hauts = 0x8080808080808080;  // the high bit of each byte
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < texte.size();) {
+    if (i + 8 <= texte.size()) {
+      std::uint64_t bloc;
+      std::memcpy(&bloc, texte.data() + i, 8);
+      if ((bloc & Hauts) == 0) {
+        Etale(bloc, k);
+        i += 8;
+        k += 8;
+        continue;
+      }
+    }
+    const auto c = static_cast<unsigned char>(texte[i]);
+    if (c < 0x80) {
+      Unites[k++] = c;
+      ++i;
+    } else if (c >= 0xC2 && c < 0xE0 && i + 1 < texte.size() &&
+               (static_cast<unsigned char>(texte[i + 1]) & 0xC0) == 0x80) {
+      Unites[k++] = static_cast<char16_t>(((c & 0x1F) << 6) | (texte[i + 1] & 0x3F));
+      i += 2;
+    } else {
+      return -1;
+    }
+  }
+  return static_cast<int>(k);
+}
 
 }  // namespace
 
@@ -133,20 +186,24 @@ EMSCRIPTEN_KEEPALIVE char* MorvelloEntree(int taille) {
   return Entree.data();
 }
 
+EMSCRIPTEN_KEEPALIVE char16_t* MorvelloUnites() { return Unites.data(); }
+
 // The form for the verb in the first `longueur` bytes of the input, or for
 // the verb of the previous call when `longueur` is negative. Returns the
-// answer's bytes; MorvelloLongueur gives their number.
-EMSCRIPTEN_KEEPALIVE const char* MorvelloFlechir(int longueur, int personne, int temps, int mode,
-                                                 int voix, int pronom) {
+// number of its code units in MorvelloUnites, or -1 - n when JavaScript is
+// to decode its n bytes from MorvelloOctets.
+EMSCRIPTEN_KEEPALIVE int MorvelloFlechir(int longueur, int personne, int temps, int mode, int voix,
+                                         int pronom) {
   if (longueur >= 0 || !Classe) {
     Classe.emplace(
         std::string_view(Entree.data(), static_cast<std::size_t>(longueur < 0 ? 0 : longueur)));
   }
-  Reponse = Classe->Flechir(morvello::Requete{personne, temps, mode, voix, pronom != 0});
-  return Reponse.data();
+  Classe->Fleche(morvello::Requete{personne, temps, mode, voix, pronom != 0}, Reponse);
+  const int k = EnUnites(Reponse);
+  return k >= 0 ? k : -1 - static_cast<int>(Reponse.size());
 }
 
-EMSCRIPTEN_KEEPALIVE int MorvelloLongueur() { return static_cast<int>(Reponse.size()); }
+EMSCRIPTEN_KEEPALIVE const char* MorvelloOctets() { return Reponse.data(); }
 
 }  // extern "C"
 

@@ -20,6 +20,7 @@
   // one beyond the 32-bit range is as far out of range as the nearest limit,
   // so it gets the same marker. Anything but an integer is a caller's error.
   function indice(n, nom) {
+    if ((n | 0) === n) return n;  // already a 32-bit integer: the usual case
     if (typeof n !== 'number' || !Number.isInteger(n)) {
       throw new TypeError('morvello : ' + nom + ' doit être un nombre entier');
     }
@@ -69,38 +70,91 @@
 
     // The one-form path. The engine keeps the last verb it was given,
     // classified: asking forms of the same verb one after the other sends
-    // its text once.
+    // its text once. Its exports and views of its memory are kept here
+    // rather than looked up on the module at every call; a view whose memory
+    // has grown is detached (its length is 0) and is taken again. An export
+    // of the module is a stub until its first call, which puts the bare wasm
+    // function in its place: each is called once (an empty verb, "?")
+    // before it is kept.
+    m._MorvelloEntree(0);
+    m._MorvelloFlechir(0, 0, 0, 0, 0, 0);
+    m._MorvelloOctets();
+    const entree = m._MorvelloEntree;
+    const flechirMoteur = m._MorvelloFlechir;
+    const octetsReponse = m._MorvelloOctets;
+    const adresseUnites = m._MorvelloUnites();
+    let octets;  // the whole memory
+    let unites;  // the answer's UTF-16 code units
+    function vues() {
+      octets = m.HEAPU8;
+      unites = new Uint16Array(octets.buffer, adresseUnites, 64);
+    }
+    vues();
     let dernier = null;  // the string the engine holds, or null
     function envoie(verbe) {
       if (typeof verbe === 'string' && bienForme(verbe)) {
         const place = verbe.length * 3;
-        const adresse = m._MorvelloEntree(place);
-        return encodeur.encodeInto(verbe, m.HEAPU8.subarray(adresse, adresse + place)).written;
+        const adresse = entree(place);
+        if (octets.length === 0) vues();
+        return encodeur.encodeInto(verbe, octets.subarray(adresse, adresse + place)).written;
       }
-      const octets = verbeMoteur(verbe);
-      m.HEAPU8.set(octets, m._MorvelloEntree(octets.length));
-      return octets.length;
+      const texte = verbeMoteur(verbe);
+      const adresse = entree(texte.length);
+      if (octets.length === 0) vues();
+      octets.set(texte, adresse);
+      return texte.length;
     }
-    // The answer's UTF-8, read in place: short answers of one- and two-byte
-    // characters (nearly all of them) without a TextDecoder call.
-    function lit(adresse, n) {
-      const h = m.HEAPU8;
-      const fin = adresse + n;
-      if (n > 64) return decodeur.decode(h.subarray(adresse, fin));
-      let s = '';
-      for (let i = adresse; i < fin;) {
-        const c = h[i];
-        if (c < 0x80) {
-          s += String.fromCharCode(c);
-          ++i;
-        } else if (c >= 0xc2 && c < 0xe0 && i + 1 < fin && (h[i + 1] & 0xc0) === 0x80) {
-          s += String.fromCharCode(((c & 0x1f) << 6) | (h[i + 1] & 0x3f));
-          i += 2;
-        } else {
-          return decodeur.decode(h.subarray(adresse, fin));
-        }
+    // The answer from what MorvelloFlechir returned (liaisons.cpp): k code
+    // units made into a string by String.fromCharCode, one call for up to 16
+    // characters (nearly all forms) and eight characters a call beyond, far
+    // fewer strings to make than one a character and cheaper than a
+    // TextDecoder call; or, for the rare answer the engine leaves undecoded,
+    // its bytes through the TextDecoder.
+    const car = String.fromCharCode;
+    function lit(k) {
+      if (unites.length === 0) vues();
+      if (k < 0) {
+        const adresse = octetsReponse();
+        return decodeur.decode(octets.subarray(adresse, adresse - 1 - k));
       }
-      return s;
+      const u = unites;
+      if (k > 16) {
+        let s = '';
+        let i = 0;
+        for (; i + 8 <= k; i += 8) {
+          s += car(u[i], u[i + 1], u[i + 2], u[i + 3], u[i + 4], u[i + 5], u[i + 6], u[i + 7]);
+        }
+        for (; i < k; ++i) s += car(u[i]);
+        return s;
+      }
+      switch (k) {
+        case 0: return '';
+        case 1: return car(u[0]);
+        case 2: return car(u[0], u[1]);
+        case 3: return car(u[0], u[1], u[2]);
+        case 4: return car(u[0], u[1], u[2], u[3]);
+        case 5: return car(u[0], u[1], u[2], u[3], u[4]);
+        case 6: return car(u[0], u[1], u[2], u[3], u[4], u[5]);
+        case 7: return car(u[0], u[1], u[2], u[3], u[4], u[5], u[6]);
+        case 8: return car(u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7]);
+        case 9: return car(u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7], u[8]);
+        case 10: return car(u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7], u[8], u[9]);
+        case 11: return car(u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7], u[8], u[9], u[10]);
+        case 12:
+          return car(u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7], u[8], u[9], u[10], u[11]);
+        case 13:
+          return car(u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7], u[8], u[9], u[10], u[11],
+            u[12]);
+        case 14:
+          return car(u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7], u[8], u[9], u[10], u[11],
+            u[12], u[13]);
+        case 15:
+          return car(u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7], u[8], u[9], u[10], u[11],
+            u[12], u[13], u[14]);
+        default:
+          return car(u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7], u[8], u[9], u[10], u[11],
+            u[12], u[13], u[14], u[15]);
+      }
     }
     return Object.freeze({
       // Request labels; the index of a label is the value flechir takes, and
@@ -123,8 +177,7 @@
           longueur = envoie(verbe);
           if (typeof verbe === 'string') dernier = verbe;
         }
-        const adresse = m._MorvelloFlechir(longueur, p, t, mo, v, pronom ? 1 : 0);
-        return lit(adresse, m._MorvelloLongueur());
+        return lit(flechirMoteur(longueur, p, t, mo, v, pronom ? 1 : 0));
       },
       // The whole table, the object `flechir --tableau --format json` writes.
       conjugue(verbe, pronom) {

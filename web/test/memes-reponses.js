@@ -168,12 +168,22 @@ function echec(message) {
     }
     refus.push({ verbe, octets, idx });
   }
+  // Verbs long enough that the module's memory grows as it takes them (and
+  // its answers past the length the module decodes itself): the requests
+  // that follow read the grown memory.
+  const longs = ['r\u00e9' + 'p'.repeat(6e6) + '\u00e9ter', 'a'.repeat(3e6) + 'ir'];
+  longs.forEach((verbe, j) => {
+    refus.splice(Math.floor(((j + 1) * refus.length) / 3), 0,
+      { verbe, octets: octetsUtf8(verbe), idx: [5, 7, 1, 2, 1] });
+  });
   const entreeRef = refus.map((r) => (r.octets.length ? r.octets.toString('hex') : '-') + ' ' + r.idx.join(' ')).join('\n') + '\n';
   const sortieRef = execFileSync(reference, [], { input: entreeRef, maxBuffer: 1 << 30 }).toString().split('\n');
   for (let i = 0; i < refus.length; ++i) {
     const { verbe, idx } = refus[i];
     const reponse = octetsUtf8(m.flechir(verbe, idx[0], idx[1], idx[2], idx[3], idx[4] === 1)).toString('hex') || '-';
-    if (reponse !== sortieRef[i]) echec(`${JSON.stringify([String(verbe), ...idx])} : natif ${sortieRef[i]}, wasm ${reponse}`);
+    if (reponse !== sortieRef[i]) {
+      echec(`${JSON.stringify([String(verbe).slice(0, 80), ...idx])} : natif ${sortieRef[i].slice(0, 200)}, wasm ${reponse.slice(0, 200)}`);
+    }
   }
   console.log(`moteur natif (octets non UTF-8, indices hors limites, tabulations) : ${refus.length} requêtes comparées`);
 
