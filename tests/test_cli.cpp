@@ -16,6 +16,7 @@
 #include "cli/libelles.h"
 #include "cli/options.h"
 #include "engine/tableau.h"
+#include "engine/vocabulaire.h"
 #include "rendu/rendu.h"
 
 namespace {
@@ -142,6 +143,25 @@ TEST(Cli, AnalyseLigneMemeVerbe) {
         "aimer\t1\t1\t1\t1\t2", "aimer\t1\t1\t1\t1\t1\t", "aimer\t1\t1\t1\t11",
         "aimer\t1\t1\t1\t1\t"}) {
     EXPECT_FALSE(morvello::cli::AnalyseLigneMemeVerbe(ligne, "aimer")) << ligne;
+  }
+  // Every byte value in each of the ten places after the verb: a tab where a
+  // tab goes, a digit in range where an index or the pronoun goes.
+  const std::size_t bornes[] = {morvello::Personnes.size(), morvello::Temps.size(),
+                                morvello::Modes.size(), morvello::Voix.size(), 2};
+  for (std::size_t place = 0; place < 10; ++place) {
+    for (int octet = 0; octet < 256; ++octet) {
+      std::string ligne = "aimer\t1\t1\t1\t1\t1";
+      ligne[5 + place] = static_cast<char>(octet);
+      const bool bonne = place % 2 == 0
+                             ? octet == '\t'
+                             : octet >= '0' && octet < '0' + static_cast<int>(bornes[place / 2]);
+      const auto vite = morvello::cli::AnalyseLigneMemeVerbe(ligne, "aimer");
+      ASSERT_EQ(vite.has_value(), bonne) << place << " " << octet;
+      if (!vite) continue;
+      const auto lent = morvello::cli::AnalyseLigne(ligne, erreur);
+      ASSERT_TRUE(lent) << place << " " << octet;
+      EXPECT_EQ(vite->requete, lent->requete) << place << " " << octet;
+    }
   }
 }
 

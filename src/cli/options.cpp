@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "cli/libelles.h"
 #include "engine/flexf.h"
@@ -11,22 +14,54 @@
 namespace morvello::cli {
 namespace {
 
+// The ten bytes "\tP\tT\tM\tV\tN" after the verb of a line: each byte,
+// xored with what it should be (a tab, or the digit '0'), must be below its
+// bound: 1 for a tab, for an index the size of its table, 2 for the pronoun.
+constexpr std::array<unsigned char, 10> Attendus{'\t', '0',  '\t', '0',  '\t',
+                                                 '0',  '\t', '0',  '\t', '0'};
+constexpr std::array<std::size_t, 10> Bornes{
+    1, Personnes.size(), 1, Temps.size(), 1, Modes.size(), 1, Voix.size(), 1, 2};
+// A byte xored with '0' is below a bound of at most 16 only when it is a
+// digit below that bound.
+static_assert(std::ranges::all_of(Bornes, [](std::size_t b) { return b >= 1 && b <= 10; }));
+
+// Eight of those bytes, from `debut`, as words that test all of them at once:
+// a byte x (the byte read xored with `attendus`) is below its bound b when
+// neither x nor x + 0x80 - b has its high bit set; without a high bit in x,
+// the sums carry into no other byte.
+struct Motif {
+  std::uint64_t attendus;
+  std::uint64_t ajouts;
+};
+constexpr Motif MotifDepuis(std::size_t debut) {
+  std::array<unsigned char, 8> attendus{};
+  std::array<unsigned char, 8> ajouts{};
+  for (std::size_t i = 0; i < attendus.size(); ++i) {
+    attendus[i] = Attendus[debut + i];
+    ajouts[i] = static_cast<unsigned char>(0x80 - Bornes[debut + i]);
+  }
+  return {std::bit_cast<std::uint64_t>(attendus), std::bit_cast<std::uint64_t>(ajouts)};
+}
+
+bool Conforme(const char* octets, Motif motif) {
+  constexpr std::uint64_t Hauts = 0x8080808080808080;
+  std::uint64_t mot = 0;
+  std::memcpy(&mot, octets, sizeof mot);
+  const std::uint64_t x = mot ^ motif.attendus;
+  return ((x | (x + motif.ajouts)) & Hauts) == 0;
+}
+
 // The line as the verb (its first `tab` bytes, without a tab) and then
 // exactly five fields of one digit each, all in range; nullopt otherwise.
 std::optional<LigneLot> ChiffresApres(std::string_view ligne, std::size_t tab) {
-  if (ligne.size() - tab != 10) return std::nullopt;
-  const auto* c = reinterpret_cast<const unsigned char*>(ligne.data() + tab);
-  const unsigned p = c[1] - '0', t = c[3] - '0', m = c[5] - '0', v = c[7] - '0', n = c[9] - '0';
-  // One test for the whole line: the tabs, and each digit within its range
-  // (a byte that is no digit wraps to a large unsigned value).
-  const bool tabs =
-      ((c[0] ^ '\t') | (c[2] ^ '\t') | (c[4] ^ '\t') | (c[6] ^ '\t') | (c[8] ^ '\t')) == 0;
-  const bool bonne = tabs & (p < Personnes.size()) & (t < Temps.size()) & (m < Modes.size()) &
-                     (v < Voix.size()) & (n <= 1);
-  if (!bonne) return std::nullopt;
+  static constexpr Motif Debut = MotifDepuis(0);
+  static constexpr Motif Fin = MotifDepuis(Attendus.size() - 8);
+  if (ligne.size() - tab != Attendus.size()) return std::nullopt;
+  const char* c = ligne.data() + tab;
+  // One test for the whole line, in two overlapping words.
+  if (!(Conforme(c, Debut) & Conforme(c + Attendus.size() - 8, Fin))) return std::nullopt;
   return LigneLot{std::string_view(ligne.data(), tab),
-                  Requete{static_cast<int>(p), static_cast<int>(t), static_cast<int>(m),
-                          static_cast<int>(v), n == 1}};
+                  Requete{c[1] - '0', c[3] - '0', c[5] - '0', c[7] - '0', c[9] == '1'}};
 }
 
 // What the options have said so far.
