@@ -15,6 +15,7 @@
 
 #include "cli/libelles.h"
 #include "cli/options.h"
+#include "engine/flexf.h"
 #include "engine/tableau.h"
 #include "engine/vocabulaire.h"
 #include "rendu/rendu.h"
@@ -123,6 +124,51 @@ TEST(Cli, LotInvalide) {
         Lance("--lot", "aimer\t1\t1\t1\t1\t1\n" + ligne + "\naimer\t1\t1\t1\t1\t1\n");
     EXPECT_EQ(r.code, 2) << ligne;
     EXPECT_EQ(r.sortie, "j'aime\n") << ligne;
+  }
+}
+
+// A batch of many blocks, which two threads answer where there are two
+// processors: the forms of every line in order; at a bad line, those of the
+// lines before it and the number of that line, wherever it falls. Every line
+// is 16 bytes ("\r\n" after the verbs of four bytes), so that the positions
+// tried fall on both sides of any boundary of a power of two bytes.
+TEST(Cli, LotLong) {
+  constexpr std::string_view Verbes[] = {"aimer", "voir", "finir", "dire",
+                                         "être",  "lire", "aller", "fuir"};
+  std::vector<std::string> lignes;
+  std::vector<std::string> formes;
+  for (std::size_t serie = 0; lignes.size() < 70000; ++serie) {
+    // Batches list the requests of one verb together, in runs of any length.
+    const std::string_view verbe = Verbes[serie % std::size(Verbes)];
+    for (int k = 0; k < 20 + static_cast<int>(serie * 7 % 60); ++k) {
+      const morvello::Requete r{k % 7, k % 9, k / 9 % 8, k / 3 % 3, k % 2 == 1};
+      std::string ligne(verbe);
+      for (const int champ : {r.personne, r.temps, r.mode, r.voix, r.pronom ? 1 : 0}) {
+        ligne += '\t';
+        ligne += static_cast<char>('0' + champ);
+      }
+      lignes.push_back(ligne + (verbe.size() == 4 ? "\r\n" : "\n"));
+      formes.push_back(morvello::Flechir(verbe, r) + "\n");
+    }
+  }
+  const auto jusqua = [](const std::vector<std::string>& v, std::size_t n) {
+    std::string texte;
+    for (std::size_t i = 0; i < n; ++i) texte += v[i];
+    return texte;
+  };
+  std::string entree = jusqua(lignes, lignes.size());
+  entree.pop_back();  // the last line without its newline
+  const Resultat r = Lance("--lot", entree);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_TRUE(r.sortie == jusqua(formes, formes.size()));
+  for (const std::size_t n : {4095, 4096, 4097, 8192, 8193, 16385, 32768, 32769, 65537}) {
+    std::vector<std::string> avecFaute = lignes;
+    avecFaute[n - 1] = "aimer\t1\t1\t1\t1\t2\n";
+    const Resultat f = Lance("--lot", jusqua(avecFaute, avecFaute.size()), " 2>&1");
+    EXPECT_EQ(f.code, 2) << n;
+    EXPECT_TRUE(f.sortie == jusqua(formes, n - 1) + "flechir : ligne " + std::to_string(n) +
+                                " : champ pronom : « 2 » au lieu de 0 ou 1\n")
+        << n;
   }
 }
 
