@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "cli/options.h"
@@ -38,48 +39,54 @@ constexpr std::size_t Bloc = 1 << 16;
 constexpr std::size_t Seuil = 1 << 15;
 constexpr std::size_t Morceau = 1 << 13;
 
-// How long a thread with nothing to do keeps watching for work before it
-// sleeps: in a virtual machine a processor put to sleep can take
+// How long the second thread with nothing to do keeps watching for work
+// before it sleeps: in a virtual machine a processor put to sleep can take
 // milliseconds to wake, longer than most waits here.
 constexpr std::chrono::microseconds Patience{1000};
+// How long the main thread waits for a run that the second thread answers
+// before it answers the run itself: a run takes some 30 µs, but the host
+// of a virtual machine may take a processor away for milliseconds.
+constexpr std::chrono::microseconds Relais{200};
+
+// What both threads write (a lock, counters) is kept away from what one
+// writes for every line: a cache line that two processors write in turn
+// goes back and forth between them.
+constexpr std::size_t LigneDeCache = 64;
+
+// Room for bytes, not set before they are read.
+struct Tampon {
+  // Makes the room `n` bytes, keeping the first `garde` ones.
+  void Prepare(std::size_t n, std::size_t garde) {
+    if (n == taille) return;
+    auto nouveaux = std::make_unique_for_overwrite<char[]>(n);
+    if (garde > 0) std::memcpy(nouveaux.get(), octets.get(), garde);
+    octets = std::move(nouveaux);
+    taille = n;
+  }
+  std::unique_ptr<char[]> octets;
+  std::size_t taille = 0;
+};
 
 // Hands out standard input in blocks of whole lines: each line of a block
 // ends with a newline, except the last line of the input when it has none.
-// Two buffers take turns, so that a block stays readable while the next one
-// is read. A line longer than a block grows its buffer to fit, so memory
-// stays bounded by the longest line.
+// A line longer than a block grows its buffer to fit, so memory stays
+// bounded by the longest line.
 class LecteurBlocs {
  public:
   explicit LecteurBlocs(std::FILE* f) : f_(f) {}
-  // The next block; false at the end of the input or on a read error
-  // (Erreur tells which). The block before it stays as it was.
-  bool Suivant(std::string_view& bloc);
+  // The next block, read into `tampon`; false at the end of the input or on
+  // a read error (Erreur tells which). The buffer of the block before stays
+  // as it was: the line begun after that block is copied from it.
+  bool Suivant(Tampon& tampon, std::string_view& bloc);
   bool Erreur() const { return std::ferror(f_) != 0; }
 
  private:
-  // Room for bytes, not set before they are read.
-  struct Tampon {
-    std::unique_ptr<char[]> octets;
-    std::size_t taille = 0;
-    void Prepare(std::size_t n, std::size_t garde);
-  };
   void Remplit(Tampon& tampon);
   std::FILE* f_;
-  std::array<Tampon, 2> tampons_;
-  std::size_t courant_ = 0;  // the buffer of the last block
-  std::size_t pos_ = 0;      // end of the last block in it
-  std::size_t fin_ = 0;      // end of the bytes read into it
+  std::string_view reste_;  // the line begun after the last block
+  std::size_t fin_ = 0;     // end of the bytes read into the buffer
   bool fin_de_fichier_ = false;
 };
-
-// Makes the room `n` bytes, keeping the first `garde` ones.
-void LecteurBlocs::Tampon::Prepare(std::size_t n, std::size_t garde) {
-  if (n == taille) return;
-  auto nouveaux = std::make_unique_for_overwrite<char[]>(n);
-  if (garde > 0) std::memcpy(nouveaux.get(), octets.get(), garde);
-  octets = std::move(nouveaux);
-  taille = n;
-}
 
 // Reads until the buffer is full or the input ends.
 void LecteurBlocs::Remplit(Tampon& tampon) {
@@ -90,72 +97,69 @@ void LecteurBlocs::Remplit(Tampon& tampon) {
   }
 }
 
-bool LecteurBlocs::Suivant(std::string_view& bloc) {
-  const Tampon& avant = tampons_[courant_];
-  courant_ ^= 1;
-  Tampon& tampon = tampons_[courant_];
-  // The line begun after the last block starts this one. A buffer grown for
-  // a long line goes back to the usual size once that line is done.
-  const std::size_t reste = fin_ - pos_;
-  tampon.Prepare(std::max(Bloc, reste), 0);
-  if (reste > 0) std::memcpy(tampon.octets.get(), avant.octets.get() + pos_, reste);
-  pos_ = 0;
-  fin_ = reste;
+bool LecteurBlocs::Suivant(Tampon& tampon, std::string_view& bloc) {
+  // A buffer grown for a long line goes back to the usual size once that
+  // line is done.
+  tampon.Prepare(std::max(Bloc, reste_.size()), 0);
+  if (!reste_.empty()) std::memcpy(tampon.octets.get(), reste_.data(), reste_.size());
+  fin_ = reste_.size();
+  std::size_t pos = 0;  // end of the block
   while (true) {
     Remplit(tampon);
     if (fin_de_fichier_) {
-      pos_ = fin_;
+      pos = fin_;
       break;
     }
     if (const std::size_t nl = std::string_view(tampon.octets.get(), fin_).rfind('\n');
         nl != std::string_view::npos) {
-      pos_ = nl + 1;
+      pos = nl + 1;
       break;
     }
     tampon.Prepare(tampon.taille * 2, fin_);
   }
-  bloc = std::string_view(tampon.octets.get(), pos_);
-  return pos_ > 0;
+  bloc = std::string_view(tampon.octets.get(), pos);
+  reste_ = std::string_view(tampon.octets.get() + pos, fin_ - pos);
+  return pos > 0;
 }
 
-// A run of whole lines of the input and their answers.
-struct Tranche {
-  std::string_view lignes;
+// The answers to a run of lines.
+struct Reponse {
   std::string sortie;                 // one form per line, each with its newline
   long lues = 0;                      // lines answered
   std::optional<std::string> erreur;  // what is wrong with the line after them
 };
 
-// Answers the lines of a Tranche after another. Batches list the forms of
-// one verb together: the verb is classified once for a run of lines, and a
-// line of the same verb needs no new check of it.
+// Answers runs of lines one after the other, for one thread. Batches list
+// the forms of one verb together: the verb is classified once for a run of
+// lines, and a line of the same verb needs no new check of it.
 class Repondeur {
  public:
-  // Answers the lines of `t` up to the first bad one.
-  void Traite(Tranche& t) {
-    // Lines are answered into a string of this thread: the runs that two
-    // threads answer side by side share their cache lines.
-    std::string sortie = std::move(t.sortie);
+  // Answers `lignes` up to the first bad one, into Reponses(); what was
+  // there before is dropped, but not its room.
+  void Traite(std::string_view lignes) {
+    std::string& sortie = reponse_.sortie;
     sortie.clear();
-    sortie.reserve(t.lignes.size());  // the usual size of the answers
-    t.erreur.reset();
-    const char* p = t.lignes.data();
-    const char* const fin = p + t.lignes.size();
+    sortie.reserve(lignes.size());  // the usual size of the answers
+    reponse_.erreur.reset();
+    const char* p = lignes.data();
+    const char* const fin = p + lignes.size();
     long lues = 0;
     for (; p != fin; ++lues) {
       auto requete = MemeVerbe(p, fin);
       if (!requete) requete = Lit(p, fin);
       if (!requete) {
-        t.erreur = erreur_;
+        reponse_.erreur = erreur_;
         break;
       }
       verbe_->Fleche(*requete, forme_);
       sortie += forme_;
       sortie += '\n';
     }
-    t.sortie = std::move(sortie);
-    t.lues = lues;
+    reponse_.lues = lues;
   }
+  // The answers of the last run, on this thread's side: the runs that two
+  // threads answer side by side do not share their cache lines.
+  Reponse& Reponses() { return reponse_; }
 
  private:
   // The request of the line at `p` when it is the verb of the line before
@@ -198,14 +202,17 @@ class Repondeur {
   std::optional<VerbeClasse> verbe_;  // the verb of the last line
   std::string forme_;
   std::string erreur_;
+  Reponse reponse_;
 };
 
-// What both threads write (a lock, counters) is kept away from what one
-// writes for every line: a cache line that two processors write in turn
-// goes back and forth between them.
-constexpr std::size_t LigneDeCache = 64;
+// A run of whole lines of a block.
+struct Tranche {
+  std::string_view lignes;
+  Reponse reponse;
+  bool faite = false;  // answered (under the lock of Partage)
+};
 
-// A block cut in runs, and how far the threads are with them.
+// A block in its buffer, cut in runs, and how far the threads are with it.
 struct alignas(LigneDeCache) Ouvrage {
   // Cuts `bloc` in runs of whole lines of at least `morceau` bytes (the
   // last one may be shorter), none taken yet.
@@ -218,16 +225,32 @@ struct alignas(LigneDeCache) Ouvrage {
       const std::size_t nl = bloc.find('\n', std::min(morceau, bloc.size()) - 1);
       const std::size_t n = nl == std::string_view::npos ? bloc.size() : nl + 1;
       if (nombre == tranches.size()) tranches.emplace_back();
-      tranches[nombre++].lignes = bloc.substr(0, n);
+      tranches[nombre].lignes = bloc.substr(0, n);
+      tranches[nombre++].faite = false;
       bloc.remove_prefix(n);
     }
   }
+  Tampon entree;
   std::vector<Tranche> tranches;  // kept from a block to the next, for their room
   std::size_t nombre = 0;         // the runs of this block
-  // Under the lock of Partage once the block is offered:
+  // Under the lock of Partage:
   std::size_t prises = 0;    // runs taken
   std::size_t finies = 0;    // runs answered
+  std::size_t dedans = 0;    // threads answering one of its runs
+  bool offert = false;       // its runs are on offer
   std::exception_ptr echec;  // what answering one threw (std::bad_alloc)
+};
+
+// Three blocks: the one being written, the one read after it, and one
+// whose last run the second thread may still be answering when the main
+// thread has answered it too.
+using Ouvrages = std::array<Ouvrage, 3>;
+
+// A run taken by a thread.
+struct Prise {
+  Ouvrage* ouvrage = nullptr;
+  std::size_t indice = 0;
+  std::string_view lignes;
 };
 
 void Pause() {
@@ -241,27 +264,30 @@ void Pause() {
 // a block while the next one is there to answer.
 class alignas(LigneDeCache) Partage {
  public:
+  // A block for the next one, neither on offer nor still read by a thread.
+  // There is always one: one block is on offer, and the second thread reads
+  // at most one other.
+  Ouvrage& Libre(Ouvrages& ouvrages) {
+    const std::lock_guard verrou(m_);
+    for (Ouvrage& o : ouvrages) {
+      if (!o.offert && o.dedans == 0) return o;
+    }
+    return ouvrages.back();
+  }
   // Offers the runs of `o`, just cut, after those of the block before.
   void Offre(Ouvrage& o) {
     {
       const std::lock_guard verrou(m_);
+      o.offert = true;
       offerts_[nombre_++] = &o;
     }
     Signale();
   }
   // Answers runs on offer until every run of `o`, the oldest block, is
   // answered, then withdraws it; throws again what answering one threw.
-  void Termine(Repondeur& r, Ouvrage& o) {
-    Aide(r, [&] { return o.finies == o.nombre; });
-    const std::lock_guard verrou(m_);
-    offerts_[0] = offerts_[1];
-    --nombre_;
-    if (o.echec) std::rethrow_exception(o.echec);
-  }
+  void Termine(Repondeur& r, Ouvrage& o);
   // Answers runs on offer, and waits for more, until Arrete.
-  void Sert(Repondeur& r) {
-    Aide(r, [&] { return arret_; });
-  }
+  void Sert(Repondeur& r);
   void Arrete() {
     {
       const std::lock_guard verrou(m_);
@@ -271,62 +297,10 @@ class alignas(LigneDeCache) Partage {
   }
 
  private:
-  // Answers runs on offer until `fini` (read under the lock) is true; when
-  // no run is left to take, watches for a change a while, then sleeps until
-  // one.
-  template <typename Fini>
-  void Aide(Repondeur& r, Fini fini) {
-    while (true) {
-      const unsigned vu = version_.load(std::memory_order_acquire);
-      Ouvrage* o = nullptr;
-      std::size_t i = 0;
-      {
-        const std::lock_guard verrou(m_);
-        if (fini()) return;
-        o = Prend(i);
-      }
-      if (o != nullptr) {
-        Repond(r, *o, i);
-      } else {
-        AttendChangement(vu);
-      }
-    }
-  }
-  // The oldest block with a run not taken, and that run in `i`; null when
-  // there is none. Under the lock.
-  Ouvrage* Prend(std::size_t& i) {
-    for (std::size_t n = 0; n < nombre_; ++n) {
-      if (Ouvrage* o = offerts_[n]; o->prises < o->nombre) {
-        i = o->prises++;
-        return o;
-      }
-    }
-    return nullptr;
-  }
-  void Repond(Repondeur& r, Ouvrage& o, std::size_t i) {
-    std::exception_ptr echec;
-    try {
-      r.Traite(o.tranches[i]);
-    } catch (...) {
-      echec = std::current_exception();
-    }
-    {
-      const std::lock_guard verrou(m_);
-      ++o.finies;
-      if (echec) o.echec = echec;
-    }
-    Signale();
-  }
-  void AttendChangement(unsigned vu) {
-    const auto limite = std::chrono::steady_clock::now() + Patience;
-    while (version_.load(std::memory_order_acquire) == vu) {
-      if (std::chrono::steady_clock::now() < limite) {
-        Pause();
-      } else {
-        version_.wait(vu, std::memory_order_acquire);
-      }
-    }
-  }
+  Prise Prend();
+  static Prise Double(Ouvrage& o);
+  void Repond(Repondeur& r, Prise p);
+  void AttendChangement(unsigned vu, std::chrono::steady_clock::time_point limite, bool dort);
   void Signale() {
     version_.fetch_add(1, std::memory_order_release);
     version_.notify_all();
@@ -337,6 +311,121 @@ class alignas(LigneDeCache) Partage {
   bool arret_ = false;
   std::atomic<unsigned> version_{0};  // changes with the state above
 };
+
+// The oldest block with a run not taken, and that run; none when there is
+// none. Under the lock.
+Prise Partage::Prend() {
+  for (std::size_t n = 0; n < nombre_; ++n) {
+    if (Ouvrage* o = offerts_[n]; o->prises < o->nombre) {
+      ++o->dedans;
+      const std::size_t i = o->prises++;
+      return {o, i, o->tranches[i].lignes};
+    }
+  }
+  return {};
+}
+
+// A run of `o`, every run of which is taken, that another thread is still
+// answering. Under the lock.
+Prise Partage::Double(Ouvrage& o) {
+  for (std::size_t i = 0; i < o.nombre; ++i) {
+    if (!o.tranches[i].faite) {
+      ++o.dedans;
+      return {&o, i, o.tranches[i].lignes};
+    }
+  }
+  return {};
+}
+
+// Answers the run `p`. The first answer of a run is kept: a run answered
+// twice gives the same lines.
+void Partage::Repond(Repondeur& r, Prise p) {
+  std::exception_ptr echec;
+  try {
+    r.Traite(p.lignes);
+  } catch (...) {
+    echec = std::current_exception();
+  }
+  {
+    const std::lock_guard verrou(m_);
+    Ouvrage& o = *p.ouvrage;
+    Tranche& t = o.tranches[p.indice];
+    --o.dedans;
+    if (!t.faite) {
+      t.faite = true;
+      ++o.finies;
+      if (echec) o.echec = echec;
+      std::swap(t.reponse, r.Reponses());
+    }
+  }
+  Signale();
+}
+
+void Partage::Termine(Repondeur& r, Ouvrage& o) {
+  auto depuis = std::chrono::steady_clock::now();  // the last run answered here
+  while (true) {
+    const unsigned vu = version_.load(std::memory_order_acquire);
+    Prise p;
+    {
+      const std::lock_guard verrou(m_);
+      if (o.finies == o.nombre) break;
+      p = Prend();
+      if (p.ouvrage == nullptr && std::chrono::steady_clock::now() - depuis >= Relais) {
+        p = Double(o);
+      }
+    }
+    if (p.ouvrage == nullptr) {
+      AttendChangement(vu, depuis + Relais, false);
+      continue;
+    }
+    Repond(r, p);
+    depuis = std::chrono::steady_clock::now();
+  }
+  const std::lock_guard verrou(m_);
+  offerts_[0] = offerts_[1];
+  --nombre_;
+  o.offert = false;
+  if (o.echec) std::rethrow_exception(o.echec);
+}
+
+void Partage::Sert(Repondeur& r) {
+  while (true) {
+    const unsigned vu = version_.load(std::memory_order_acquire);
+    Prise p;
+    {
+      const std::lock_guard verrou(m_);
+      if (arret_) return;
+      p = Prend();
+    }
+    if (p.ouvrage == nullptr) {
+      AttendChangement(vu, std::chrono::steady_clock::now() + Patience, true);
+    } else {
+      Repond(r, p);
+    }
+  }
+}
+
+// Waits for the state to change after version `vu`, or until `limite`;
+// past `limite`, a thread that may sleep (`dort`) sleeps until the change.
+// The main thread only waits for runs being answered, and does not sleep;
+// the second thread may wait for the input. Watching gives up the processor
+// now and then, to a thread that shares it.
+void Partage::AttendChangement(unsigned vu, std::chrono::steady_clock::time_point limite,
+                               bool dort) {
+  for (unsigned tours = 1; version_.load(std::memory_order_acquire) == vu; ++tours) {
+    if (std::chrono::steady_clock::now() < limite) {
+      if (tours % 64 == 0) {
+        std::this_thread::yield();
+      } else {
+        Pause();
+      }
+    } else if (dort) {
+      version_.wait(vu, std::memory_order_acquire);
+    } else {
+      return;
+    }
+  }
+}
 
 // The processors for a second thread. Linux in a virtual machine may keep a
 // new thread for milliseconds on the processor of the thread that made it,
@@ -373,8 +462,7 @@ class Processeurs {
 };
 
 // The second thread: answers runs on offer, with its own Repondeur, until
-// it is destroyed. Each thread keeps what it writes for every line on its
-// own stack, away from the cache lines of the other.
+// it is destroyed.
 class FilSecond {
  public:
   FilSecond(Partage& partage, const Processeurs& processeurs)
@@ -407,14 +495,14 @@ int ErreurEcriture() {
 // after the message of a bad line or of a write error.
 std::optional<int> Rend(const Ouvrage& o, long& numero) {
   for (std::size_t i = 0; i < o.nombre; ++i) {
-    const Tranche& t = o.tranches[i];
-    numero += t.lues;
-    if (std::fwrite(t.sortie.data(), 1, t.sortie.size(), stdout) != t.sortie.size()) {
+    const Reponse& r = o.tranches[i].reponse;
+    numero += r.lues;
+    if (std::fwrite(r.sortie.data(), 1, r.sortie.size(), stdout) != r.sortie.size()) {
       return ErreurEcriture();
     }
-    if (!t.erreur) continue;
+    if (!r.erreur) continue;
     if (std::fflush(stdout) != 0) return ErreurEcriture();
-    std::fprintf(stderr, "flechir : ligne %ld : %s\n", numero + 1, t.erreur->c_str());
+    std::fprintf(stderr, "flechir : ligne %ld : %s\n", numero + 1, r.erreur->c_str());
     return SortieInvalide;
   }
   return std::nullopt;
@@ -423,19 +511,22 @@ std::optional<int> Rend(const Ouvrage& o, long& numero) {
 }  // namespace
 
 int Lot() {
+  // Blocks are read straight into their buffers, in one call each; the
+  // answers are gathered into writes of 64 KB.
+  std::setvbuf(stdin, nullptr, _IONBF, 0);
   static char tampon[1 << 16];
   std::setvbuf(stdout, tampon, _IOFBF, sizeof tampon);
   const Processeurs processeurs;
   LecteurBlocs entree(stdin);
   Repondeur repondeur;
   Partage partage;
-  std::array<Ouvrage, 2> ouvrages;
+  Ouvrages ouvrages;
   std::optional<FilSecond> second;  // started by the first block worth it
   // Reads the next block into `o` and offers its runs; false at the end of
   // the input.
   const auto lit = [&](Ouvrage& o) {
     std::string_view bloc;
-    if (!entree.Suivant(bloc)) return false;
+    if (!entree.Suivant(o.entree, bloc)) return false;
     const bool partager = processeurs.Deux() && bloc.size() >= Seuil;
     o.Decoupe(bloc, partager ? Morceau : bloc.size());
     if (partager && !second) second.emplace(partage, processeurs);
@@ -443,14 +534,15 @@ int Lot() {
     return true;
   };
   long numero = 0;  // lines written
-  bool suivant = lit(ouvrages[0]);
-  for (std::size_t k = 0; suivant; ++k) {
-    Ouvrage& o = ouvrages[k % 2];
+  Ouvrage* o = &partage.Libre(ouvrages);
+  for (bool suivant = lit(*o); suivant;) {
     // The next block is read and offered while the second thread answers
-    // this one; the buffer of the block before them both is free again.
-    suivant = lit(ouvrages[(k + 1) % 2]);
-    partage.Termine(repondeur, o);
-    if (auto code = Rend(o, numero)) return *code;
+    // this one.
+    Ouvrage& apres = partage.Libre(ouvrages);
+    suivant = lit(apres);
+    partage.Termine(repondeur, *o);
+    if (auto code = Rend(*o, numero)) return *code;
+    o = &apres;
   }
   if (std::fflush(stdout) != 0) return ErreurEcriture();
   if (entree.Erreur()) {
