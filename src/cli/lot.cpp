@@ -259,6 +259,26 @@ void Pause() {
 #endif
 }
 
+// A lock for a few instructions, taken by watching rather than sleeping:
+// a thread that sleeps on a taken std::mutex puts its processor to sleep,
+// which in a virtual machine takes milliseconds to wake.
+class Verrou {
+ public:
+  void lock() {
+    for (unsigned tours = 1; pris_.test_and_set(std::memory_order_acquire); ++tours) {
+      if (tours % 64 == 0) {
+        std::this_thread::yield();
+      } else {
+        Pause();
+      }
+    }
+  }
+  void unlock() { pris_.clear(std::memory_order_release); }
+
+ private:
+  std::atomic_flag pris_;
+};
+
 // The blocks on offer, at most two, whose runs each thread takes one at a
 // time, the oldest block first: a thread never waits for the other to end
 // a block while the next one is there to answer.
@@ -268,7 +288,7 @@ class alignas(LigneDeCache) Partage {
   // There is always one: one block is on offer, and the second thread reads
   // at most one other.
   Ouvrage& Libre(Ouvrages& ouvrages) {
-    const std::lock_guard verrou(m_);
+    const std::lock_guard<Verrou> verrou(m_);
     for (Ouvrage& o : ouvrages) {
       if (!o.offert && o.dedans == 0) return o;
     }
@@ -277,7 +297,7 @@ class alignas(LigneDeCache) Partage {
   // Offers the runs of `o`, just cut, after those of the block before.
   void Offre(Ouvrage& o) {
     {
-      const std::lock_guard verrou(m_);
+      const std::lock_guard<Verrou> verrou(m_);
       o.offert = true;
       offerts_[nombre_++] = &o;
     }
@@ -290,7 +310,7 @@ class alignas(LigneDeCache) Partage {
   void Sert(Repondeur& r);
   void Arrete() {
     {
-      const std::lock_guard verrou(m_);
+      const std::lock_guard<Verrou> verrou(m_);
       arret_ = true;
     }
     Signale();
@@ -305,7 +325,7 @@ class alignas(LigneDeCache) Partage {
     version_.fetch_add(1, std::memory_order_release);
     version_.notify_all();
   }
-  std::mutex m_;
+  Verrou m_;
   std::array<Ouvrage*, 2> offerts_{};
   std::size_t nombre_ = 0;  // blocks on offer
   bool arret_ = false;
@@ -347,7 +367,7 @@ void Partage::Repond(Repondeur& r, Prise p) {
     echec = std::current_exception();
   }
   {
-    const std::lock_guard verrou(m_);
+    const std::lock_guard<Verrou> verrou(m_);
     Ouvrage& o = *p.ouvrage;
     Tranche& t = o.tranches[p.indice];
     --o.dedans;
@@ -367,7 +387,7 @@ void Partage::Termine(Repondeur& r, Ouvrage& o) {
     const unsigned vu = version_.load(std::memory_order_acquire);
     Prise p;
     {
-      const std::lock_guard verrou(m_);
+      const std::lock_guard<Verrou> verrou(m_);
       if (o.finies == o.nombre) break;
       p = Prend();
       if (p.ouvrage == nullptr && std::chrono::steady_clock::now() - depuis >= Relais) {
@@ -381,7 +401,7 @@ void Partage::Termine(Repondeur& r, Ouvrage& o) {
     Repond(r, p);
     depuis = std::chrono::steady_clock::now();
   }
-  const std::lock_guard verrou(m_);
+  const std::lock_guard<Verrou> verrou(m_);
   offerts_[0] = offerts_[1];
   --nombre_;
   o.offert = false;
@@ -393,7 +413,7 @@ void Partage::Sert(Repondeur& r) {
     const unsigned vu = version_.load(std::memory_order_acquire);
     Prise p;
     {
-      const std::lock_guard verrou(m_);
+      const std::lock_guard<Verrou> verrou(m_);
       if (arret_) return;
       p = Prend();
     }
