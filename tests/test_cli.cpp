@@ -181,14 +181,25 @@ TEST(Cli, AnalyseLigneMemeVerbe) {
     const auto vite = morvello::cli::AnalyseLigneMemeVerbe(ligne, "aimer");
     const auto lent = morvello::cli::AnalyseLigne(ligne, erreur);
     ASSERT_TRUE(vite && lent) << ligne;
-    EXPECT_EQ(vite->verbe, lent->verbe);
-    EXPECT_EQ(vite->requete, lent->requete);
+    EXPECT_EQ(lent->verbe, "aimer");
+    EXPECT_EQ(*vite, lent->requete);
   }
   for (const std::string_view ligne :
        {"aimerx\t1\t1\t1\t1\t1", "aime\t1\t1\t1\t1\t1", "aimer\t7\t1\t1\t1\t1",
         "aimer\t1\t1\t1\t1\t2", "aimer\t1\t1\t1\t1\t1\t", "aimer\t1\t1\t1\t11",
         "aimer\t1\t1\t1\t1\t"}) {
     EXPECT_FALSE(morvello::cli::AnalyseLigneMemeVerbe(ligne, "aimer")) << ligne;
+  }
+  // Verbs of any length are compared whole, whatever byte differs.
+  for (const std::string verbe :
+       {"voir", "prendre", "apprendr", "apprendre", "se souvenir", "s'entre-dévorer"}) {
+    const std::string champs = "\t4\t1\t1\t1\t0";
+    ASSERT_TRUE(morvello::cli::AnalyseLigneMemeVerbe(verbe + champs, verbe)) << verbe;
+    for (std::size_t i = 0; i < verbe.size(); ++i) {
+      std::string autre = verbe;
+      autre[i] = static_cast<char>(autre[i] ^ 0x20);
+      EXPECT_FALSE(morvello::cli::AnalyseLigneMemeVerbe(autre + champs, verbe)) << verbe << i;
+    }
   }
   // Every byte value in each of the ten places after the verb: a tab where a
   // tab goes, a digit in range where an index or the pronoun goes.
@@ -206,7 +217,7 @@ TEST(Cli, AnalyseLigneMemeVerbe) {
       if (!vite) continue;
       const auto lent = morvello::cli::AnalyseLigne(ligne, erreur);
       ASSERT_TRUE(lent) << place << " " << octet;
-      EXPECT_EQ(vite->requete, lent->requete) << place << " " << octet;
+      EXPECT_EQ(*vite, lent->requete) << place << " " << octet;
     }
   }
 }

@@ -180,10 +180,9 @@ class Repondeur {
         return std::nullopt;
       }
     }
-    const auto ligne = AnalyseLigneMemeVerbe(std::string_view(p, n), verbe_->Verbe());
-    if (!ligne) return std::nullopt;
-    p += saut;
-    return ligne->requete;
+    const auto requete = AnalyseLigneMemeVerbe(std::string_view(p, n), verbe_->Verbe());
+    if (requete) p += saut;
+    return requete;
   }
   // The request of the line at `p`, which becomes the verb of the lines
   // after it; `p` moves to the next line. nullopt for a bad line.

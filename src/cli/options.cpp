@@ -51,17 +51,40 @@ bool Conforme(const char* octets, Motif motif) {
   return ((x | (x + motif.ajouts)) & Hauts) == 0;
 }
 
+// The request of the ten bytes at `c`, when they are five one-digit fields
+// in range after their tabs; nullopt otherwise. One test for all ten, in
+// two overlapping words.
+std::optional<Requete> Chiffres(const char* c) {
+  static constexpr Motif Debut = MotifDepuis(0);
+  static constexpr Motif Fin = MotifDepuis(Attendus.size() - 8);
+  if (!(Conforme(c, Debut) & Conforme(c + Attendus.size() - 8, Fin))) return std::nullopt;
+  return Requete{c[1] - '0', c[3] - '0', c[5] - '0', c[7] - '0', c[9] == '1'};
+}
+
 // The line as the verb (its first `tab` bytes, without a tab) and then
 // exactly five fields of one digit each, all in range; nullopt otherwise.
 std::optional<LigneLot> ChiffresApres(std::string_view ligne, std::size_t tab) {
-  static constexpr Motif Debut = MotifDepuis(0);
-  static constexpr Motif Fin = MotifDepuis(Attendus.size() - 8);
   if (ligne.size() - tab != Attendus.size()) return std::nullopt;
-  const char* c = ligne.data() + tab;
-  // One test for the whole line, in two overlapping words.
-  if (!(Conforme(c, Debut) & Conforme(c + Attendus.size() - 8, Fin))) return std::nullopt;
-  return LigneLot{std::string_view(ligne.data(), tab),
-                  Requete{c[1] - '0', c[3] - '0', c[5] - '0', c[7] - '0', c[9] == '1'}};
+  const auto requete = Chiffres(ligne.data() + tab);
+  if (!requete) return std::nullopt;
+  return LigneLot{std::string_view(ligne.data(), tab), *requete};
+}
+
+// True when `texte` begins with `debut`, compared a word of eight bytes at a
+// time (the last word overlapping the one before): a verb is a few words.
+bool MemeDebut(std::string_view texte, std::string_view debut) {
+  const std::size_t n = debut.size();
+  if (texte.size() < n) return false;
+  if (n < 8) return texte.starts_with(debut);
+  const auto mot = [](const char* p) {
+    std::uint64_t m = 0;
+    std::memcpy(&m, p, sizeof m);
+    return m;
+  };
+  for (std::size_t i = 0; i + 8 < n; i += 8) {
+    if (mot(texte.data() + i) != mot(debut.data() + i)) return false;
+  }
+  return mot(texte.data() + n - 8) == mot(debut.data() + n - 8);
 }
 
 // What the options have said so far.
@@ -363,9 +386,11 @@ Analyse AnalyseArguments(const std::vector<std::string_view>& arguments) {
   return a;
 }
 
-std::optional<LigneLot> AnalyseLigneMemeVerbe(std::string_view ligne, std::string_view verbe) {
-  if (!ligne.starts_with(verbe)) return std::nullopt;
-  return ChiffresApres(ligne, verbe.size());
+std::optional<Requete> AnalyseLigneMemeVerbe(std::string_view ligne, std::string_view verbe) {
+  if (ligne.size() != verbe.size() + Attendus.size() || !MemeDebut(ligne, verbe)) {
+    return std::nullopt;
+  }
+  return Chiffres(ligne.data() + verbe.size());
 }
 
 std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur) {
