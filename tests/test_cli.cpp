@@ -15,7 +15,9 @@
 
 #include "cli/libelles.h"
 #include "cli/options.h"
+#include "engine/flexf.h"
 #include "engine/tableau.h"
+#include "engine/vocabulaire.h"
 #include "rendu/rendu.h"
 
 namespace {
@@ -125,6 +127,51 @@ TEST(Cli, LotInvalide) {
   }
 }
 
+// A batch of many blocks, which two threads answer where there are two
+// processors: the forms of every line in order; at a bad line, those of the
+// lines before it and the number of that line, wherever it falls. Every line
+// is 16 bytes ("\r\n" after the verbs of four bytes), so that the positions
+// tried fall on both sides of any boundary of a power of two bytes.
+TEST(Cli, LotLong) {
+  constexpr std::string_view Verbes[] = {"aimer", "voir", "finir", "dire",
+                                         "être",  "lire", "aller", "fuir"};
+  std::vector<std::string> lignes;
+  std::vector<std::string> formes;
+  for (std::size_t serie = 0; lignes.size() < 70000; ++serie) {
+    // Batches list the requests of one verb together, in runs of any length.
+    const std::string_view verbe = Verbes[serie % std::size(Verbes)];
+    for (int k = 0; k < 20 + static_cast<int>(serie * 7 % 60); ++k) {
+      const morvello::Requete r{k % 7, k % 9, k / 9 % 8, k / 3 % 3, k % 2 == 1};
+      std::string ligne(verbe);
+      for (const int champ : {r.personne, r.temps, r.mode, r.voix, r.pronom ? 1 : 0}) {
+        ligne += '\t';
+        ligne += static_cast<char>('0' + champ);
+      }
+      lignes.push_back(ligne + (verbe.size() == 4 ? "\r\n" : "\n"));
+      formes.push_back(morvello::Flechir(verbe, r) + "\n");
+    }
+  }
+  const auto jusqua = [](const std::vector<std::string>& v, std::size_t n) {
+    std::string texte;
+    for (std::size_t i = 0; i < n; ++i) texte += v[i];
+    return texte;
+  };
+  std::string entree = jusqua(lignes, lignes.size());
+  entree.pop_back();  // the last line without its newline
+  const Resultat r = Lance("--lot", entree);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_TRUE(r.sortie == jusqua(formes, formes.size()));
+  for (const std::size_t n : {4095, 4096, 4097, 8192, 8193, 16385, 32768, 32769, 65537}) {
+    std::vector<std::string> avecFaute = lignes;
+    avecFaute[n - 1] = "aimer\t1\t1\t1\t1\t2\n";
+    const Resultat f = Lance("--lot", jusqua(avecFaute, avecFaute.size()), " 2>&1");
+    EXPECT_EQ(f.code, 2) << n;
+    EXPECT_TRUE(f.sortie == jusqua(formes, n - 1) + "flechir : ligne " + std::to_string(n) +
+                                " : champ pronom : « 2 » au lieu de 0 ou 1\n")
+        << n;
+  }
+}
+
 // A line read against the verb of the line before gives what the full
 // reading gives, and nothing for any line it cannot vouch for.
 TEST(Cli, AnalyseLigneMemeVerbe) {
@@ -134,14 +181,44 @@ TEST(Cli, AnalyseLigneMemeVerbe) {
     const auto vite = morvello::cli::AnalyseLigneMemeVerbe(ligne, "aimer");
     const auto lent = morvello::cli::AnalyseLigne(ligne, erreur);
     ASSERT_TRUE(vite && lent) << ligne;
-    EXPECT_EQ(vite->verbe, lent->verbe);
-    EXPECT_EQ(vite->requete, lent->requete);
+    EXPECT_EQ(lent->verbe, "aimer");
+    EXPECT_EQ(*vite, lent->requete);
   }
   for (const std::string_view ligne :
        {"aimerx\t1\t1\t1\t1\t1", "aime\t1\t1\t1\t1\t1", "aimer\t7\t1\t1\t1\t1",
         "aimer\t1\t1\t1\t1\t2", "aimer\t1\t1\t1\t1\t1\t", "aimer\t1\t1\t1\t11",
         "aimer\t1\t1\t1\t1\t"}) {
     EXPECT_FALSE(morvello::cli::AnalyseLigneMemeVerbe(ligne, "aimer")) << ligne;
+  }
+  // Verbs of any length are compared whole, whatever byte differs.
+  for (const std::string verbe :
+       {"voir", "prendre", "apprendr", "apprendre", "se souvenir", "s'entre-dévorer"}) {
+    const std::string champs = "\t4\t1\t1\t1\t0";
+    ASSERT_TRUE(morvello::cli::AnalyseLigneMemeVerbe(verbe + champs, verbe)) << verbe;
+    for (std::size_t i = 0; i < verbe.size(); ++i) {
+      std::string autre = verbe;
+      autre[i] = static_cast<char>(autre[i] ^ 0x20);
+      EXPECT_FALSE(morvello::cli::AnalyseLigneMemeVerbe(autre + champs, verbe)) << verbe << i;
+    }
+  }
+  // Every byte value in each of the ten places after the verb: a tab where a
+  // tab goes, a digit in range where an index or the pronoun goes.
+  const std::size_t bornes[] = {morvello::Personnes.size(), morvello::Temps.size(),
+                                morvello::Modes.size(), morvello::Voix.size(), 2};
+  for (std::size_t place = 0; place < 10; ++place) {
+    for (int octet = 0; octet < 256; ++octet) {
+      std::string ligne = "aimer\t1\t1\t1\t1\t1";
+      ligne[5 + place] = static_cast<char>(octet);
+      const bool bonne = place % 2 == 0
+                             ? octet == '\t'
+                             : octet >= '0' && octet < '0' + static_cast<int>(bornes[place / 2]);
+      const auto vite = morvello::cli::AnalyseLigneMemeVerbe(ligne, "aimer");
+      ASSERT_EQ(vite.has_value(), bonne) << place << " " << octet;
+      if (!vite) continue;
+      const auto lent = morvello::cli::AnalyseLigne(ligne, erreur);
+      ASSERT_TRUE(lent) << place << " " << octet;
+      EXPECT_EQ(*vite, lent->requete) << place << " " << octet;
+    }
   }
 }
 

@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "cli/dictionnaire.h"
+#include "cli/lot.h"
 #include "cli/options.h"
 #include "engine/flexf.h"
 #include "engine/tableau.h"
@@ -85,66 +85,6 @@ class LecteurLignes {
   std::size_t fin_ = 0;  // end of the bytes read
   bool fin_de_fichier_ = false;
 };
-
-// The forms of a batch, gathered in blocks and written block by block.
-class SortieLot {
- public:
-  SortieLot() { texte_.reserve(2 * Bloc); }
-  // Adds a line; false on a write error.
-  bool Ajoute(std::string_view forme) {
-    texte_ += forme;
-    texte_.push_back('\n');
-    return texte_.size() < Bloc || Vide();
-  }
-  // Writes what is gathered and flushes it; false on a write error.
-  bool Termine() { return Vide() && std::fflush(stdout) == 0; }
-
- private:
-  static constexpr std::size_t Bloc = 1 << 16;
-  bool Vide() {
-    const bool ok = Ecrit(texte_);
-    texte_.clear();
-    return ok;
-  }
-  std::string texte_;
-};
-
-// Streams the requests of standard input, one form per line; stops at the
-// first bad line, after the forms of the lines before it.
-int Lot() {
-  LecteurLignes lecteur(stdin);
-  SortieLot sortie;
-  long numero = 0;
-  std::string erreur;
-  // Batches list the forms of one verb together: the verb is classified once
-  // for a run of lines, and a line of the same verb needs no new check of it.
-  std::optional<morvello::VerbeClasse> verbe;
-  bool ecrit = true;
-  for (std::string_view texte; ecrit && lecteur.Suivante(texte);) {
-    ++numero;
-    if (texte.ends_with('\r')) texte.remove_suffix(1);
-    auto ligne = verbe ? morvello::cli::AnalyseLigneMemeVerbe(texte, verbe->Verbe()) : std::nullopt;
-    const bool memeVerbe = ligne.has_value();
-    if (!memeVerbe) ligne = morvello::cli::AnalyseLigne(texte, erreur);
-    if (!ligne) {
-      ecrit = sortie.Termine();
-      if (!ecrit) break;
-      std::fprintf(stderr, "flechir : ligne %ld : %s\n", numero, erreur.c_str());
-      return SortieInvalide;
-    }
-    if (!memeVerbe && (!verbe || ligne->verbe != verbe->Verbe())) verbe.emplace(ligne->verbe);
-    ecrit = sortie.Ajoute(verbe->Flechir(ligne->requete));
-  }
-  if (!ecrit || !sortie.Termine()) {
-    std::fprintf(stderr, "flechir : erreur d'écriture\n");
-    return SortieEcriture;
-  }
-  if (lecteur.Erreur()) {
-    std::fprintf(stderr, "flechir : erreur de lecture de l'entrée standard\n");
-    return SortieEcriture;
-  }
-  return 0;
-}
 
 // The title of a page of tables names the verbs of the command line
 // ("Conjugaison : aimer, finir"), a long one cut; those of standard input
@@ -311,7 +251,7 @@ int Execute(int argc, char** argv) {
     case morvello::cli::Action::Version:
       return EcritTout("flechir (Morvello) " MORVELLO_VERSION "\n");
     case morvello::cli::Action::Lot:
-      return Lot();
+      return morvello::cli::Lot();
     case morvello::cli::Action::Tableau:
       return Tableaux(commande);
     case morvello::cli::Action::Chercher:

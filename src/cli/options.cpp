@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "cli/libelles.h"
 #include "engine/flexf.h"
@@ -11,22 +14,77 @@
 namespace morvello::cli {
 namespace {
 
+// The ten bytes "\tP\tT\tM\tV\tN" after the verb of a line: each byte,
+// xored with what it should be (a tab, or the digit '0'), must be below its
+// bound: 1 for a tab, for an index the size of its table, 2 for the pronoun.
+constexpr std::array<unsigned char, 10> Attendus{'\t', '0',  '\t', '0',  '\t',
+                                                 '0',  '\t', '0',  '\t', '0'};
+constexpr std::array<std::size_t, 10> Bornes{
+    1, Personnes.size(), 1, Temps.size(), 1, Modes.size(), 1, Voix.size(), 1, 2};
+// A byte xored with '0' is below a bound of at most 16 only when it is a
+// digit below that bound.
+static_assert(std::ranges::all_of(Bornes, [](std::size_t b) { return b >= 1 && b <= 10; }));
+
+// Eight of those bytes, from `debut`, as words that test all of them at once:
+// a byte x (the byte read xored with `attendus`) is below its bound b when
+// neither x nor x + 0x80 - b has its high bit set; without a high bit in x,
+// the sums carry into no other byte.
+struct Motif {
+  std::uint64_t attendus;
+  std::uint64_t ajouts;
+};
+constexpr Motif MotifDepuis(std::size_t debut) {
+  std::array<unsigned char, 8> attendus{};
+  std::array<unsigned char, 8> ajouts{};
+  for (std::size_t i = 0; i < attendus.size(); ++i) {
+    attendus[i] = Attendus[debut + i];
+    ajouts[i] = static_cast<unsigned char>(0x80 - Bornes[debut + i]);
+  }
+  return {std::bit_cast<std::uint64_t>(attendus), std::bit_cast<std::uint64_t>(ajouts)};
+}
+
+bool Conforme(const char* octets, Motif motif) {
+  constexpr std::uint64_t Hauts = 0x8080808080808080;
+  std::uint64_t mot = 0;
+  std::memcpy(&mot, octets, sizeof mot);
+  const std::uint64_t x = mot ^ motif.attendus;
+  return ((x | (x + motif.ajouts)) & Hauts) == 0;
+}
+
+// The request of the ten bytes at `c`, when they are five one-digit fields
+// in range after their tabs; nullopt otherwise. One test for all ten, in
+// two overlapping words.
+std::optional<Requete> Chiffres(const char* c) {
+  static constexpr Motif Debut = MotifDepuis(0);
+  static constexpr Motif Fin = MotifDepuis(Attendus.size() - 8);
+  if (!(Conforme(c, Debut) & Conforme(c + Attendus.size() - 8, Fin))) return std::nullopt;
+  return Requete{c[1] - '0', c[3] - '0', c[5] - '0', c[7] - '0', c[9] == '1'};
+}
+
 // The line as the verb (its first `tab` bytes, without a tab) and then
 // exactly five fields of one digit each, all in range; nullopt otherwise.
 std::optional<LigneLot> ChiffresApres(std::string_view ligne, std::size_t tab) {
-  if (ligne.size() - tab != 10) return std::nullopt;
-  const auto* c = reinterpret_cast<const unsigned char*>(ligne.data() + tab);
-  const unsigned p = c[1] - '0', t = c[3] - '0', m = c[5] - '0', v = c[7] - '0', n = c[9] - '0';
-  // One test for the whole line: the tabs, and each digit within its range
-  // (a byte that is no digit wraps to a large unsigned value).
-  const bool tabs =
-      ((c[0] ^ '\t') | (c[2] ^ '\t') | (c[4] ^ '\t') | (c[6] ^ '\t') | (c[8] ^ '\t')) == 0;
-  const bool bonne = tabs & (p < Personnes.size()) & (t < Temps.size()) & (m < Modes.size()) &
-                     (v < Voix.size()) & (n <= 1);
-  if (!bonne) return std::nullopt;
-  return LigneLot{std::string_view(ligne.data(), tab),
-                  Requete{static_cast<int>(p), static_cast<int>(t), static_cast<int>(m),
-                          static_cast<int>(v), n == 1}};
+  if (ligne.size() - tab != Attendus.size()) return std::nullopt;
+  const auto requete = Chiffres(ligne.data() + tab);
+  if (!requete) return std::nullopt;
+  return LigneLot{std::string_view(ligne.data(), tab), *requete};
+}
+
+// True when `texte` begins with `debut`, compared a word of eight bytes at a
+// time (the last word overlapping the one before): a verb is a few words.
+bool MemeDebut(std::string_view texte, std::string_view debut) {
+  const std::size_t n = debut.size();
+  if (texte.size() < n) return false;
+  if (n < 8) return texte.starts_with(debut);
+  const auto mot = [](const char* p) {
+    std::uint64_t m = 0;
+    std::memcpy(&m, p, sizeof m);
+    return m;
+  };
+  for (std::size_t i = 0; i + 8 < n; i += 8) {
+    if (mot(texte.data() + i) != mot(debut.data() + i)) return false;
+  }
+  return mot(texte.data() + n - 8) == mot(debut.data() + n - 8);
 }
 
 // What the options have said so far.
@@ -328,9 +386,11 @@ Analyse AnalyseArguments(const std::vector<std::string_view>& arguments) {
   return a;
 }
 
-std::optional<LigneLot> AnalyseLigneMemeVerbe(std::string_view ligne, std::string_view verbe) {
-  if (!ligne.starts_with(verbe)) return std::nullopt;
-  return ChiffresApres(ligne, verbe.size());
+std::optional<Requete> AnalyseLigneMemeVerbe(std::string_view ligne, std::string_view verbe) {
+  if (ligne.size() != verbe.size() + Attendus.size() || !MemeDebut(ligne, verbe)) {
+    return std::nullopt;
+  }
+  return Chiffres(ligne.data() + verbe.size());
 }
 
 std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur) {

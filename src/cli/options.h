@@ -49,12 +49,12 @@ struct LigneLot {
   Requete requete;
 };
 std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur);
-// The same for a line that begins with `verbe`, a verb field already read
-// from an earlier line (so UTF-8 and without a tab), followed by five
-// one-digit indices in range: what AnalyseLigne gives for it, found without
-// reading the verb again. nullopt for any other line, which then goes to
+// The request of a line that is `verbe`, a verb field already read from an
+// earlier line (so UTF-8 and without a tab), followed by five one-digit
+// indices in range: what AnalyseLigne gives for it, found without reading
+// the verb again. nullopt for any other line, which then goes to
 // AnalyseLigne.
-std::optional<LigneLot> AnalyseLigneMemeVerbe(std::string_view ligne, std::string_view verbe);
+std::optional<Requete> AnalyseLigneMemeVerbe(std::string_view ligne, std::string_view verbe);
 
 // The help text, in French.
 std::string_view Aide();
