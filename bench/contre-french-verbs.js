@@ -14,8 +14,9 @@
 //     tense, with pronouns, as one object) against french-verbs asked for
 //     every one of its 22 tenses and each person (126 calls a verb: compound
 //     tenses included, imperatives for tu, nous, vous): tables per second.
-//  3. For scale, when build/bin/flechir exists: the native flechir --lot on
-//     the same simple forms (one process, start-up included).
+//  3. For scale, when flechir is built (build-release/, else build/): the
+//     native flechir --lot on the same simple forms (one process, start-up
+//     included).
 //
 // french-verbs throws for the forms its list lacks (defective verbs) and for
 // compound tenses of the verbs whose auxiliary it is not told; a throw costs
@@ -171,8 +172,11 @@ const nombre = (n) => Math.round(n).toLocaleString('fr-FR');
   console.log(`  rapport morvello / french-verbs : ${(tabm / tabf).toFixed(2)}`);
 
   // 3. The native engine, for scale.
-  const flechir = path.join(racine, 'build', 'bin', 'flechir');
-  if (fs.existsSync(flechir)) {
+  // The Release build when there is one: the development build has no -O3.
+  const flechir = ['build-release', 'build']
+    .map((d) => path.join(racine, d, 'bin', 'flechir'))
+    .find((f) => fs.existsSync(f));
+  if (flechir) {
     const lignes = [];
     for (const v of verbes) {
       lignes.push(`${v}\t1\t1\t5\t1\t0`);
@@ -183,7 +187,7 @@ const nombre = (n) => Math.round(n).toLocaleString('fr-FR');
     const entree = lignes.join('\n') + '\n';
     const [n] = meilleurs(() => execFileSync(flechir, ['--lot'], { input: entree, maxBuffer: 1 << 30 }).length);
     const fn = lignes.length / n.secondes;
-    console.log('\nPour comparaison : le moteur natif (build/bin/flechir --lot, démarrage compris)');
+    console.log(`\nPour comparaison : le moteur natif (${path.relative(racine, flechir)} --lot, démarrage compris)`);
     console.log(`  flechir --lot         ${nombre(lignes.length)} formes  ${n.secondes.toFixed(3)} s  ${nombre(fn)} formes/s (WebAssembly : ${(fm / fn).toFixed(2)} de cette vitesse)`);
   }
 })().catch((e) => {
