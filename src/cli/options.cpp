@@ -57,7 +57,7 @@ bool Conforme(const char* octets, Motif motif) {
 std::optional<Requete> Chiffres(const char* c) {
   static constexpr Motif Debut = MotifDepuis(0);
   static constexpr Motif Fin = MotifDepuis(Attendus.size() - 8);
-  if (!(Conforme(c, Debut) & Conforme(c + Attendus.size() - 8, Fin))) return std::nullopt;
+  if (!Conforme(c, Debut) || !Conforme(c + Attendus.size() - 8, Fin)) return std::nullopt;
   return Requete{c[1] - '0', c[3] - '0', c[5] - '0', c[7] - '0', c[9] == '1'};
 }
 
