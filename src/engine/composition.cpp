@@ -2,7 +2,6 @@
 // The composition of every requested form: the table of operations by mood
 // and tense, compound tenses and the passive, the reflexive prefix and the
 // pronouns.
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -130,31 +129,8 @@ void OtePrefixe(std::string& r, bool apostrophe) {
 
 constexpr std::u32string_view VoyellesElision = U"aâeéêiîoôuûy";
 
-bool Parmi(char32_t c, std::u32string_view lettres) {
-  return c != 0 && lettres.find(c) != std::u32string_view::npos;
-}
-
 // Whether `forme` begins with a letter of VoyellesElision.
-bool DevantVoyelle(std::string_view forme) {
-  // Most forms begin with an ASCII letter: no decoding for those.
-  if (!forme.empty() && static_cast<unsigned char>(forme[0]) < 0x80) {
-    return forme[0] != '\0' && std::string_view("aeiouy").find(forme[0]) != std::string_view::npos;
-  }
-  return Parmi(PremiereLettre(forme), VoyellesElision);
-}
-
-// The ASCII letters of VoyellesElision are those DevantVoyelle looks for.
-constexpr bool VoyellesAsciiExactes() {
-  constexpr std::string_view Ascii = "aeiouy";
-  std::size_t n = 0;
-  for (const char32_t c : VoyellesElision) {
-    if (c >= 0x80) continue;
-    if (Ascii.find(static_cast<char>(c)) == std::string_view::npos) return false;
-    ++n;
-  }
-  return n == Ascii.size();
-}
-static_assert(VoyellesAsciiExactes());
+bool DevantVoyelle(std::string_view forme) { return PremiereLettreParmi(forme, VoyellesElision); }
 
 // The subject pronoun, a blank and the reflexive pronoun, for persons 1..6.
 constexpr TablePersonnes SujetsEtReflechis{"je me",     "tu te",     "il se",
@@ -406,13 +382,10 @@ void TVerbe::Devant(std::string& r, std::string_view mot, std::string_view forme
 }
 
 void TVerbe::EliderDevant(std::string_view mot, std::string& forme) {
-  // The pronouns are ASCII words, their last letter their last byte: "je"
-  // and an apostrophe instead of its "e" before a vowel ("j'aime"), or the
-  // word and a blank, put in front in place.
-  const bool elide = mot.ends_with('e') && DevantVoyelle(forme);
-  const std::string_view garde = elide ? mot.substr(0, mot.size() - 1) : mot;
-  forme.insert(0, garde.size() + 1, elide ? '\'' : ' ');
-  std::copy(garde.begin(), garde.end(), forme.begin());
+  // The pronouns are short: what goes in front takes no allocation.
+  std::string devant;
+  Devant(devant, mot, forme);
+  forme.insert(0, devant);
 }
 
 void TVerbe::MetPronoms(int p, std::string& forme, bool pronominal) {

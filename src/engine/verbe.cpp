@@ -20,31 +20,6 @@ constexpr TablePersonnes TablePresent{"e", "es", "e", "ons", "ez", "ent"};
 
 constexpr std::u32string_view VoyellesDures = U"oauâû";
 
-bool Parmi(char32_t c, std::u32string_view lettres) {
-  return c != 0 && lettres.find(c) != std::u32string_view::npos;
-}
-
-// The ASCII letters of VoyellesDures are o, a and u.
-constexpr bool VoyellesDuresAscii() {
-  int ascii = 0;
-  for (const char32_t c : VoyellesDures) {
-    if (c >= 0x80) continue;
-    if (c != U'o' && c != U'a' && c != U'u') return false;
-    ++ascii;
-  }
-  return ascii == 3;
-}
-static_assert(VoyellesDuresAscii());
-
-// Whether `terminaison` begins with a letter of VoyellesDures; an ASCII
-// first letter is read without decoding.
-bool DevantVoyelleDure(std::string_view terminaison) {
-  if (terminaison.empty()) return false;
-  const auto c = static_cast<unsigned char>(terminaison.front());
-  if (c < 0x80U) return c == 'o' || c == 'a' || c == 'u';
-  return Parmi(PremiereLettre(terminaison), VoyellesDures);
-}
-
 }  // namespace
 
 std::string TVerbe::RadicalSubjImparfait() const {
@@ -77,7 +52,7 @@ std::string TVerbe::RadicalFutur() const {
 std::string TVerbe::RadicalPasseSimple() const { return radical_; }
 
 std::string TVerbe::Joindre(std::string radical, std::string_view terminaison) const {
-  if (DevantVoyelleDure(terminaison)) {
+  if (PremiereLettreParmi(terminaison, VoyellesDures)) {
     if (radical.empty()) return {};
     if (radical.back() == 'c') {
       radical.pop_back();

@@ -172,7 +172,7 @@ class TVerbe {
   bool APassif() const;
   // Appends `mot` as Elider puts it in front of `forme`: "j'", "je ".
   static void Devant(std::string& r, std::string_view mot, std::string_view forme);
-  // Elider and AvecPronoms, in place, for the pronouns (ASCII words).
+  // Elider and AvecPronoms, in place.
   static void EliderDevant(std::string_view mot, std::string& forme);
   static void MetPronoms(int p, std::string& forme, bool pronominal);
 };

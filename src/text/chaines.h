@@ -61,6 +61,13 @@ inline char32_t PremiereLettre(std::string_view word) {
   return c < 0x80U ? c : PremiereLettreNonAscii(word);
 }
 
+// Whether the first character of `word` is one of `letters`; the empty
+// word begins with none.
+inline bool PremiereLettreParmi(std::string_view word, std::u32string_view letters) {
+  const char32_t c = PremiereLettre(word);
+  return c != 0 && letters.find(c) != std::u32string_view::npos;
+}
+
 // `text` without any occurrence of `sub`, searching again from the front
 // after every removal, so occurrences that a removal brings together go too:
 // "ss''" without "s'" is "". An empty `sub` leaves the text unchanged.
