@@ -345,10 +345,11 @@ Prise Partage::Prend() {
 }
 
 // A run of `o`, every run of which is taken, that another thread is still
-// answering. Under the lock.
+// answering; none when that run holds a long line, whose answer takes long
+// anyway and would be made twice, its memory with it. Under the lock.
 Prise Partage::Double(Ouvrage& o) {
   for (std::size_t i = 0; i < o.nombre; ++i) {
-    if (!o.tranches[i].faite) {
+    if (!o.tranches[i].faite && o.tranches[i].lignes.size() <= 2 * Morceau) {
       ++o.dedans;
       return {&o, i, o.tranches[i].lignes};
     }
