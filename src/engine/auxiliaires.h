@@ -11,30 +11,30 @@ namespace morvello {
 class TVetre : public TVerbe {
  public:
   using TVerbe::TVerbe;
-  std::string RadicalFutur() const override;        // "ser"
-  std::string RadicalPasseSimple() const override;  // "f"
-  std::string Present(int p) const override;        // suis, es, est, ...
-  std::string Imparfait(int p) const override;      // étais, ...
-  std::string PasseSimple(int p) const override;    // fus, ... fûmes
-  std::string SubjPresent(int p) const override;    // sois, ... soient
-  std::string Imperatif(int p) const override;      // sois, soyons, soyez
-  std::string ParticipePresent() const override;    // "étant"
-  std::string ParticipePasse() const override;      // "été"
+  void RadicalFutur(std::string& r) const override;        // "ser"
+  void RadicalPasseSimple(std::string& r) const override;  // "f"
+  void Present(int p, std::string& r) const override;        // suis, es, est, ...
+  void Imparfait(int p, std::string& r) const override;      // étais, ...
+  void PasseSimple(int p, std::string& r) const override;    // fus, ... fûmes
+  void SubjPresent(int p, std::string& r) const override;    // sois, ... soient
+  void Imperatif(int p, std::string& r) const override;      // sois, soyons, soyez
+  void ParticipePresent(std::string& r) const override;    // "étant"
+  void ParticipePasse(std::string& r) const override;      // "été"
 };
 
 // "avoir" alone: j'ai, j'avais, j'eus, j'aurai, que j'aie; eu.
 class TVavoir : public TVerbe {
  public:
   using TVerbe::TVerbe;
-  std::string RadicalFutur() const override;      // "aur"
-  std::string Present(int p) const override;      // ai, as, a, ...
-  std::string Imparfait(int p) const override;    // avais, ...
-  std::string PasseSimple(int p) const override;  // eus, ... eûmes
-  std::string SubjPresent(int p) const override;  // aie, aies, ait, ...
+  void RadicalFutur(std::string& r) const override;      // "aur"
+  void Present(int p, std::string& r) const override;      // ai, as, a, ...
+  void Imparfait(int p, std::string& r) const override;    // avais, ...
+  void PasseSimple(int p, std::string& r) const override;  // eus, ... eûmes
+  void SubjPresent(int p, std::string& r) const override;  // aie, aies, ait, ...
   // aie, ayons, ayez; the empty string for persons 1, 3 and 6.
-  std::string Imperatif(int p) const override;
-  std::string ParticipePresent() const override;  // "ayant"
-  std::string ParticipePasse() const override;    // "eu"
+  void Imperatif(int p, std::string& r) const override;
+  void ParticipePresent(std::string& r) const override;  // "ayant"
+  void ParticipePasse(std::string& r) const override;    // "eu"
 };
 
 // "aller" alone: je vais, j'irai, que j'aille; otherwise like "aimer".
@@ -42,9 +42,9 @@ class TValler : public TVerbe {
  public:
   using TVerbe::TVerbe;
   // The infinitive less "aller", then "ir": "ir".
-  std::string RadicalFutur() const override;
-  std::string Present(int p) const override;      // vais, vas, va, ...
-  std::string SubjPresent(int p) const override;  // aille, ..., allions
+  void RadicalFutur(std::string& r) const override;
+  void Present(int p, std::string& r) const override;      // vais, vas, va, ...
+  void SubjPresent(int p, std::string& r) const override;  // aille, ..., allions
 };
 
 }  // namespace morvello

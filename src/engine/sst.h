@@ -12,13 +12,13 @@ class TVsst : public TVerbe {
  public:
   using TVerbe::TVerbe;
   // The infinitive less two letters, as TVerbe's.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // "s", "s", "t" for persons 1..3; TVerbe's rule for every other person.
-  std::string Present(int p) const override;
+  void Present(int p, std::string& r) const override;
   // RadicalPasseSimple() with the endings in i.
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // RadicalPasseSimple() + "i".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 }  // namespace morvello

@@ -13,7 +13,7 @@ class TVeter : public TVerbe {
   using TVerbe::TVerbe;
   // Before a mute ending the last "e" of the stem but its final letter
   // becomes "è"; no ç or ge adjustment ("dépecons").
-  std::string Joindre(std::string radical, std::string_view terminaison) const override;
+  void Joindre(std::string& mot, std::string_view terminaison) const override;
 };
 
 // céder, célébrer, régler, espérer: je cède, il célèbre, nous cédons.
@@ -22,7 +22,7 @@ class TVebrer : public TVerbe {
   using TVerbe::TVerbe;
   // Before a mute ending the last "é" of the stem but its final letter
   // becomes "è"; no ç or ge adjustment.
-  std::string Joindre(std::string radical, std::string_view terminaison) const override;
+  void Joindre(std::string& mot, std::string_view terminaison) const override;
 };
 
 // appeler, jeter, racheter: j'appelle, je jette, nous jetons; j'appelerai.
@@ -31,7 +31,7 @@ class TVettell : public TVerbe {
   using TVerbe::TVerbe;
   // Before a mute ending the last letter of the stem is doubled; no ç or ge
   // adjustment.
-  std::string Joindre(std::string radical, std::string_view terminaison) const override;
+  void Joindre(std::string& mot, std::string_view terminaison) const override;
 };
 
 // nettoyer, payer, essuyer: je nettoie, nous nettoyons; je nettoyerai.
@@ -40,7 +40,7 @@ class TVyer : public TVerbe {
   using TVerbe::TVerbe;
   // Before a mute ending the last letter of the stem (the y) becomes "i"; no
   // ç or ge adjustment.
-  std::string Joindre(std::string radical, std::string_view terminaison) const override;
+  void Joindre(std::string& mot, std::string_view terminaison) const override;
 };
 
 }  // namespace morvello

@@ -48,6 +48,12 @@ enum class OperationForme : unsigned char;
 // they reach the most derived override; a class that wants its parent's rule
 // calls that parent's implementation by name.
 //
+// Each operation puts its stem or form in `r`, in place of what `r` held,
+// and Joindre adds the ending to the stem `mot` holds: a form is built in
+// one string whose room the caller reuses from form to form, and an
+// operation that builds on another one works on that other one's result
+// where it lies.
+//
 // Flechir makes a verb object for one request and destroys it; a
 // VerbeClasse keeps one for all the requests of its verb. The simple forms
 // are the operations here and in the classes; the composition (Fleche) is
@@ -72,36 +78,37 @@ class TVerbe {
   // letter becomes â, î or û ("aimas" gives "aimâ", "crûs" gives "crû").
   // Empty when PasseSimple(2) has fewer than two characters; a last letter
   // without a circumflexed form stays as it is ("ouïs" gives "ouï").
-  virtual std::string RadicalSubjImparfait() const;
+  virtual void RadicalSubjImparfait(std::string& r) const;
   // Present stem for person p: the infinitive less two letters ("aim").
-  virtual std::string RadicalPresent(int p) const;
+  virtual void RadicalPresent(int p, std::string& r) const;
   // Future and conditional stem: the infinitive when it ends with "r"
   // ("aimer"), else the infinitive less its last letter ("prendr").
-  virtual std::string RadicalFutur() const;
+  virtual void RadicalFutur(std::string& r) const;
   // Passé simple stem: the infinitive less two letters ("aim").
-  virtual std::string RadicalPasseSimple() const;
-  // Stem + ending; before an ending in o, a, u, â or û a final "c" of the
-  // stem becomes "ç" and a final "g" takes an "e": "commençons",
-  // "mangeais", but "mangions". An empty stem gives no form ("") there.
-  virtual std::string Joindre(std::string radical, std::string_view terminaison) const;
+  virtual void RadicalPasseSimple(std::string& r) const;
+  // Stem + ending, `mot` holding the stem and then the form; before an
+  // ending in o, a, u, â or û a final "c" of the stem becomes "ç" and a
+  // final "g" takes an "e": "commençons", "mangeais", but "mangions". An
+  // empty stem gives no form ("") there.
+  virtual void Joindre(std::string& mot, std::string_view terminaison) const;
   // Present indicative: je "aime", nous "aimons"; no ending outside 1..6.
-  virtual std::string Present(int p) const;
+  virtual void Present(int p, std::string& r) const;
   // Future: je "aimerai".
-  virtual std::string Futur(int p) const;
+  virtual void Futur(int p, std::string& r) const;
   // Imperfect, on the stem of the first person plural: "mangeais", "mangions".
-  virtual std::string Imparfait(int p) const;
+  virtual void Imparfait(int p, std::string& r) const;
   // Passé simple in a: "aimai", "mangeâmes", "aimèrent".
-  virtual std::string PasseSimple(int p) const;
+  virtual void PasseSimple(int p, std::string& r) const;
   // Present subjunctive, without "que": nous "aimions"; plain concatenation.
-  virtual std::string SubjPresent(int p) const;
+  virtual void SubjPresent(int p, std::string& r) const;
   // Present imperative for tu, nous, vous ("aime", "aimons", "aimez"); tu
   // drops the "s" of the present only for infinitives in "er" ("ouvres").
   // "erreur" for every other person.
-  virtual std::string Imperatif(int p) const;
+  virtual void Imperatif(int p, std::string& r) const;
   // Present participle: stem of nous + "ant", without Joindre ("mangant").
-  virtual std::string ParticipePresent() const;
+  virtual void ParticipePresent(std::string& r) const;
   // Past participle ("aimé"); the empty string when the verb has none.
-  virtual std::string ParticipePasse() const;
+  virtual void ParticipePasse(std::string& r) const;
 
   // Regular endings, entry p of their tables ("" outside 1..6).
   static std::string_view TermFutur(int p);
@@ -151,7 +158,7 @@ class TVerbe {
   // The infinitive less two letters, the regular stem of the present and
   // the passé simple, cut once for all the forms of the verb.
   const std::string radical_;
-  std::string SubjImparfait(int p) const;
+  void SubjImparfait(int p, std::string& r) const;
   // The answer to `requete` in `texte` and its kind. `contexte` is null
   // when it is to be computed as needed.
   Issue Compose(const Requete& requete, const ContexteFlexion* contexte, std::string& texte) const;
@@ -165,8 +172,8 @@ class TVerbe {
   // `contexte`, written in `r`.
   void FormeComposee(const ContexteFlexion& contexte, bool passif, int p, int temps, int mode,
                      std::string& r) const;
-  // The simple form that `operation` names, for person p.
-  std::string FormeSimple(OperationForme operation, int p) const;
+  // The simple form that `operation` names, for person p, in `r`.
+  void FormeSimple(OperationForme operation, int p, std::string& r) const;
   // Passive forms exist for the verbs conjugated with "avoir" that have a
   // past participle.
   bool APassif() const;

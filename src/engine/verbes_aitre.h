@@ -11,13 +11,13 @@ class TVaitre : public TVsst {
  public:
   using TVsst::TVsst;
   // "parai" for je and tu, "paraî" for il, "paraiss" otherwise.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // The infinitive less five letters ("par").
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // RadicalPasseSimple() with the endings in u; empty outside je..ils.
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // RadicalPasseSimple() + "u".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // naître, renaître, and connaître with them: je naquis, connaquis; né, conné.
@@ -25,13 +25,13 @@ class TVnaitre : public TVaitre {
  public:
   using TVaitre::TVaitre;
   // As TVaitre's: "nai", "naî", "naiss".
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // The infinitive less four letters + "qu" ("naqu").
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // RadicalPasseSimple() with the endings in i, without Joindre; empty outside je..ils.
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // The infinitive less five letters + "é" ("né").
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // paître, repaître: il paît; no passé simple nor participle for "paître"; repu.
@@ -39,11 +39,11 @@ class TVpaitre : public TVaitre {
  public:
   using TVaitre::TVaitre;
   // TVaitre's: the infinitive less five letters ("rep").
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // Empty for exactly "paître"; else the endings in u without Joindre.
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // Empty for exactly "paître"; else RadicalPasseSimple() + "u".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // boire, reboire: nous buvons, ils boivent, que je boive; je bus; bu.
@@ -51,15 +51,15 @@ class TVboire : public TVsst {
  public:
   using TVsst::TVsst;
   // "boi" for je, tu, il; "buv" for nous, vous; "boiv" for ils; empty otherwise.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // The infinitive less four letters ("b").
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // RadicalPasseSimple() with the endings in u; empty outside je..ils.
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // RadicalPresent(4) for nous and vous, TVerbe's rule otherwise (boive, buvions).
-  std::string SubjPresent(int p) const override;
+  void SubjPresent(int p, std::string& r) const override;
   // RadicalPasseSimple() + "u".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // clore, éclore, enclore: il clôt, ils closent; no nous closons but for "enclore"; clos.
@@ -67,13 +67,13 @@ class TVclore : public TVsst {
  public:
   using TVsst::TVsst;
   // "clo", "clô", "clos"; empty for nous and vous but of exactly "enclore".
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // Empty where RadicalPresent(p) is; TVsst's rule otherwise.
-  std::string Present(int p) const override;
+  void Present(int p, std::string& r) const override;
   // Always empty: the verb has no passé simple.
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // The infinitive less two letters + "s" ("clos").
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // conclure, exclure, inclure: nous concluons; je conclus; conclu, inclu.
@@ -81,11 +81,11 @@ class TVclure : public TVsst {
  public:
   using TVsst::TVsst;
   // The infinitive less three letters ("concl").
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // RadicalPasseSimple() with the endings in u; empty outside je..ils.
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // RadicalPasseSimple() + "u".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // croire, accroire: il croit, nous croyons; je crus; cru.
@@ -93,13 +93,13 @@ class TVcroire : public TVsst {
  public:
   using TVsst::TVsst;
   // "croy" for nous and vous, "croi" otherwise.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // The infinitive less four letters ("cr").
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // RadicalPasseSimple() with the endings in u; empty outside je..ils.
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // RadicalPasseSimple() + "u".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // croître, accroître, décroître: je croîs, nous croissons; je crûs; crû, accrû.
@@ -107,13 +107,13 @@ class TVcroitre : public TVsst {
  public:
   using TVsst::TVsst;
   // "croiss" from nous on, "croî" otherwise.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // The infinitive less five letters + "û" ("crû").
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // "crû" + "s", "s", "t", "mes", "tes", "rent"; empty outside je..ils.
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // RadicalPasseSimple() itself ("crû").
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 }  // namespace morvello

@@ -12,11 +12,11 @@ class TVir : public TVsst {
  public:
   using TVsst::TVsst;
   // The infinitive less its "r", with "ss" for nous, vous, ils ("fini", "finiss").
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // RadicalPasseSimple() with the endings in i ("finis").
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // The infinitive less two letters + "i" ("fini").
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // sortir, partir, sentir and every verb in -tir: je sors, il sort; je bâs.
@@ -24,9 +24,9 @@ class TVtir : public TVsst {
  public:
   using TVsst::TVsst;
   // Less three letters for the singular ("sor"), two for the plural ("sort").
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // RadicalPasseSimple() with the endings in i ("sortis").
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
 };
 
 // battre and its compounds: je bats, il bat, nous battons; battu.
@@ -34,9 +34,9 @@ class TVbattre : public TVtir {
  public:
   using TVtir::TVtir;
   // "ba" for il, so that the t of the ending is the only one; else TVtir's.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // RadicalPasseSimple() + "u" ("battu").
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // vêtir and its compounds: je vêts, il vêt; vêtu.
@@ -44,9 +44,9 @@ class TVvetir : public TVsst {
  public:
   using TVsst::TVsst;
   // "vê" for il, so that the t of the ending is the only one; else TVsst's.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // RadicalPasseSimple() + "u" ("vêtu").
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // bouillir and its compounds: je bous, il bout, nous bouillons.
@@ -54,7 +54,7 @@ class TVbouillir : public TVsst {
  public:
   using TVsst::TVsst;
   // "bou" in the singular, "bouill" in the plural.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
 };
 
 // dormir, endormir: je dors, il dort, nous dormons.
@@ -62,7 +62,7 @@ class TVdormir : public TVsst {
  public:
   using TVsst::TVsst;
   // "dor" in the singular, "dorm" in the plural.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
 };
 
 // servir, desservir: je sers, il sert, nous servons.
@@ -70,7 +70,7 @@ class TVservir : public TVsst {
  public:
   using TVsst::TVsst;
   // "ser" for je, tu, il; "serv" for every other person.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
 };
 
 // fuir, s'enfuir: je fuis, nous fuyons, ils fuient.
@@ -78,7 +78,7 @@ class TVfuir : public TVsst {
  public:
   using TVsst::TVsst;
   // "fuy" for nous and vous; "fui" for every other person.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
 };
 
 // ouvrir, couvrir, offrir: present of the first group (tu ouvres), ouvris, ouvert.
@@ -86,9 +86,9 @@ class TVouvrir : public TVerbe {
  public:
   using TVerbe::TVerbe;
   // RadicalPasseSimple() with the endings in i ("ouvris").
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // The infinitive less three letters + "ert" ("ouvert", "offert").
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 }  // namespace morvello

@@ -12,17 +12,17 @@ class TVpouvoir : public TVsst {
  public:
   using TVsst::TVsst;
   // "pourr".
-  std::string RadicalFutur() const override;
+  void RadicalFutur(std::string& r) const override;
   // "p", a fixed stem.
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // From the table "peux" ... "peuvent".
-  std::string Present(int p) const override;
+  void Present(int p, std::string& r) const override;
   // Endings in u: "pus", "pûmes".
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // "puisse", "puissions".
-  std::string SubjPresent(int p) const override;
+  void SubjPresent(int p, std::string& r) const override;
   // "pu".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // Base of valoir and vouloir, never made itself: je vaux, tu veux, il vaut; je valus.
@@ -30,11 +30,11 @@ class TVxxt : public TVsst {
  public:
   using TVsst::TVsst;
   // The infinitive less "oir": "val", "voul".
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // "x" for je and tu; TVsst's rule for the other persons.
-  std::string Present(int p) const override;
+  void Present(int p, std::string& r) const override;
   // Endings in u: "valus", "voulûmes".
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
 };
 
 // valoir, prévaloir, équivaloir, revaloir: je vaux, je vaudrai, que je vale; valu.
@@ -42,11 +42,11 @@ class TVvaloir : public TVxxt {
  public:
   using TVxxt::TVxxt;
   // "val" for nous, vous, ils; "vau" otherwise.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // "vaudr".
-  std::string RadicalFutur() const override;
+  void RadicalFutur(std::string& r) const override;
   // "valu".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // vouloir: je veux, ils veulent, je voudrai, que je veuille; voulu.
@@ -54,13 +54,13 @@ class TVvouloir : public TVxxt {
  public:
   using TVxxt::TVxxt;
   // "veu" for je, tu, il; "voul" for nous, vous; "veul" for ils.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // "voudr".
-  std::string RadicalFutur() const override;
+  void RadicalFutur(std::string& r) const override;
   // "veuille", "voulions": fixed stems.
-  std::string SubjPresent(int p) const override;
+  void SubjPresent(int p, std::string& r) const override;
   // "voulu".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // asseoir, rasseoir, s'asseoir: j'assieds, nous asseyons, j'asseoirai; assis.
@@ -68,13 +68,13 @@ class TVasseoir : public TVdre {
  public:
   using TVdre::TVdre;
   // "assey" for nous, vous, ils; "assie" otherwise.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // "ass": "assis", "assîmes".
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // "ds", "ds", "d" for je, tu, il; TVdre's rule for the other persons.
-  std::string Present(int p) const override;
+  void Present(int p, std::string& r) const override;
   // "assis".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // surseoir: je sursois, nous sursoyons, je surseoirai, je sursis; sursis.
@@ -82,11 +82,11 @@ class TVsurseoir : public TVsst {
  public:
   using TVsst::TVsst;
   // "sursoy" for nous, vous; "sursoi" otherwise.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // "surs".
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // The first person of the passé simple: "sursis".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 }  // namespace morvello

@@ -11,15 +11,15 @@ class TVcevoir : public TVsst {
  public:
   using TVsst::TVsst;
   // "reçoi" for je, tu, il; "recev" for nous, vous; "reçoiv" for ils.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // "recevr".
-  std::string RadicalFutur() const override;
+  void RadicalFutur(std::string& r) const override;
   // "rec", which Joindre writes "reç" before the endings in u.
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // Endings in u: "reçus".
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // "reçu".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // voir, prévoir, revoir: nous voyons, ils voient; je verrai but je revoirai; vu.
@@ -27,13 +27,13 @@ class TVvoir : public TVsst {
  public:
   using TVsst::TVsst;
   // "voy" for nous, vous; "voi" otherwise.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // "verr" for "voir" alone; the whole infinitive for its compounds.
-  std::string RadicalFutur() const override;
+  void RadicalFutur(std::string& r) const override;
   // "v": "vis", "vîmes".
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // "vu".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // devoir, redevoir: je dois, ils doivent; je dus; dû.
@@ -41,15 +41,15 @@ class TVdevoir : public TVsst {
  public:
   using TVsst::TVsst;
   // "doi" for je, tu, il; "dev" for nous, vous; "doiv" for ils.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // "devr".
-  std::string RadicalFutur() const override;
+  void RadicalFutur(std::string& r) const override;
   // "d".
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // Endings in u: "dus", "dûmes".
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // "dû".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // pourvoir, dépourvoir: nous pourvoyons, je pourvoirai, je pourvus; pourvu.
@@ -57,13 +57,13 @@ class TVpourvoir : public TVsst {
  public:
   using TVsst::TVsst;
   // "pourvoy" for nous, vous; "pourvoi" otherwise.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // "pourv".
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // Endings in u: "pourvus".
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // "pourvu".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // savoir: je sais, je saurai, je sus; sache, sachant; que je save.
@@ -71,19 +71,19 @@ class TVsavoir : public TVsst {
  public:
   using TVsst::TVsst;
   // "sav" for nous, vous, ils; "sai" otherwise.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // "saur".
-  std::string RadicalFutur() const override;
+  void RadicalFutur(std::string& r) const override;
   // "s".
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // Endings in u: "sus", "sut".
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // "sache", "sachons", "sachez"; empty (not "erreur") for the other persons.
-  std::string Imperatif(int p) const override;
+  void Imperatif(int p, std::string& r) const override;
   // "sachant".
-  std::string ParticipePresent() const override;
+  void ParticipePresent(std::string& r) const override;
   // "su".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // mouvoir, émouvoir, promouvoir: je meus, ils meuvent, je mouvrai; mû but ému.
@@ -91,15 +91,15 @@ class TVmouvoir : public TVsst {
  public:
   using TVsst::TVsst;
   // "meu" for je, tu, il; "mouv" for nous, vous; "meuv" otherwise.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // "mouvr".
-  std::string RadicalFutur() const override;
+  void RadicalFutur(std::string& r) const override;
   // "m".
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // Endings in u: "mus".
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // "mû" for "mouvoir" alone; "ému", "se mu" for the others.
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // pleuvoir, repleuvoir, in the third persons only: il pleut, il plut; il pleuvoira.
@@ -107,15 +107,15 @@ class TVpleuvoir : public TVsst {
  public:
   using TVsst::TVsst;
   // "pl".
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // "pleut", "pleuvent"; empty for the other persons.
-  std::string Present(int p) const override;
+  void Present(int p, std::string& r) const override;
   // "plut", "plurent"; empty for the other persons.
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // "pleuve", "pleuvent"; empty for the other persons.
-  std::string SubjPresent(int p) const override;
+  void SubjPresent(int p, std::string& r) const override;
   // "plu".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 // choir, déchoir, échoir: je chois, ils choient, il chut; chu; nous déchoyons.
@@ -123,17 +123,17 @@ class TVchoir : public TVsst {
  public:
   using TVsst::TVsst;
   // "choi" for every person.
-  std::string RadicalPresent(int p) const override;
+  void RadicalPresent(int p, std::string& r) const override;
   // "ch".
-  std::string RadicalPasseSimple() const override;
+  void RadicalPasseSimple(std::string& r) const override;
   // No nous, vous but for "déchoir" ("déchoyons", "déchoyez").
-  std::string Present(int p) const override;
+  void Present(int p, std::string& r) const override;
   // Endings in u: "chut".
-  std::string PasseSimple(int p) const override;
+  void PasseSimple(int p, std::string& r) const override;
   // Only "échoir" has one ("échoie"); empty for the others.
-  std::string SubjPresent(int p) const override;
+  void SubjPresent(int p, std::string& r) const override;
   // "chu".
-  std::string ParticipePasse() const override;
+  void ParticipePasse(std::string& r) const override;
 };
 
 }  // namespace morvello

@@ -134,10 +134,14 @@ std::size_t OctetDe(std::string_view text, std::size_t index) {
   return text.size();
 }
 
-std::string Tronque(std::string_view word, long n) {
-  if (n <= 0) return std::string(word);
-  return std::string(word.substr(0, DebutDesDerniers(word, n)));
+std::string Tronque(std::string_view word, long n) { return std::string(Coupe(word, n)); }
+
+std::string_view Coupe(std::string_view word, long n) {
+  if (n <= 0) return word;
+  return word.substr(0, DebutDesDerniers(word, n));
 }
+
+void Raccourcit(std::string& text, long n) { text.resize(Coupe(text, n).size()); }
 
 char32_t DerniereLettre(std::string_view word) {
   if (word.empty()) return 0;

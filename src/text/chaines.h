@@ -44,6 +44,10 @@ inline bool FinitPar(std::string_view suffix, std::string_view word) {
 // `word` without its last `n` characters: Tronque("aimer", 2) is "aim";
 // n >= length gives "", n <= 0 the whole word.
 std::string Tronque(std::string_view word, long n);
+// The same, as a view of `word`'s bytes: Coupe("aimer", 2) is "aim".
+std::string_view Coupe(std::string_view word, long n);
+// Takes the last `n` characters off `text`, as Tronque does, in place.
+void Raccourcit(std::string& text, long n);
 
 // The last character of `word` ("je" gives 'e'); U+0000, which is no letter,
 // for the empty word.
