@@ -6,56 +6,57 @@
 #include "engine/auxiliaires.h"
 #include "engine/flexf.h"
 #include "forme_cas.h"
+#include "operations.h"
 
 namespace morvello {
 namespace {
 
 TEST(PremierGroupe, OperationsDeBase) {
   TVerbe aimer("aimer");
-  EXPECT_EQ(aimer.Present(1), "aime");
-  EXPECT_EQ(aimer.Present(6), "aiment");
-  EXPECT_EQ(aimer.Present(0), "aim");  // the stem with the empty ending
-  EXPECT_EQ(aimer.Futur(1), "aimerai");
-  EXPECT_EQ(aimer.RadicalSubjImparfait(), "aimâ");
-  EXPECT_EQ(aimer.ParticipePresent(), "aimant");
-  for (int p : {0, 1, 3, 6, 7}) EXPECT_EQ(aimer.Imperatif(p), "erreur") << p;
+  EXPECT_EQ(Present(aimer, 1), "aime");
+  EXPECT_EQ(Present(aimer, 6), "aiment");
+  EXPECT_EQ(Present(aimer, 0), "aim");  // the stem with the empty ending
+  EXPECT_EQ(Futur(aimer, 1), "aimerai");
+  EXPECT_EQ(RadicalSubjImparfait(aimer), "aimâ");
+  EXPECT_EQ(ParticipePresent(aimer), "aimant");
+  for (int p : {0, 1, 3, 6, 7}) EXPECT_EQ(Imperatif(aimer, p), "erreur") << p;
 
   TVerbe manger("manger");
-  EXPECT_EQ(manger.Present(4), "mangeons");
-  EXPECT_EQ(manger.Imparfait(1), "mangeais");
-  EXPECT_EQ(manger.Imparfait(4), "mangions");
-  EXPECT_EQ(manger.PasseSimple(4), "mangeâmes");
-  EXPECT_EQ(manger.PasseSimple(6), "mangèrent");
-  EXPECT_EQ(manger.ParticipePresent(), "mangant");
-  EXPECT_EQ(manger.RadicalSubjImparfait(), "mangeâ");
+  EXPECT_EQ(Present(manger, 4), "mangeons");
+  EXPECT_EQ(Imparfait(manger, 1), "mangeais");
+  EXPECT_EQ(Imparfait(manger, 4), "mangions");
+  EXPECT_EQ(PasseSimple(manger, 4), "mangeâmes");
+  EXPECT_EQ(PasseSimple(manger, 6), "mangèrent");
+  EXPECT_EQ(ParticipePresent(manger), "mangant");
+  EXPECT_EQ(RadicalSubjImparfait(manger), "mangeâ");
 
   TVerbe commencer("commencer");
-  EXPECT_EQ(commencer.Present(4), "commençons");
-  EXPECT_EQ(commencer.Imparfait(5), "commenciez");
-  EXPECT_EQ(commencer.PasseSimple(1), "commençai");
-  EXPECT_EQ(commencer.ParticipePresent(), "commencant");
+  EXPECT_EQ(Present(commencer, 4), "commençons");
+  EXPECT_EQ(Imparfait(commencer, 5), "commenciez");
+  EXPECT_EQ(PasseSimple(commencer, 1), "commençai");
+  EXPECT_EQ(ParticipePresent(commencer), "commencant");
 
   TVerbe cueillir("cueillir");
-  EXPECT_EQ(cueillir.Futur(1), "cueillirai");
-  EXPECT_EQ(cueillir.Imperatif(2), "cueilles");
-  EXPECT_EQ(cueillir.ParticipePasse(), "cueillé");
+  EXPECT_EQ(Futur(cueillir, 1), "cueillirai");
+  EXPECT_EQ(Imperatif(cueillir, 2), "cueilles");
+  EXPECT_EQ(ParticipePasse(cueillir), "cueillé");
 
   TVerbe laver("se laver");
-  EXPECT_EQ(laver.Present(1), "se lave");
-  EXPECT_EQ(laver.RadicalFutur(), "se laver");
+  EXPECT_EQ(Present(laver, 1), "se lave");
+  EXPECT_EQ(RadicalFutur(laver), "se laver");
 }
 
 TEST(PremierGroupe, CasLimitesDesTables) {
   TVerbe aimer("aimer");
   for (int p : {0, -1, 7, INT_MIN, INT_MAX}) {
     EXPECT_EQ(TVerbe::TermFutur(p), "") << p;
-    EXPECT_EQ(aimer.Futur(p), "aimer") << p;
+    EXPECT_EQ(Futur(aimer, p), "aimer") << p;
   }
   // A stem cut to nothing has no form before o, a, u, â, û.
   TVerbe er("er");
-  EXPECT_EQ(er.Joindre("", "ons"), "");
-  EXPECT_EQ(er.Present(4), "");
-  EXPECT_EQ(er.Present(5), "ez");
+  EXPECT_EQ(Joindre(er, "", "ons"), "");
+  EXPECT_EQ(Present(er, 4), "");
+  EXPECT_EQ(Present(er, 5), "ez");
 }
 
 TEST(Auxiliaires, TablesDeConjugaison) {
@@ -111,8 +112,8 @@ TEST(Auxiliaires, TablesDeConjugaison) {
       {"aller", 0, passe_compose, participe, actif, false, "étant allé"},
   };
   Verifie(participes);
-  EXPECT_EQ(TVavoir("avoir").Imperatif(1), "");
-  EXPECT_EQ(TVetre("être").Imperatif(1), "erreur");
+  EXPECT_EQ(Imperatif(TVavoir("avoir"), 1), "");
+  EXPECT_EQ(Imperatif(TVetre("être"), 1), "erreur");
 }
 
 TEST(Composition, Aimer) {
@@ -352,14 +353,14 @@ TEST(Composition, SubjonctifImparfaitSansPasseSimple) {
   // A verb whose passé simple has a single character: no stem to map.
   struct TVcourt : TVerbe {
     using TVerbe::TVerbe;
-    std::string PasseSimple(int) const override { return "s"; }
+    void PasseSimple(int, std::string& r) const override { r.assign("s"); }
   };
-  EXPECT_EQ(TVcourt("xer").RadicalSubjImparfait(), "");
+  EXPECT_EQ(RadicalSubjImparfait(TVcourt("xer")), "");
   struct TVtrema : TVerbe {
     using TVerbe::TVerbe;
-    std::string PasseSimple(int) const override { return "ouïs"; }
+    void PasseSimple(int, std::string& r) const override { r.assign("ouïs"); }
   };
-  EXPECT_EQ(TVtrema("ouïr").RadicalSubjImparfait(), "ouï");
+  EXPECT_EQ(RadicalSubjImparfait(TVtrema("ouïr")), "ouï");
 }
 
 TEST(Composition, EliderEtPronoms) {

@@ -6,6 +6,7 @@
 #include "engine/classement.h"
 #include "engine/ir_irreguliers.h"
 #include "forme_cas.h"
+#include "operations.h"
 
 namespace morvello {
 namespace {
@@ -136,16 +137,16 @@ TEST(IrIrreguliers, AutresFormes) {
 
 TEST(IrIrreguliers, Radicaux) {
   const TVvenir venir("venir");
-  EXPECT_EQ(venir.RadicalSubjImparfait(), "vîn");
-  EXPECT_EQ(venir.RadicalFutur(), "viendr");
-  EXPECT_EQ(venir.RadicalPresent(6), "vienn");
-  EXPECT_EQ(venir.RadicalPresent(7), "");
+  EXPECT_EQ(RadicalSubjImparfait(venir), "vîn");
+  EXPECT_EQ(RadicalFutur(venir), "viendr");
+  EXPECT_EQ(RadicalPresent(venir, 6), "vienn");
+  EXPECT_EQ(RadicalPresent(venir, 7), "");
   const TVquerir acquerir("acquérir");
-  EXPECT_EQ(acquerir.RadicalPasseSimple(), "acqu");
-  EXPECT_EQ(acquerir.ParticipePasse(), "acquis");
+  EXPECT_EQ(RadicalPasseSimple(acquerir), "acqu");
+  EXPECT_EQ(ParticipePasse(acquerir), "acquis");
   const TVgesir gesir("gésir");
-  EXPECT_EQ(gesir.RadicalPasseSimple(), "gés");
-  EXPECT_EQ(gesir.RadicalSubjImparfait(), "");
+  EXPECT_EQ(RadicalPasseSimple(gesir), "gés");
+  EXPECT_EQ(RadicalSubjImparfait(gesir), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/classement.h"
 #include "engine/variantes_er.h"
 #include "forme_cas.h"
+#include "operations.h"
 
 namespace morvello {
 namespace {
@@ -86,29 +87,29 @@ TEST(VariantesEr, AutresFormes) {
 
 TEST(VariantesEr, Joindre) {
   const TVeter lever("lever");
-  EXPECT_EQ(lever.Joindre("lev", "ent"), "lèvent");
-  EXPECT_EQ(lever.Joindre("lev", "ez"), "levez");
-  EXPECT_EQ(lever.Joindre("lev", "èrent"), "levèrent");
-  EXPECT_EQ(lever.Joindre("lev", ""), "lev");
-  EXPECT_EQ(lever.Joindre("mang", "ons"), "mangons");  // no base adjustment
-  EXPECT_EQ(lever.Joindre("le", "e"), "lee");          // the final letter is not searched
-  EXPECT_EQ(lever.Joindre("gr", "e"), "gre");
+  EXPECT_EQ(Joindre(lever, "lev", "ent"), "lèvent");
+  EXPECT_EQ(Joindre(lever, "lev", "ez"), "levez");
+  EXPECT_EQ(Joindre(lever, "lev", "èrent"), "levèrent");
+  EXPECT_EQ(Joindre(lever, "lev", ""), "lev");
+  EXPECT_EQ(Joindre(lever, "mang", "ons"), "mangons");  // no base adjustment
+  EXPECT_EQ(Joindre(lever, "le", "e"), "lee");          // the final letter is not searched
+  EXPECT_EQ(Joindre(lever, "gr", "e"), "gre");
 
   const TVebrer ceder("céder");
-  EXPECT_EQ(ceder.Joindre("célébr", "e"), "célèbre");
-  EXPECT_EQ(ceder.Joindre("cré", "e"), "crée");
-  EXPECT_EQ(ceder.Joindre("cédéc", "ons"), "cédécons");
+  EXPECT_EQ(Joindre(ceder, "célébr", "e"), "célèbre");
+  EXPECT_EQ(Joindre(ceder, "cré", "e"), "crée");
+  EXPECT_EQ(Joindre(ceder, "cédéc", "ons"), "cédécons");
 
   const TVettell jeter("jeter");
-  EXPECT_EQ(jeter.Joindre("jet", "es"), "jettes");
-  EXPECT_EQ(jeter.Joindre("jet", "ez"), "jetez");
-  EXPECT_EQ(jeter.Joindre("bé", "e"), "béée");  // the letter doubled, not its last byte
-  EXPECT_EQ(jeter.Joindre("", "e"), "e");       // no letter to double
+  EXPECT_EQ(Joindre(jeter, "jet", "es"), "jettes");
+  EXPECT_EQ(Joindre(jeter, "jet", "ez"), "jetez");
+  EXPECT_EQ(Joindre(jeter, "bé", "e"), "béée");  // the letter doubled, not its last byte
+  EXPECT_EQ(Joindre(jeter, "", "e"), "e");       // no letter to double
 
   const TVyer payer("payer");
-  EXPECT_EQ(payer.Joindre("pay", "ent"), "paient");
-  EXPECT_EQ(payer.Joindre("pay", "ons"), "payons");
-  EXPECT_EQ(payer.Joindre("", "e"), "e");  // no y to change
+  EXPECT_EQ(Joindre(payer, "pay", "ent"), "paient");
+  EXPECT_EQ(Joindre(payer, "pay", "ons"), "payons");
+  EXPECT_EQ(Joindre(payer, "", "e"), "e");  // no y to change
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/classement.h"
 #include "engine/verbes_voir.h"
 #include "forme_cas.h"
+#include "operations.h"
 
 namespace morvello {
 namespace {
@@ -133,7 +134,7 @@ TEST(VerbesEnVoir, PersonneZero) {
   // Forme answers "erreur" for je, il and ils before asking the verb, which
   // itself has no form there.
   const TVsavoir savoir("savoir");
-  for (int p : {1, 3, 6, 7}) EXPECT_EQ(savoir.Imperatif(p), "") << p;
+  for (int p : {1, 3, 6, 7}) EXPECT_EQ(Imperatif(savoir, p), "") << p;
 }
 
 TEST(VerbesEnVoir, Classement) {

@@ -201,7 +201,7 @@ Issue TVerbe::Fleche(const Requete& requete, const ContexteFlexion& contexte,
 
 ContexteFlexion TVerbe::Contexte() const {
   ContexteFlexion c;
-  c.participe = ParticipePasse();
+  ParticipePasse(c.participe);
   c.aParticipe = !c.participe.empty();
   if (CommencePar("se ", c.participe)) c.participe = SupprimePartie(c.participe, 1, 3);
   c.auxiliaire = AuxiliaireDesTempsComposes();
@@ -270,46 +270,53 @@ inline Issue TVerbe::FormeActive(const Requete& requete, std::string& texte,
       }
       break;
     default:
-      texte = FormeSimple(etape.operation, requete.personne);
+      FormeSimple(etape.operation, requete.personne, texte);
       break;
   }
   return IssueDe(texte);
 }
 
-std::string TVerbe::FormeSimple(OperationForme operation, int p) const {
+void TVerbe::FormeSimple(OperationForme operation, int p, std::string& r) const {
   switch (operation) {
     case Op::Present:
-      return Present(p);
+      return Present(p, r);
     case Op::Futur:
-      return Futur(p);
+      return Futur(p, r);
     case Op::Imparfait:
-      return Imparfait(p);
+      return Imparfait(p, r);
     case Op::PasseSimple:
-      return PasseSimple(p);
+      return PasseSimple(p, r);
     case Op::SubjPresent:
-      return SubjPresent(p);
+      return SubjPresent(p, r);
     case Op::SubjImparfait:
-      return SubjImparfait(p);
+      return SubjImparfait(p, r);
     case Op::Conditionnel:
-      return Joindre(RadicalFutur(), TermImparfait(p));
+      RadicalFutur(r);
+      return Joindre(r, TermImparfait(p));
     case Op::Imperatif:
-      return Imperatif(p);
+      return Imperatif(p, r);
     case Op::Infinitif:
-      return Infinitif;
+      r.assign(Infinitif);
+      return;
     case Op::ParticipePresent:
-      return ParticipePresent();
+      return ParticipePresent(r);
     default:
-      return {};
+      r.clear();
+      return;
   }
 }
 
 bool TVerbe::APassif() const {
-  return AuxiliaireDesTempsComposes() == "avoir" && !ParticipePasse().empty();
+  if (AuxiliaireDesTempsComposes() != "avoir") return false;
+  std::string participe;
+  ParticipePasse(participe);
+  return !participe.empty();
 }
 
 std::string TVerbe::FormeComposee(std::string_view auxiliaire, int p, int temps, int mode,
                                   int voix) const {
-  std::string participe = ParticipePasse();
+  std::string participe;
+  ParticipePasse(participe);
   if (participe.empty()) return {};
   // A verb typed with "se " keeps the prefix in every stem; the reflexive
   // pronoun is put in front later, so the participle drops it here

@@ -5,16 +5,28 @@
 
 namespace morvello {
 
-std::string TVsst::RadicalPresent(int p) const { return TVerbe::RadicalPresent(p); }
+void TVsst::RadicalPresent(int p, std::string& r) const { TVerbe::RadicalPresent(p, r); }
 
-std::string TVsst::Present(int p) const {
-  if (p == 1 || p == 2) return Joindre(RadicalPresent(p), "s");
-  if (p == 3) return Joindre(RadicalPresent(3), "t");
-  return TVerbe::Present(p);
+void TVsst::Present(int p, std::string& r) const {
+  if (p == 1 || p == 2) {
+    RadicalPresent(p, r);
+    Joindre(r, "s");
+  } else if (p == 3) {
+    RadicalPresent(3, r);
+    Joindre(r, "t");
+  } else {
+    TVerbe::Present(p, r);
+  }
 }
 
-std::string TVsst::PasseSimple(int p) const { return Joindre(RadicalPasseSimple(), TermPasseI(p)); }
+void TVsst::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseI(p));
+}
 
-std::string TVsst::ParticipePasse() const { return RadicalPasseSimple().append("i"); }
+void TVsst::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("i");
+}
 
 }  // namespace morvello

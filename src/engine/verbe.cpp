@@ -20,12 +20,16 @@ constexpr TablePersonnes TablePresent{"e", "es", "e", "ons", "ez", "ent"};
 
 constexpr std::u32string_view VoyellesDures = U"oauâû";
 
+// What an operation answers for a person its mood lacks.
+constexpr std::string_view MarqueSansForme = "erreur";
+
 }  // namespace
 
-std::string TVerbe::RadicalSubjImparfait() const {
-  const std::string s = Tronque(PasseSimple(Requete::Tu), 1);
-  if (s.empty()) return {};
-  char32_t c = DerniereLettre(s);
+void TVerbe::RadicalSubjImparfait(std::string& r) const {
+  PasseSimple(Requete::Tu, r);
+  Raccourcit(r, 1);
+  if (r.empty()) return;
+  char32_t c = DerniereLettre(r);
   if (c == U'a') {
     c = U'â';
   } else if (c == U'i' || c == U'î') {
@@ -33,69 +37,82 @@ std::string TVerbe::RadicalSubjImparfait() const {
   } else if (c == U'u' || c == U'û') {
     c = U'û';
   } else {
-    return s;  // no circumflexed form: the letter stays
+    return;  // no circumflexed form: the letter stays
   }
-  std::string r = Tronque(s, 1);
+  Raccourcit(r, 1);
   AjouteLettre(r, c);
-  return r;
 }
 
 TVerbe::TVerbe(std::string_view infinitif)
     : Infinitif(infinitif), radical_(Tronque(infinitif, 2)) {}
 
-std::string TVerbe::RadicalPresent(int /*p*/) const { return radical_; }
+void TVerbe::RadicalPresent(int /*p*/, std::string& r) const { r.assign(radical_); }
 
-std::string TVerbe::RadicalFutur() const {
-  return FinitPar("r", Infinitif) ? Infinitif : Tronque(Infinitif, 1);
+void TVerbe::RadicalFutur(std::string& r) const {
+  r.assign(FinitPar("r", Infinitif) ? std::string_view(Infinitif) : Coupe(Infinitif, 1));
 }
 
-std::string TVerbe::RadicalPasseSimple() const { return radical_; }
+void TVerbe::RadicalPasseSimple(std::string& r) const { r.assign(radical_); }
 
-std::string TVerbe::Joindre(std::string radical, std::string_view terminaison) const {
+void TVerbe::Joindre(std::string& mot, std::string_view terminaison) const {
   if (PremiereLettreParmi(terminaison, VoyellesDures)) {
-    if (radical.empty()) return {};
-    if (radical.back() == 'c') {
-      radical.pop_back();
-      radical.append("ç");
-    } else if (radical.back() == 'g') {
-      radical.push_back('e');
+    if (mot.empty()) return;
+    if (mot.back() == 'c') {
+      mot.pop_back();
+      mot.append("ç");
+    } else if (mot.back() == 'g') {
+      mot.push_back('e');
     }
   }
-  radical.append(terminaison);
-  return radical;
+  mot.append(terminaison);
 }
 
-std::string TVerbe::Present(int p) const {
-  return Joindre(RadicalPresent(p), ParPersonne(TablePresent, p));
+void TVerbe::Present(int p, std::string& r) const {
+  RadicalPresent(p, r);
+  Joindre(r, ParPersonne(TablePresent, p));
 }
 
-std::string TVerbe::Futur(int p) const { return Joindre(RadicalFutur(), TermFutur(p)); }
-
-std::string TVerbe::Imparfait(int p) const {
-  return Joindre(RadicalPresent(Requete::Nous), TermImparfait(p));
+void TVerbe::Futur(int p, std::string& r) const {
+  RadicalFutur(r);
+  Joindre(r, TermFutur(p));
 }
 
-std::string TVerbe::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseA(p));
+void TVerbe::Imparfait(int p, std::string& r) const {
+  RadicalPresent(Requete::Nous, r);
+  Joindre(r, TermImparfait(p));
 }
 
-std::string TVerbe::SubjPresent(int p) const {
+void TVerbe::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseA(p));
+}
+
+void TVerbe::SubjPresent(int p, std::string& r) const {
   const bool nousVous = p == Requete::Nous || p == Requete::Vous;
-  return RadicalPresent(nousVous ? Requete::Nous : Requete::Ils).append(TermSubj(p));
+  RadicalPresent(nousVous ? Requete::Nous : Requete::Ils, r);
+  r.append(TermSubj(p));
 }
 
-std::string TVerbe::Imperatif(int p) const {
+void TVerbe::Imperatif(int p, std::string& r) const {
   if (p == Requete::Tu) {
-    std::string r = Present(Requete::Tu);
-    return FinitPar("er", Infinitif) ? Tronque(r, 1) : r;
+    Present(Requete::Tu, r);
+    if (FinitPar("er", Infinitif)) Raccourcit(r, 1);
+  } else if (p == Requete::Nous || p == Requete::Vous) {
+    Present(p, r);
+  } else {
+    r.assign(MarqueSansForme);
   }
-  if (p == Requete::Nous || p == Requete::Vous) return Present(p);
-  return "erreur";
 }
 
-std::string TVerbe::ParticipePresent() const { return RadicalPresent(Requete::Nous).append("ant"); }
+void TVerbe::ParticipePresent(std::string& r) const {
+  RadicalPresent(Requete::Nous, r);
+  r.append("ant");
+}
 
-std::string TVerbe::ParticipePasse() const { return RadicalPresent(Requete::Je).append("é"); }
+void TVerbe::ParticipePasse(std::string& r) const {
+  RadicalPresent(Requete::Je, r);
+  r.append("é");
+}
 
 std::string_view TVerbe::TermFutur(int p) { return ParPersonne(TableFutur, p); }
 std::string_view TVerbe::TermImparfait(int p) { return ParPersonne(TableImparfait, p); }
@@ -104,18 +121,21 @@ std::string_view TVerbe::TermPasseI(int p) { return ParPersonne(TablePasseI, p);
 std::string_view TVerbe::TermPasseU(int p) { return ParPersonne(TablePasseU, p); }
 std::string_view TVerbe::TermSubj(int p) { return ParPersonne(TableSubj, p); }
 
-std::string TVerbe::SubjImparfait(int p) const {
-  if (RadicalPasseSimple().empty()) return {};
+void TVerbe::SubjImparfait(int p, std::string& r) const {
   // The imperfect subjunctive is built on the passé simple: a verb that has
   // a stem but no passé simple ("gésir", "traire", "clore") has none either,
   // not a bare "se" or "sent".
-  std::string passe = PasseSimple(Requete::Tu);
-  if (passe.empty()) return passe;
+  RadicalPasseSimple(r);
+  if (r.empty()) return;
+  PasseSimple(Requete::Tu, r);
+  if (r.empty()) return;
   if (p == Requete::Il) {
-    std::string r = RadicalSubjImparfait();
-    return r.empty() ? r : r.append("t");
+    RadicalSubjImparfait(r);
+    if (!r.empty()) r.push_back('t');
+    return;
   }
-  return passe.append("s").append(TermSubj(p));
+  r.push_back('s');
+  r.append(TermSubj(p));
 }
 
 std::string_view AuxiliaireCompose(std::string_view infinitif) {
