@@ -17,123 +17,197 @@ bool EstPersonne(int p) { return p >= 1 && p <= 6; }
 
 }  // namespace
 
-std::string TVaitre::RadicalPresent(int p) const {
-  if (p == 1 || p == 2) return Tronque(Infinitif, 4).append("i");
-  // Cutting three letters keeps the circumflex before the "t" of il paraît.
-  if (p == 3) return Tronque(Infinitif, 3);
-  return Tronque(Infinitif, 4).append("iss");
+void TVaitre::RadicalPresent(int p, std::string& r) const {
+  if (p == 1 || p == 2) {
+    r.assign(Coupe(Infinitif, 4)).append("i");
+  } else if (p == 3) {
+    // Cutting three letters keeps the circumflex before the "t" of il paraît.
+    r.assign(Coupe(Infinitif, 3));
+  } else {
+    r.assign(Coupe(Infinitif, 4)).append("iss");
+  }
 }
 
-std::string TVaitre::RadicalPasseSimple() const { return Tronque(Infinitif, 5); }
+void TVaitre::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 5)); }
 
-std::string TVaitre::PasseSimple(int p) const {
-  if (!EstPersonne(p)) return {};
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVaitre::PasseSimple(int p, std::string& r) const {
+  if (!EstPersonne(p)) {
+    r.clear();
+    return;
+  }
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
 }
 
-std::string TVaitre::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
-
-std::string TVnaitre::RadicalPresent(int p) const { return TVaitre::RadicalPresent(p); }
-
-std::string TVnaitre::RadicalPasseSimple() const { return Tronque(Infinitif, 4).append("qu"); }
-
-std::string TVnaitre::PasseSimple(int p) const {
-  if (!EstPersonne(p)) return {};
-  return RadicalPasseSimple().append(TermPasseI(p));
+void TVaitre::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
 }
 
-std::string TVnaitre::ParticipePasse() const { return Tronque(Infinitif, 5).append("é"); }
+void TVnaitre::RadicalPresent(int p, std::string& r) const { TVaitre::RadicalPresent(p, r); }
 
-std::string TVpaitre::RadicalPasseSimple() const { return TVaitre::RadicalPasseSimple(); }
+void TVnaitre::RadicalPasseSimple(std::string& r) const {
+  r.assign(Coupe(Infinitif, 4)).append("qu");
+}
 
-std::string TVpaitre::PasseSimple(int p) const {
+void TVnaitre::PasseSimple(int p, std::string& r) const {
+  if (!EstPersonne(p)) {
+    r.clear();
+    return;
+  }
+  RadicalPasseSimple(r);
+  r.append(TermPasseI(p));
+}
+
+void TVnaitre::ParticipePasse(std::string& r) const { r.assign(Coupe(Infinitif, 5)).append("é"); }
+
+void TVpaitre::RadicalPasseSimple(std::string& r) const { TVaitre::RadicalPasseSimple(r); }
+
+void TVpaitre::PasseSimple(int p, std::string& r) const {
   // "paître" itself has no passé simple; "repaître" has one (je repus).
-  if (Infinitif == "paître" || !EstPersonne(p)) return {};
-  return RadicalPasseSimple().append(TermPasseU(p));
+  if (Infinitif == "paître" || !EstPersonne(p)) {
+    r.clear();
+    return;
+  }
+  RadicalPasseSimple(r);
+  r.append(TermPasseU(p));
 }
 
-std::string TVpaitre::ParticipePasse() const {
+void TVpaitre::ParticipePasse(std::string& r) const {
   // No participle for "paître", hence no compound tense and no passive.
-  if (Infinitif == "paître") return {};
-  return RadicalPasseSimple().append("u");
+  if (Infinitif == "paître") {
+    r.clear();
+    return;
+  }
+  RadicalPasseSimple(r);
+  r.append("u");
 }
 
-std::string TVboire::RadicalPresent(int p) const {
-  if (p >= 1 && p <= 3) return Tronque(Infinitif, 2);
-  if (p == 4 || p == 5) return Tronque(Infinitif, 4).append("uv");
-  if (p == 6) return Tronque(Infinitif, 2).append("v");
-  return {};
+void TVboire::RadicalPresent(int p, std::string& r) const {
+  if (p >= 1 && p <= 3) {
+    r.assign(Coupe(Infinitif, 2));
+  } else if (p == 4 || p == 5) {
+    r.assign(Coupe(Infinitif, 4)).append("uv");
+  } else if (p == 6) {
+    r.assign(Coupe(Infinitif, 2)).append("v");
+  } else {
+    r.clear();
+  }
 }
 
-std::string TVboire::RadicalPasseSimple() const { return Tronque(Infinitif, 4); }
+void TVboire::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 4)); }
 
-std::string TVboire::PasseSimple(int p) const {
-  if (!EstPersonne(p)) return {};
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVboire::PasseSimple(int p, std::string& r) const {
+  if (!EstPersonne(p)) {
+    r.clear();
+    return;
+  }
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
 }
 
-std::string TVboire::SubjPresent(int p) const {
-  if (p == 4 || p == 5) return RadicalPresent(4).append(TermSubj(p));
-  return TVerbe::SubjPresent(p);
+void TVboire::SubjPresent(int p, std::string& r) const {
+  if (p == 4 || p == 5) {
+    RadicalPresent(4, r);
+    r.append(TermSubj(p));
+  } else {
+    TVerbe::SubjPresent(p, r);
+  }
 }
 
-std::string TVboire::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
-
-std::string TVclore::RadicalPresent(int p) const {
-  if (p == 1 || p == 2) return Tronque(Infinitif, 2);
-  if (p == 3) return Tronque(Infinitif, 3).append("ô");
-  // Of these verbs only "enclore" has nous and vous (enclosons).
-  if ((p == 4 || p == 5) && Infinitif == "enclore") return Tronque(Infinitif, 2).append("s");
-  if (p == 6) return Tronque(Infinitif, 2).append("s");
-  return {};
+void TVboire::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
 }
 
-std::string TVclore::Present(int p) const {
+void TVclore::RadicalPresent(int p, std::string& r) const {
+  if (p == 1 || p == 2) {
+    r.assign(Coupe(Infinitif, 2));
+  } else if (p == 3) {
+    r.assign(Coupe(Infinitif, 3)).append("ô");
+  } else if ((p == 4 || p == 5) && Infinitif == "enclore") {
+    // Of these verbs only "enclore" has nous and vous (enclosons).
+    r.assign(Coupe(Infinitif, 2)).append("s");
+  } else if (p == 6) {
+    r.assign(Coupe(Infinitif, 2)).append("s");
+  } else {
+    r.clear();
+  }
+}
+
+void TVclore::Present(int p, std::string& r) const {
   // A missing stem is a missing form, not a bare ending.
-  if (RadicalPresent(p).empty()) return {};
-  return TVsst::Present(p);
+  RadicalPresent(p, r);
+  if (r.empty()) return;
+  TVsst::Present(p, r);
 }
 
-std::string TVclore::PasseSimple(int /*p*/) const { return {}; }
+void TVclore::PasseSimple(int /*p*/, std::string& r) const { r.clear(); }
 
-std::string TVclore::ParticipePasse() const { return Tronque(Infinitif, 2).append("s"); }
+void TVclore::ParticipePasse(std::string& r) const { r.assign(Coupe(Infinitif, 2)).append("s"); }
 
-std::string TVclure::RadicalPasseSimple() const { return Tronque(Infinitif, 3); }
+void TVclure::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 3)); }
 
-std::string TVclure::PasseSimple(int p) const {
-  if (!EstPersonne(p)) return {};
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVclure::PasseSimple(int p, std::string& r) const {
+  if (!EstPersonne(p)) {
+    r.clear();
+    return;
+  }
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
 }
 
-std::string TVclure::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
-
-std::string TVcroire::RadicalPresent(int p) const {
-  if (p == 4 || p == 5) return Tronque(Infinitif, 3).append("y");
-  return Tronque(Infinitif, 2);
+void TVclure::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
 }
 
-std::string TVcroire::RadicalPasseSimple() const { return Tronque(Infinitif, 4); }
-
-std::string TVcroire::PasseSimple(int p) const {
-  if (!EstPersonne(p)) return {};
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVcroire::RadicalPresent(int p, std::string& r) const {
+  if (p == 4 || p == 5) {
+    r.assign(Coupe(Infinitif, 3)).append("y");
+  } else {
+    r.assign(Coupe(Infinitif, 2));
+  }
 }
 
-std::string TVcroire::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
+void TVcroire::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 4)); }
 
-std::string TVcroitre::RadicalPresent(int p) const {
-  if (p >= 4) return Tronque(Infinitif, 4).append("iss");
-  // The circumflex stays in the whole singular: je croîs, il croît.
-  return Tronque(Infinitif, 3);
+void TVcroire::PasseSimple(int p, std::string& r) const {
+  if (!EstPersonne(p)) {
+    r.clear();
+    return;
+  }
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
 }
 
-std::string TVcroitre::RadicalPasseSimple() const { return Tronque(Infinitif, 5).append("û"); }
-
-std::string TVcroitre::PasseSimple(int p) const {
-  if (!EstPersonne(p)) return {};
-  return Joindre(RadicalPasseSimple(), TermPasseCroitre(p));
+void TVcroire::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
 }
 
-std::string TVcroitre::ParticipePasse() const { return RadicalPasseSimple(); }
+void TVcroitre::RadicalPresent(int p, std::string& r) const {
+  if (p >= 4) {
+    r.assign(Coupe(Infinitif, 4)).append("iss");
+  } else {
+    // The circumflex stays in the whole singular: je croîs, il croît.
+    r.assign(Coupe(Infinitif, 3));
+  }
+}
+
+void TVcroitre::RadicalPasseSimple(std::string& r) const {
+  r.assign(Coupe(Infinitif, 5)).append("û");
+}
+
+void TVcroitre::PasseSimple(int p, std::string& r) const {
+  if (!EstPersonne(p)) {
+    r.clear();
+    return;
+  }
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseCroitre(p));
+}
+
+void TVcroitre::ParticipePasse(std::string& r) const { RadicalPasseSimple(r); }
 
 }  // namespace morvello

@@ -5,110 +5,168 @@
 
 namespace morvello {
 
-std::string TVdre::Present(int p) const {
-  if (p == 1 || p == 2) return Joindre(RadicalPresent(p), "s");
-  if (p == 3) return Joindre(RadicalPresent(3), "");
-  return TVerbe::Present(p);
+void TVdre::Present(int p, std::string& r) const {
+  if (p == 1 || p == 2) {
+    RadicalPresent(p, r);
+    Joindre(r, "s");
+  } else if (p == 3) {
+    RadicalPresent(3, r);
+    Joindre(r, "");
+  } else {
+    TVerbe::Present(p, r);
+  }
 }
 
-std::string TVdre::PasseSimple(int p) const { return Joindre(RadicalPasseSimple(), TermPasseI(p)); }
-
-std::string TVdre::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
-
-std::string TVprendre::RadicalPresent(int p) const {
-  if (p >= 4) return Tronque(Infinitif, 3);
-  return Tronque(Infinitif, 2);
+void TVdre::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseI(p));
 }
 
-std::string TVprendre::RadicalPasseSimple() const { return Tronque(Infinitif, 5); }
+void TVdre::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
+}
+
+void TVprendre::RadicalPresent(int p, std::string& r) const {
+  if (p >= 4) {
+    r.assign(Coupe(Infinitif, 3));
+  } else {
+    r.assign(Coupe(Infinitif, 2));
+  }
+}
+
+void TVprendre::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 5)); }
 
 // The n doubles before a silent ending (e, es, e, ent) in the subjunctive
 // only: the present keeps a single n ("ils prenent").
-std::string TVprendre::SubjPresent(int p) const {
+void TVprendre::SubjPresent(int p, std::string& r) const {
   const std::string_view terminaison = TermSubj(p);
-  std::string radical = RadicalPresent(4);
-  if (terminaison.starts_with('e')) radical.push_back('n');
-  return radical.append(terminaison);
+  RadicalPresent(4, r);
+  if (terminaison.starts_with('e')) r.push_back('n');
+  r.append(terminaison);
 }
 
-std::string TVprendre::ParticipePasse() const { return PasseSimple(1); }
+void TVprendre::ParticipePasse(std::string& r) const { PasseSimple(1, r); }
 
-std::string TVcoudre::RadicalPresent(int p) const {
-  if (p >= 4) return Tronque(Infinitif, 3).append("s");
-  return TVerbe::RadicalPresent(p);
+void TVcoudre::RadicalPresent(int p, std::string& r) const {
+  if (p >= 4) {
+    r.assign(Coupe(Infinitif, 3)).append("s");
+  } else {
+    TVerbe::RadicalPresent(p, r);
+  }
 }
 
-std::string TVcoudre::RadicalPasseSimple() const { return RadicalPresent(4); }
+void TVcoudre::RadicalPasseSimple(std::string& r) const { RadicalPresent(4, r); }
 
-std::string TVmoudre::RadicalPresent(int p) const {
-  if (p >= 4) return Tronque(Infinitif, 3).append("l");
-  return TVerbe::RadicalPresent(p);
+void TVmoudre::RadicalPresent(int p, std::string& r) const {
+  if (p >= 4) {
+    r.assign(Coupe(Infinitif, 3)).append("l");
+  } else {
+    TVerbe::RadicalPresent(p, r);
+  }
 }
 
-std::string TVmoudre::RadicalPasseSimple() const { return RadicalPresent(4); }
+void TVmoudre::RadicalPasseSimple(std::string& r) const { RadicalPresent(4, r); }
 
-std::string TVmoudre::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVmoudre::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
 }
 
-std::string TVindre::RadicalPresent(int p) const {
-  if (p >= 4) return Tronque(Infinitif, 4).append("gn");
-  return Tronque(Infinitif, 3);
+void TVindre::RadicalPresent(int p, std::string& r) const {
+  if (p >= 4) {
+    r.assign(Coupe(Infinitif, 4)).append("gn");
+  } else {
+    r.assign(Coupe(Infinitif, 3));
+  }
 }
 
-std::string TVindre::RadicalPasseSimple() const { return RadicalPresent(4); }
+void TVindre::RadicalPasseSimple(std::string& r) const { RadicalPresent(4, r); }
 
-std::string TVindre::ParticipePasse() const { return Present(3); }
+void TVindre::ParticipePasse(std::string& r) const { Present(3, r); }
 
 // Cutting four letters for il also drops one t, which the ending t of the
 // present puts back: "met".
-std::string TVmettre::RadicalPresent(int p) const {
-  if (p == 1 || p == 2) return Tronque(Infinitif, 3);
-  if (p == 3) return Tronque(Infinitif, 4);
-  return Tronque(Infinitif, 2);
+void TVmettre::RadicalPresent(int p, std::string& r) const {
+  if (p == 1 || p == 2) {
+    r.assign(Coupe(Infinitif, 3));
+  } else if (p == 3) {
+    r.assign(Coupe(Infinitif, 4));
+  } else {
+    r.assign(Coupe(Infinitif, 2));
+  }
 }
 
-std::string TVmettre::RadicalPasseSimple() const { return Tronque(Infinitif, 5); }
+void TVmettre::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 5)); }
 
-std::string TVmettre::ParticipePasse() const { return RadicalPasseSimple().append("is"); }
-
-std::string TVsoudre::RadicalPresent(int p) const {
-  if (p >= 4) return Tronque(Infinitif, 4).append("lv");
-  return Tronque(Infinitif, 3);
+void TVmettre::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("is");
 }
 
-std::string TVsoudre::RadicalPasseSimple() const { return Tronque(Infinitif, 4).append("l"); }
-
-std::string TVsoudre::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVsoudre::RadicalPresent(int p, std::string& r) const {
+  if (p >= 4) {
+    r.assign(Coupe(Infinitif, 4)).append("lv");
+  } else {
+    r.assign(Coupe(Infinitif, 3));
+  }
 }
 
-std::string TVsoudre::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
-
-std::string TVsuivre::RadicalPresent(int p) const {
-  if (p <= 3) return Tronque(Infinitif, 3);
-  return Tronque(Infinitif, 2);
+void TVsoudre::RadicalPasseSimple(std::string& r) const {
+  r.assign(Coupe(Infinitif, 4)).append("l");
 }
 
-std::string TVvivre::RadicalPasseSimple() const { return Tronque(Infinitif, 4).append("éc"); }
-
-std::string TVvivre::PasseSimple(int p) const { return RadicalPasseSimple().append(TermPasseU(p)); }
-
-std::string TVvivre::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
-
-std::string TVvaincre::RadicalPresent(int p) const {
-  if (p >= 4) return Tronque(Infinitif, 3).append("qu");
-  return Tronque(Infinitif, 2);
+void TVsoudre::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
 }
 
-std::string TVvaincre::RadicalPasseSimple() const { return RadicalPresent(4); }
+void TVsoudre::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
+}
 
-std::string TVvaincre::Present(int p) const {
-  if (p == 3) return RadicalPresent(3);
-  return TVsst::Present(p);
+void TVsuivre::RadicalPresent(int p, std::string& r) const {
+  if (p <= 3) {
+    r.assign(Coupe(Infinitif, 3));
+  } else {
+    r.assign(Coupe(Infinitif, 2));
+  }
+}
+
+void TVvivre::RadicalPasseSimple(std::string& r) const {
+  r.assign(Coupe(Infinitif, 4)).append("éc");
+}
+
+void TVvivre::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append(TermPasseU(p));
+}
+
+void TVvivre::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
+}
+
+void TVvaincre::RadicalPresent(int p, std::string& r) const {
+  if (p >= 4) {
+    r.assign(Coupe(Infinitif, 3)).append("qu");
+  } else {
+    r.assign(Coupe(Infinitif, 2));
+  }
+}
+
+void TVvaincre::RadicalPasseSimple(std::string& r) const { RadicalPresent(4, r); }
+
+void TVvaincre::Present(int p, std::string& r) const {
+  if (p == 3) {
+    RadicalPresent(3, r);
+  } else {
+    TVsst::Present(p, r);
+  }
 }
 
 // Three letters are cut, the c with them: "vainu".
-std::string TVvaincre::ParticipePasse() const { return Tronque(Infinitif, 3).append("u"); }
+void TVvaincre::ParticipePasse(std::string& r) const { r.assign(Coupe(Infinitif, 3)).append("u"); }
 
 }  // namespace morvello

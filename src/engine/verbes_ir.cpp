@@ -5,51 +5,78 @@
 
 namespace morvello {
 
-std::string TVir::RadicalPresent(int p) const {
-  std::string r = Tronque(Infinitif, 1);
-  return p >= 4 ? r.append("ss") : r;
+void TVir::RadicalPresent(int p, std::string& r) const {
+  r.assign(Coupe(Infinitif, 1));
+  if (p >= 4) r.append("ss");
 }
 
-std::string TVir::PasseSimple(int p) const { return TVsst::PasseSimple(p); }
+void TVir::PasseSimple(int p, std::string& r) const { TVsst::PasseSimple(p, r); }
 
-std::string TVir::ParticipePasse() const { return Tronque(Infinitif, 2).append("i"); }
+void TVir::ParticipePasse(std::string& r) const { r.assign(Coupe(Infinitif, 2)).append("i"); }
 
-std::string TVtir::RadicalPresent(int p) const {
-  return p >= 4 ? TVsst::RadicalPresent(p) : Tronque(Infinitif, 3);
+void TVtir::RadicalPresent(int p, std::string& r) const {
+  if (p >= 4) {
+    TVsst::RadicalPresent(p, r);
+  } else {
+    r.assign(Coupe(Infinitif, 3));
+  }
 }
 
-std::string TVtir::PasseSimple(int p) const { return TVsst::PasseSimple(p); }
+void TVtir::PasseSimple(int p, std::string& r) const { TVsst::PasseSimple(p, r); }
 
-std::string TVbattre::RadicalPresent(int p) const {
-  return p == 3 ? Tronque(Infinitif, 4) : TVtir::RadicalPresent(p);
+void TVbattre::RadicalPresent(int p, std::string& r) const {
+  if (p == 3) {
+    r.assign(Coupe(Infinitif, 4));
+  } else {
+    TVtir::RadicalPresent(p, r);
+  }
 }
 
-std::string TVbattre::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
-
-std::string TVvetir::RadicalPresent(int p) const {
-  return p == 3 ? Tronque(Infinitif, 3) : TVsst::RadicalPresent(p);
+void TVbattre::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
 }
 
-std::string TVvetir::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
+void TVvetir::RadicalPresent(int p, std::string& r) const {
+  if (p == 3) {
+    r.assign(Coupe(Infinitif, 3));
+  } else {
+    TVsst::RadicalPresent(p, r);
+  }
+}
+
+void TVvetir::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
+}
 
 // Person 0, the blank entry, falls with the singular in the tests p >= 4.
-std::string TVbouillir::RadicalPresent(int p) const { return Tronque(Infinitif, p >= 4 ? 2 : 5); }
+void TVbouillir::RadicalPresent(int p, std::string& r) const {
+  r.assign(Coupe(Infinitif, p >= 4 ? 2 : 5));
+}
 
-std::string TVdormir::RadicalPresent(int p) const { return Tronque(Infinitif, p >= 4 ? 2 : 3); }
+void TVdormir::RadicalPresent(int p, std::string& r) const {
+  r.assign(Coupe(Infinitif, p >= 4 ? 2 : 3));
+}
 
 // Unlike its neighbours, "servir" gives person 0 the plural stem ("serv").
-std::string TVservir::RadicalPresent(int p) const {
-  return Tronque(Infinitif, p >= 1 && p <= 3 ? 3 : 2);
+void TVservir::RadicalPresent(int p, std::string& r) const {
+  r.assign(Coupe(Infinitif, p >= 1 && p <= 3 ? 3 : 2));
 }
 
-std::string TVfuir::RadicalPresent(int p) const {
-  return p == 4 || p == 5 ? Tronque(Infinitif, 2).append("y") : Tronque(Infinitif, 1);
+void TVfuir::RadicalPresent(int p, std::string& r) const {
+  if (p == 4 || p == 5) {
+    r.assign(Coupe(Infinitif, 2)).append("y");
+  } else {
+    r.assign(Coupe(Infinitif, 1));
+  }
 }
 
-std::string TVouvrir::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseI(p));
+void TVouvrir::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseI(p));
 }
 
-std::string TVouvrir::ParticipePasse() const { return Tronque(Infinitif, 3).append("ert"); }
+void TVouvrir::ParticipePasse(std::string& r) const { r.assign(Coupe(Infinitif, 3)).append("ert"); }
 
 }  // namespace morvello
