@@ -16,76 +16,96 @@ constexpr TablePersonnes PresentFaillir{"faux", "faux", "faut", "faillons", "fai
 
 }  // namespace
 
-std::string TVmourir::RadicalPresent(int p) const { return p == 4 || p == 5 ? "mour" : "meur"; }
-
-std::string TVmourir::RadicalFutur() const { return Tronque(Infinitif, 2).append("r"); }
-
-std::string TVmourir::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVmourir::RadicalPresent(int p, std::string& r) const {
+  r.assign(p == 4 || p == 5 ? "mour" : "meur");
 }
 
-std::string TVmourir::ParticipePasse() const { return "mort"; }
+void TVmourir::RadicalFutur(std::string& r) const { r.assign(Coupe(Infinitif, 2)).append("r"); }
 
-std::string TVcourir::RadicalFutur() const { return Tronque(Infinitif, 2).append("r"); }
-
-std::string TVcourir::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVmourir::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
 }
 
-std::string TVcourir::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
+void TVmourir::ParticipePasse(std::string& r) const { r.assign("mort"); }
+
+void TVcourir::RadicalFutur(std::string& r) const { r.assign(Coupe(Infinitif, 2)).append("r"); }
+
+void TVcourir::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
+}
+
+void TVcourir::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
+}
 
 // The passé simple in "in" has no vowel to circumflex in its second person
 // ("vins"), so the third person of the imperfect subjunctive is built here.
-std::string TVvenir::RadicalSubjImparfait() const { return Tronque(Infinitif, 4).append("în"); }
-
-std::string TVvenir::RadicalPresent(int p) const {
-  if (p >= 1 && p <= 3) return Tronque(Infinitif, 4).append("ien");
-  if (p == 4 || p == 5) return Tronque(Infinitif, 2);
-  if (p == 6) return Tronque(Infinitif, 4).append("ienn");
-  return {};
+void TVvenir::RadicalSubjImparfait(std::string& r) const {
+  r.assign(Coupe(Infinitif, 4)).append("în");
 }
 
-std::string TVvenir::RadicalFutur() const { return Tronque(Infinitif, 4).append("iendr"); }
-
-std::string TVvenir::PasseSimple(int p) const {
-  return Tronque(Infinitif, 4).append(ParPersonne(TermPasseVenir, p));
+void TVvenir::RadicalPresent(int p, std::string& r) const {
+  if (p >= 1 && p <= 3) {
+    r.assign(Coupe(Infinitif, 4)).append("ien");
+  } else if (p == 4 || p == 5) {
+    r.assign(Coupe(Infinitif, 2));
+  } else if (p == 6) {
+    r.assign(Coupe(Infinitif, 4)).append("ienn");
+  } else {
+    r.clear();
+  }
 }
 
-std::string TVvenir::ParticipePasse() const { return Tronque(Infinitif, 2).append("u"); }
+void TVvenir::RadicalFutur(std::string& r) const { r.assign(Coupe(Infinitif, 4)).append("iendr"); }
 
-std::string TVquerir::RadicalPresent(int p) const {
-  std::string r = Tronque(Infinitif, 4);
-  if (p >= 1 && p <= 3) return r.append("ier");
-  if (p == 4 || p == 5) return r.append("ér");
-  if (p == 6) return r.append("ièr");
-  return r;
+void TVvenir::PasseSimple(int p, std::string& r) const {
+  r.assign(Coupe(Infinitif, 4)).append(ParPersonne(TermPasseVenir, p));
 }
 
-std::string TVquerir::RadicalFutur() const { return Tronque(Infinitif, 4).append("err"); }
+void TVvenir::ParticipePasse(std::string& r) const { r.assign(Coupe(Infinitif, 2)).append("u"); }
 
-std::string TVquerir::RadicalPasseSimple() const { return Tronque(Infinitif, 4); }
-
-std::string TVquerir::ParticipePasse() const { return PasseSimple(1); }
-
-std::string TVouir::RadicalPresent(int p) const { return p == 4 || p == 5 ? "oy" : "oi"; }
-
-std::string TVouir::PasseSimple(int p) const {
-  return std::string(ParPersonne(PasseSimpleOuir, p));
+void TVquerir::RadicalPresent(int p, std::string& r) const {
+  r.assign(Coupe(Infinitif, 4));
+  if (p >= 1 && p <= 3) {
+    r.append("ier");
+  } else if (p == 4 || p == 5) {
+    r.append("ér");
+  } else if (p == 6) {
+    r.append("ièr");
+  }
 }
 
-std::string TVouir::ParticipePasse() const { return "ouï"; }
+void TVquerir::RadicalFutur(std::string& r) const { r.assign(Coupe(Infinitif, 4)).append("err"); }
 
-std::string TVgesir::RadicalPresent(int p) const {
-  if (p == 1 || p == 2) return "gi";
-  return p == 3 ? "gî" : "gis";
+void TVquerir::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 4)); }
+
+void TVquerir::ParticipePasse(std::string& r) const { PasseSimple(1, r); }
+
+void TVouir::RadicalPresent(int p, std::string& r) const {
+  r.assign(p == 4 || p == 5 ? "oy" : "oi");
 }
 
-std::string TVgesir::Futur(int /*p*/) const { return {}; }
+void TVouir::PasseSimple(int p, std::string& r) const { r.assign(ParPersonne(PasseSimpleOuir, p)); }
 
-std::string TVgesir::PasseSimple(int /*p*/) const { return {}; }
+void TVouir::ParticipePasse(std::string& r) const { r.assign("ouï"); }
 
-std::string TVgesir::ParticipePasse() const { return {}; }
+void TVgesir::RadicalPresent(int p, std::string& r) const {
+  if (p == 1 || p == 2) {
+    r.assign("gi");
+  } else {
+    r.assign(p == 3 ? "gî" : "gis");
+  }
+}
 
-std::string TVfaillir::Present(int p) const { return std::string(ParPersonne(PresentFaillir, p)); }
+void TVgesir::Futur(int /*p*/, std::string& r) const { r.clear(); }
+
+void TVgesir::PasseSimple(int /*p*/, std::string& r) const { r.clear(); }
+
+void TVgesir::ParticipePasse(std::string& r) const { r.clear(); }
+
+void TVfaillir::Present(int p, std::string& r) const { r.assign(ParPersonne(PresentFaillir, p)); }
 
 }  // namespace morvello

@@ -6,116 +6,150 @@
 namespace morvello {
 namespace {
 
-// `radical`, with `ajout` appended for nous, vous and ils: the plural
+// `radical` in `r`, with `ajout` appended for nous, vous and ils: the plural
 // persons of these verbs take an extra consonant (lisons, écrivons).
-std::string AuPluriel(std::string radical, int p, std::string_view ajout) {
-  if (p >= 4) radical.append(ajout);
-  return radical;
+void AuPluriel(std::string_view radical, int p, std::string_view ajout, std::string& r) {
+  r.assign(radical);
+  if (p >= 4) r.append(ajout);
 }
 
 }  // namespace
 
-std::string TVlire::RadicalPresent(int p) const { return AuPluriel(Tronque(Infinitif, 2), p, "s"); }
-
-std::string TVlire::RadicalPasseSimple() const { return Tronque(Infinitif, 3); }
-
-std::string TVlire::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVlire::RadicalPresent(int p, std::string& r) const {
+  AuPluriel(Coupe(Infinitif, 2), p, "s", r);
 }
 
-std::string TVlire::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
+void TVlire::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 3)); }
 
-std::string TVtaire::RadicalPasseSimple() const { return Tronque(Infinitif, 4); }
+void TVlire::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
+}
 
-std::string TVtaire::PasseSimple(int p) const { return RadicalPasseSimple().append(TermPasseU(p)); }
+void TVlire::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
+}
 
-std::string TVdire::RadicalPresent(int p) const {
-  std::string r = Tronque(Infinitif, 2);
+void TVtaire::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 4)); }
+
+void TVtaire::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append(TermPasseU(p));
+}
+
+void TVdire::RadicalPresent(int p, std::string& r) const {
+  r.assign(Coupe(Infinitif, 2));
   // Only je, tu and il go without the "s": the blank person takes it too.
   if (p < 1 || p > 3) r.append("s");
-  return r;
 }
 
-std::string TVdire::RadicalPasseSimple() const { return Tronque(Infinitif, 3); }
+void TVdire::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 3)); }
 
-std::string TVdire::Present(int p) const {
+void TVdire::Present(int p, std::string& r) const {
   // Only the simple verb has "dites"; its compounds follow the rule (redisez).
-  if (p == 5 && Infinitif == "dire") return "dites";
-  return TVsst::Present(p);
+  if (p == 5 && Infinitif == "dire") {
+    r.assign("dites");
+  } else {
+    TVsst::Present(p, r);
+  }
 }
 
-std::string TVdire::ParticipePasse() const { return Tronque(Infinitif, 2).append("t"); }
+void TVdire::ParticipePasse(std::string& r) const { r.assign(Coupe(Infinitif, 2)).append("t"); }
 
-std::string TVecrire::RadicalPresent(int p) const {
-  return AuPluriel(Tronque(Infinitif, 2), p, "v");
+void TVecrire::RadicalPresent(int p, std::string& r) const {
+  AuPluriel(Coupe(Infinitif, 2), p, "v", r);
 }
 
-std::string TVecrire::RadicalPasseSimple() const { return RadicalPresent(4); }
+void TVecrire::RadicalPasseSimple(std::string& r) const { RadicalPresent(4, r); }
 
-std::string TVecrire::ParticipePasse() const { return Tronque(Infinitif, 2).append("t"); }
+void TVecrire::ParticipePasse(std::string& r) const { r.assign(Coupe(Infinitif, 2)).append("t"); }
 
-std::string TVfaire::RadicalPresent(int p) const {
-  return AuPluriel(Tronque(Infinitif, 2), p, "s");
+void TVfaire::RadicalPresent(int p, std::string& r) const {
+  AuPluriel(Coupe(Infinitif, 2), p, "s", r);
 }
 
-std::string TVfaire::RadicalFutur() const { return Tronque(Infinitif, 4).append("er"); }
+void TVfaire::RadicalFutur(std::string& r) const { r.assign(Coupe(Infinitif, 4)).append("er"); }
 
-std::string TVfaire::RadicalPasseSimple() const { return Tronque(Infinitif, 4); }
+void TVfaire::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 4)); }
 
-std::string TVfaire::Present(int p) const {
-  if (p == 5) return Tronque(Infinitif, 2).append("tes");
-  if (p == 6) return Tronque(Infinitif, 4).append("ont");
-  return TVsst::Present(p);
+void TVfaire::Present(int p, std::string& r) const {
+  if (p == 5) {
+    r.assign(Coupe(Infinitif, 2)).append("tes");
+  } else if (p == 6) {
+    r.assign(Coupe(Infinitif, 4)).append("ont");
+  } else {
+    TVsst::Present(p, r);
+  }
 }
 
-std::string TVfaire::SubjPresent(int p) const {
-  return Tronque(Infinitif, 3).append("ss").append(TermSubj(p));
+void TVfaire::SubjPresent(int p, std::string& r) const {
+  r.assign(Coupe(Infinitif, 3)).append("ss").append(TermSubj(p));
 }
 
-std::string TVfaire::ParticipePasse() const { return Present(3); }
+void TVfaire::ParticipePasse(std::string& r) const { Present(3, r); }
 
-std::string TVplaire::RadicalPresent(int p) const {
-  if (p == 1 || p == 2) return Tronque(Infinitif, 2);
-  // The circumflex stays before the "t" of il plaît.
-  if (p == 3) return Tronque(Infinitif, 3).append("î");
-  return Tronque(Infinitif, 2).append("s");
+void TVplaire::RadicalPresent(int p, std::string& r) const {
+  if (p == 1 || p == 2) {
+    r.assign(Coupe(Infinitif, 2));
+  } else if (p == 3) {
+    // The circumflex stays before the "t" of il plaît.
+    r.assign(Coupe(Infinitif, 3)).append("î");
+  } else {
+    r.assign(Coupe(Infinitif, 2)).append("s");
+  }
 }
 
-std::string TVplaire::RadicalPasseSimple() const { return Tronque(Infinitif, 4); }
+void TVplaire::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 4)); }
 
-std::string TVplaire::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVplaire::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
 }
 
-std::string TVplaire::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
-
-std::string TVtraire::RadicalPresent(int p) const {
-  if (p == 4 || p == 5) return Tronque(Infinitif, 3).append("y");
-  return Tronque(Infinitif, 2);
+void TVplaire::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
 }
 
-std::string TVtraire::PasseSimple(int /*p*/) const { return {}; }
+void TVtraire::RadicalPresent(int p, std::string& r) const {
+  if (p == 4 || p == 5) {
+    r.assign(Coupe(Infinitif, 3)).append("y");
+  } else {
+    r.assign(Coupe(Infinitif, 2));
+  }
+}
 
-std::string TVtraire::ParticipePasse() const { return Present(3); }
+void TVtraire::PasseSimple(int /*p*/, std::string& r) const { r.clear(); }
 
-std::string TVuire::RadicalPresent(int p) const { return AuPluriel(Tronque(Infinitif, 2), p, "s"); }
+void TVtraire::ParticipePasse(std::string& r) const { Present(3, r); }
 
-std::string TVuire::RadicalPasseSimple() const { return RadicalPresent(4); }
+void TVuire::RadicalPresent(int p, std::string& r) const {
+  AuPluriel(Coupe(Infinitif, 2), p, "s", r);
+}
 
-std::string TVuire::ParticipePasse() const {
+void TVuire::RadicalPasseSimple(std::string& r) const { RadicalPresent(4, r); }
+
+void TVuire::ParticipePasse(std::string& r) const {
   // Exactly "luire" and "nuire" drop the "t" (lui, nui); "reluire" keeps it (reluit).
-  if (Infinitif == "luire" || Infinitif == "nuire") return Tronque(Infinitif, 2);
-  return Present(3);
+  if (Infinitif == "luire" || Infinitif == "nuire") {
+    r.assign(Coupe(Infinitif, 2));
+  } else {
+    Present(3, r);
+  }
 }
 
-std::string TVconfire::RadicalPresent(int p) const {
-  return AuPluriel(Tronque(Infinitif, 2), p, "s");
+void TVconfire::RadicalPresent(int p, std::string& r) const {
+  AuPluriel(Coupe(Infinitif, 2), p, "s", r);
 }
 
-std::string TVconfire::RadicalPasseSimple() const { return Tronque(Infinitif, 3); }
+void TVconfire::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 3)); }
 
-std::string TVconfire::ParticipePasse() const { return RadicalPasseSimple().append("it"); }
+void TVconfire::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("it");
+}
 
-std::string TVrire::RadicalPasseSimple() const { return Tronque(Infinitif, 3); }
+void TVrire::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 3)); }
 
 }  // namespace morvello

@@ -11,80 +11,117 @@ constexpr TablePersonnes PresentPouvoir{"peux", "peux", "peut", "pouvons", "pouv
 
 }  // namespace
 
-std::string TVpouvoir::RadicalFutur() const { return Tronque(Infinitif, 4).append("rr"); }
+void TVpouvoir::RadicalFutur(std::string& r) const { r.assign(Coupe(Infinitif, 4)).append("rr"); }
 
-std::string TVpouvoir::RadicalPasseSimple() const { return "p"; }
-
-std::string TVpouvoir::Present(int p) const { return std::string(ParPersonne(PresentPouvoir, p)); }
-
-std::string TVpouvoir::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVpouvoir::RadicalPasseSimple(std::string& r) const {
+  r.clear();
+  r.append("p");
 }
 
-std::string TVpouvoir::SubjPresent(int p) const { return std::string("puiss").append(TermSubj(p)); }
+void TVpouvoir::Present(int p, std::string& r) const { r.assign(ParPersonne(PresentPouvoir, p)); }
 
-std::string TVpouvoir::ParticipePasse() const { return "pu"; }
+void TVpouvoir::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
+}
 
-std::string TVxxt::RadicalPasseSimple() const { return Tronque(Infinitif, 3); }
+void TVpouvoir::SubjPresent(int p, std::string& r) const { r.assign("puiss").append(TermSubj(p)); }
+
+void TVpouvoir::ParticipePasse(std::string& r) const { r.assign("pu"); }
+
+void TVxxt::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 3)); }
 
 // Person 0 falls with je and tu: the blank entry of the person list shows
 // the stem and its "x".
-std::string TVxxt::Present(int p) const {
-  if (p <= 2) return RadicalPresent(p).append("x");
-  return TVsst::Present(p);
+void TVxxt::Present(int p, std::string& r) const {
+  if (p <= 2) {
+    RadicalPresent(p, r);
+    r.append("x");
+  } else {
+    TVsst::Present(p, r);
+  }
 }
 
-std::string TVxxt::PasseSimple(int p) const { return Joindre(RadicalPasseSimple(), TermPasseU(p)); }
-
-std::string TVvaloir::RadicalPresent(int p) const {
-  if (p >= 4) return Tronque(Infinitif, 3);
-  return Tronque(Infinitif, 4).append("u");
+void TVxxt::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
 }
 
-std::string TVvaloir::RadicalFutur() const { return Tronque(Infinitif, 4).append("udr"); }
-
-std::string TVvaloir::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
-
-std::string TVvouloir::RadicalPresent(int p) const {
-  if (p >= 1 && p <= 3) return Tronque(Infinitif, 6).append("eu");
-  if (p == 4 || p == 5) return Tronque(Infinitif, 3);
-  if (p == 6) return Tronque(Infinitif, 6).append("eul");
-  return {};
+void TVvaloir::RadicalPresent(int p, std::string& r) const {
+  if (p >= 4) {
+    r.assign(Coupe(Infinitif, 3));
+  } else {
+    r.assign(Coupe(Infinitif, 4)).append("u");
+  }
 }
 
-std::string TVvouloir::RadicalFutur() const { return Tronque(Infinitif, 4).append("dr"); }
+void TVvaloir::RadicalFutur(std::string& r) const { r.assign(Coupe(Infinitif, 4)).append("udr"); }
+
+void TVvaloir::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
+}
+
+void TVvouloir::RadicalPresent(int p, std::string& r) const {
+  if (p >= 1 && p <= 3) {
+    r.assign(Coupe(Infinitif, 6)).append("eu");
+  } else if (p == 4 || p == 5) {
+    r.assign(Coupe(Infinitif, 3));
+  } else if (p == 6) {
+    r.assign(Coupe(Infinitif, 6)).append("eul");
+  } else {
+    r.clear();
+  }
+}
+
+void TVvouloir::RadicalFutur(std::string& r) const { r.assign(Coupe(Infinitif, 4)).append("dr"); }
 
 // Only the exact word "vouloir" reaches this class, so the stems are fixed.
-std::string TVvouloir::SubjPresent(int p) const {
+void TVvouloir::SubjPresent(int p, std::string& r) const {
   const std::string_view terminaison = TermSubj(p);
-  return std::string(terminaison.starts_with('e') ? "veuill" : "voul").append(terminaison);
+  r.assign(terminaison.starts_with('e') ? "veuill" : "voul").append(terminaison);
 }
 
-std::string TVvouloir::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
-
-std::string TVasseoir::RadicalPresent(int p) const {
-  if (p >= 4) return Tronque(Infinitif, 3).append("y");
-  return Tronque(Infinitif, 4).append("ie");
+void TVvouloir::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
 }
 
-std::string TVasseoir::RadicalPasseSimple() const { return Tronque(Infinitif, 4); }
+void TVasseoir::RadicalPresent(int p, std::string& r) const {
+  if (p >= 4) {
+    r.assign(Coupe(Infinitif, 3)).append("y");
+  } else {
+    r.assign(Coupe(Infinitif, 4)).append("ie");
+  }
+}
 
-std::string TVasseoir::Present(int p) const {
-  if (p == 1 || p == 2) return Joindre(RadicalPresent(p), "ds");
-  if (p == 3) return Joindre(RadicalPresent(3), "d");
-  return TVdre::Present(p);
+void TVasseoir::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 4)); }
+
+void TVasseoir::Present(int p, std::string& r) const {
+  if (p == 1 || p == 2) {
+    RadicalPresent(p, r);
+    Joindre(r, "ds");
+  } else if (p == 3) {
+    RadicalPresent(3, r);
+    Joindre(r, "d");
+  } else {
+    TVdre::Present(p, r);
+  }
 }
 
 // Already ending in "s", so "nous sommes assis" takes no plural "s".
-std::string TVasseoir::ParticipePasse() const { return RadicalPasseSimple().append("is"); }
-
-// Only the exact word "surseoir" reaches this class, so the stem is fixed.
-std::string TVsurseoir::RadicalPresent(int p) const {
-  return std::string("surso").append(p == 4 || p == 5 ? "y" : "i");
+void TVasseoir::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("is");
 }
 
-std::string TVsurseoir::RadicalPasseSimple() const { return Tronque(Infinitif, 4); }
+// Only the exact word "surseoir" reaches this class, so the stem is fixed.
+void TVsurseoir::RadicalPresent(int p, std::string& r) const {
+  r.assign("surso").append(p == 4 || p == 5 ? "y" : "i");
+}
 
-std::string TVsurseoir::ParticipePasse() const { return PasseSimple(1); }
+void TVsurseoir::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 4)); }
+
+void TVsurseoir::ParticipePasse(std::string& r) const { PasseSimple(1, r); }
 
 }  // namespace morvello
