@@ -17,33 +17,47 @@ constexpr TablePersonnes PresentAller{"vais", "vas", "va", "allons", "allez", "v
 
 }  // namespace
 
-std::string TVetre::RadicalFutur() const { return "ser"; }
-std::string TVetre::RadicalPasseSimple() const { return "f"; }
-std::string TVetre::Present(int p) const { return std::string(ParPersonne(PresentEtre, p)); }
-std::string TVetre::Imparfait(int p) const { return Joindre("ét", TermImparfait(p)); }
-std::string TVetre::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVetre::RadicalFutur(std::string& r) const { r.assign("ser"); }
+void TVetre::RadicalPasseSimple(std::string& r) const { r.assign("f"); }
+void TVetre::Present(int p, std::string& r) const { r.assign(ParPersonne(PresentEtre, p)); }
+void TVetre::Imparfait(int p, std::string& r) const {
+  r.assign("ét");
+  Joindre(r, TermImparfait(p));
 }
-std::string TVetre::SubjPresent(int p) const { return std::string(ParPersonne(SubjEtre, p)); }
-std::string TVetre::Imperatif(int p) const {
-  return p == 2 || p == 4 || p == 5 ? SubjPresent(p) : "erreur";
+void TVetre::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
 }
-std::string TVetre::ParticipePresent() const { return "étant"; }
-std::string TVetre::ParticipePasse() const { return "été"; }
+void TVetre::SubjPresent(int p, std::string& r) const { r.assign(ParPersonne(SubjEtre, p)); }
+void TVetre::Imperatif(int p, std::string& r) const {
+  if (p == 2 || p == 4 || p == 5) {
+    SubjPresent(p, r);
+  } else {
+    r.assign("erreur");
+  }
+}
+void TVetre::ParticipePresent(std::string& r) const { r.assign("étant"); }
+void TVetre::ParticipePasse(std::string& r) const { r.assign("été"); }
 
-std::string TVavoir::RadicalFutur() const { return "aur"; }
-std::string TVavoir::Present(int p) const { return std::string(ParPersonne(PresentAvoir, p)); }
-std::string TVavoir::Imparfait(int p) const { return Joindre("av", TermImparfait(p)); }
-std::string TVavoir::PasseSimple(int p) const { return Joindre("e", TermPasseU(p)); }
-std::string TVavoir::SubjPresent(int p) const { return std::string(ParPersonne(SubjAvoir, p)); }
-std::string TVavoir::Imperatif(int p) const { return std::string(ParPersonne(ImperatifAvoir, p)); }
-std::string TVavoir::ParticipePresent() const { return "ayant"; }
-std::string TVavoir::ParticipePasse() const { return "eu"; }
+void TVavoir::RadicalFutur(std::string& r) const { r.assign("aur"); }
+void TVavoir::Present(int p, std::string& r) const { r.assign(ParPersonne(PresentAvoir, p)); }
+void TVavoir::Imparfait(int p, std::string& r) const {
+  r.assign("av");
+  Joindre(r, TermImparfait(p));
+}
+void TVavoir::PasseSimple(int p, std::string& r) const {
+  r.assign("e");
+  Joindre(r, TermPasseU(p));
+}
+void TVavoir::SubjPresent(int p, std::string& r) const { r.assign(ParPersonne(SubjAvoir, p)); }
+void TVavoir::Imperatif(int p, std::string& r) const { r.assign(ParPersonne(ImperatifAvoir, p)); }
+void TVavoir::ParticipePresent(std::string& r) const { r.assign("ayant"); }
+void TVavoir::ParticipePasse(std::string& r) const { r.assign("eu"); }
 
-std::string TValler::RadicalFutur() const { return Tronque(Infinitif, 5).append("ir"); }
-std::string TValler::Present(int p) const { return std::string(ParPersonne(PresentAller, p)); }
-std::string TValler::SubjPresent(int p) const {
-  return std::string(p == 4 || p == 5 ? "all" : "aill").append(TermSubj(p));
+void TValler::RadicalFutur(std::string& r) const { r.assign(Coupe(Infinitif, 5)).append("ir"); }
+void TValler::Present(int p, std::string& r) const { r.assign(ParPersonne(PresentAller, p)); }
+void TValler::SubjPresent(int p, std::string& r) const {
+  r.assign(p == 4 || p == 5 ? "all" : "aill").append(TermSubj(p));
 }
 
 }  // namespace morvello

@@ -11,159 +11,244 @@ constexpr TablePersonnes TermImperatifSavoir{"", "e", "", "ons", "ez", ""};
 
 }  // namespace
 
-std::string TVcevoir::RadicalPresent(int p) const {
-  if (p >= 1 && p <= 3) return Tronque(Infinitif, 6).append("çoi");
-  if (p == 4 || p == 5) return Tronque(Infinitif, 3);
-  if (p == 6) return Tronque(Infinitif, 6).append("çoiv");
-  return {};
+void TVcevoir::RadicalPresent(int p, std::string& r) const {
+  if (p >= 1 && p <= 3) {
+    r.assign(Coupe(Infinitif, 6)).append("çoi");
+  } else if (p == 4 || p == 5) {
+    r.assign(Coupe(Infinitif, 3));
+  } else if (p == 6) {
+    r.assign(Coupe(Infinitif, 6)).append("çoiv");
+  } else {
+    r.clear();
+  }
 }
 
-std::string TVcevoir::RadicalFutur() const { return Tronque(Infinitif, 3).append("r"); }
+void TVcevoir::RadicalFutur(std::string& r) const { r.assign(Coupe(Infinitif, 3)).append("r"); }
 
-std::string TVcevoir::RadicalPasseSimple() const { return Tronque(Infinitif, 6).append("c"); }
+void TVcevoir::RadicalPasseSimple(std::string& r) const {
+  r.assign(Coupe(Infinitif, 6)).append("c");
+}
 
-std::string TVcevoir::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVcevoir::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
 }
 
 // Through Joindre so that the c of the stem becomes ç before the u.
-std::string TVcevoir::ParticipePasse() const { return Joindre(RadicalPasseSimple(), "u"); }
+void TVcevoir::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, "u");
+}
 
-std::string TVvoir::RadicalPresent(int p) const {
-  if (p == 4 || p == 5) return Tronque(Infinitif, 2).append("y");
-  return Tronque(Infinitif, 1);
+void TVvoir::RadicalPresent(int p, std::string& r) const {
+  if (p == 4 || p == 5) {
+    r.assign(Coupe(Infinitif, 2)).append("y");
+  } else {
+    r.assign(Coupe(Infinitif, 1));
+  }
 }
 
 // Only the simple verb has the stem "verr": the whole text is compared, so
 // "revoir" and "prévoir" keep their infinitive ("revoirai").
-std::string TVvoir::RadicalFutur() const {
-  return Infinitif == "voir" ? std::string("verr") : Infinitif;
+void TVvoir::RadicalFutur(std::string& r) const {
+  if (Infinitif == "voir") {
+    r.assign("verr");
+  } else {
+    r.assign(Infinitif);
+  }
 }
 
-std::string TVvoir::RadicalPasseSimple() const { return Tronque(Infinitif, 3); }
+void TVvoir::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 3)); }
 
-std::string TVvoir::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
-
-std::string TVdevoir::RadicalPresent(int p) const {
-  if (p >= 1 && p <= 3) return Tronque(Infinitif, 5).append("oi");
-  if (p == 4 || p == 5) return Tronque(Infinitif, 3);
-  if (p == 6) return Tronque(Infinitif, 5).append("oiv");
-  return {};
+void TVvoir::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
 }
 
-std::string TVdevoir::RadicalFutur() const { return Tronque(Infinitif, 3).append("r"); }
-
-std::string TVdevoir::RadicalPasseSimple() const { return Tronque(Infinitif, 5); }
-
-std::string TVdevoir::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVdevoir::RadicalPresent(int p, std::string& r) const {
+  if (p >= 1 && p <= 3) {
+    r.assign(Coupe(Infinitif, 5)).append("oi");
+  } else if (p == 4 || p == 5) {
+    r.assign(Coupe(Infinitif, 3));
+  } else if (p == 6) {
+    r.assign(Coupe(Infinitif, 5)).append("oiv");
+  } else {
+    r.clear();
+  }
 }
 
-std::string TVdevoir::ParticipePasse() const { return RadicalPasseSimple().append("û"); }
+void TVdevoir::RadicalFutur(std::string& r) const { r.assign(Coupe(Infinitif, 3)).append("r"); }
 
-std::string TVpourvoir::RadicalPresent(int p) const {
-  if (p == 4 || p == 5) return Tronque(Infinitif, 2).append("y");
-  return Tronque(Infinitif, 1);
+void TVdevoir::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 5)); }
+
+void TVdevoir::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
 }
 
-std::string TVpourvoir::RadicalPasseSimple() const { return Tronque(Infinitif, 3); }
-
-std::string TVpourvoir::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVdevoir::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("û");
 }
 
-std::string TVpourvoir::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
+void TVpourvoir::RadicalPresent(int p, std::string& r) const {
+  if (p == 4 || p == 5) {
+    r.assign(Coupe(Infinitif, 2)).append("y");
+  } else {
+    r.assign(Coupe(Infinitif, 1));
+  }
+}
+
+void TVpourvoir::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 3)); }
+
+void TVpourvoir::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
+}
+
+void TVpourvoir::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
+}
 
 // The present subjunctive is TVerbe's on the stem of ils ("save"), not on
 // the stem "sach" of the imperative and the present participle.
-std::string TVsavoir::RadicalPresent(int p) const {
-  if (p >= 4) return Tronque(Infinitif, 3);
-  return Tronque(Infinitif, 4).append("i");
+void TVsavoir::RadicalPresent(int p, std::string& r) const {
+  if (p >= 4) {
+    r.assign(Coupe(Infinitif, 3));
+  } else {
+    r.assign(Coupe(Infinitif, 4)).append("i");
+  }
 }
 
-std::string TVsavoir::RadicalFutur() const { return Tronque(Infinitif, 4).append("ur"); }
+void TVsavoir::RadicalFutur(std::string& r) const { r.assign(Coupe(Infinitif, 4)).append("ur"); }
 
-std::string TVsavoir::RadicalPasseSimple() const { return Tronque(Infinitif, 5); }
+void TVsavoir::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 5)); }
 
-std::string TVsavoir::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVsavoir::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
 }
 
-std::string TVsavoir::Imperatif(int p) const {
+void TVsavoir::Imperatif(int p, std::string& r) const {
   const std::string_view terminaison = ParPersonne(TermImperatifSavoir, p);
-  if (terminaison.empty()) return {};
-  return Tronque(Infinitif, 4).append("ch").append(terminaison);
+  if (terminaison.empty()) {
+    r.clear();
+    return;
+  }
+  r.assign(Coupe(Infinitif, 4)).append("ch").append(terminaison);
 }
 
-std::string TVsavoir::ParticipePresent() const { return Tronque(Infinitif, 4).append("chant"); }
-
-std::string TVsavoir::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
-
-std::string TVmouvoir::RadicalPresent(int p) const {
-  if (p >= 1 && p <= 3) return Tronque(Infinitif, 6).append("eu");
-  if (p == 4 || p == 5) return Tronque(Infinitif, 3);
-  return Tronque(Infinitif, 6).append("euv");
+void TVsavoir::ParticipePresent(std::string& r) const {
+  r.assign(Coupe(Infinitif, 4)).append("chant");
 }
 
-std::string TVmouvoir::RadicalFutur() const { return Tronque(Infinitif, 3).append("r"); }
+void TVsavoir::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
+}
 
-std::string TVmouvoir::RadicalPasseSimple() const { return Tronque(Infinitif, 6); }
+void TVmouvoir::RadicalPresent(int p, std::string& r) const {
+  if (p >= 1 && p <= 3) {
+    r.assign(Coupe(Infinitif, 6)).append("eu");
+  } else if (p == 4 || p == 5) {
+    r.assign(Coupe(Infinitif, 3));
+  } else {
+    r.assign(Coupe(Infinitif, 6)).append("euv");
+  }
+}
 
-std::string TVmouvoir::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVmouvoir::RadicalFutur(std::string& r) const { r.assign(Coupe(Infinitif, 3)).append("r"); }
+
+void TVmouvoir::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 6)); }
+
+void TVmouvoir::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
 }
 
 // The circumflex only on the simple verb as typed: "ému", and "se mu" for
 // the reflexive, whose text is not "mouvoir".
-std::string TVmouvoir::ParticipePasse() const {
-  return Infinitif == "mouvoir" ? std::string("mû") : RadicalPasseSimple().append("u");
+void TVmouvoir::ParticipePasse(std::string& r) const {
+  if (Infinitif == "mouvoir") {
+    r.assign("mû");
+    return;
+  }
+  RadicalPasseSimple(r);
+  r.append("u");
 }
 
-std::string TVpleuvoir::RadicalPasseSimple() const { return Tronque(Infinitif, 6); }
+void TVpleuvoir::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 6)); }
 
 // An impersonal verb: only il and ils have a present, a passé simple and a
 // present subjunctive. The other tenses are inherited for every person.
-std::string TVpleuvoir::Present(int p) const {
-  if (p == 3) return Tronque(Infinitif, 4).append("t");
-  if (p == 6) return Tronque(Infinitif, 3).append("ent");
-  return {};
+void TVpleuvoir::Present(int p, std::string& r) const {
+  if (p == 3) {
+    r.assign(Coupe(Infinitif, 4)).append("t");
+  } else if (p == 6) {
+    r.assign(Coupe(Infinitif, 3)).append("ent");
+  } else {
+    r.clear();
+  }
 }
 
-std::string TVpleuvoir::PasseSimple(int p) const {
-  if (p == 3 || p == 6) return Joindre(RadicalPasseSimple(), TermPasseU(p));
-  return {};
+void TVpleuvoir::PasseSimple(int p, std::string& r) const {
+  if (p == 3 || p == 6) {
+    RadicalPasseSimple(r);
+    Joindre(r, TermPasseU(p));
+  } else {
+    r.clear();
+  }
 }
 
-std::string TVpleuvoir::SubjPresent(int p) const {
-  if (p == 3 || p == 6) return Tronque(Infinitif, 3).append(TermSubj(p));
-  return {};
+void TVpleuvoir::SubjPresent(int p, std::string& r) const {
+  if (p == 3 || p == 6) {
+    r.assign(Coupe(Infinitif, 3)).append(TermSubj(p));
+  } else {
+    r.clear();
+  }
 }
 
-std::string TVpleuvoir::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
+void TVpleuvoir::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
+}
 
-std::string TVchoir::RadicalPresent(int /*p*/) const { return Tronque(Infinitif, 1); }
+void TVchoir::RadicalPresent(int /*p*/, std::string& r) const { r.assign(Coupe(Infinitif, 1)); }
 
-std::string TVchoir::RadicalPasseSimple() const { return Tronque(Infinitif, 3); }
+void TVchoir::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 3)); }
 
 // choir and échoir lack nous and vous in the present; of the three, only
 // "déchoir", compared as a whole text, has them.
-std::string TVchoir::Present(int p) const {
+void TVchoir::Present(int p, std::string& r) const {
   if (p == 4 || p == 5) {
-    if (Infinitif != "déchoir") return {};
-    return Tronque(Infinitif, 2).append(p == 4 ? "yons" : "yez");
+    if (Infinitif != "déchoir") {
+      r.clear();
+      return;
+    }
+    r.assign(Coupe(Infinitif, 2)).append(p == 4 ? "yons" : "yez");
+    return;
   }
-  return TVsst::Present(p);
+  TVsst::Present(p, r);
 }
 
-std::string TVchoir::PasseSimple(int p) const {
-  return Joindre(RadicalPasseSimple(), TermPasseU(p));
+void TVchoir::PasseSimple(int p, std::string& r) const {
+  RadicalPasseSimple(r);
+  Joindre(r, TermPasseU(p));
 }
 
 // Only "échoir", compared as a whole text, has a present subjunctive.
-std::string TVchoir::SubjPresent(int p) const {
-  return Infinitif == "échoir" ? TVerbe::SubjPresent(p) : std::string();
+void TVchoir::SubjPresent(int p, std::string& r) const {
+  if (Infinitif == "échoir") {
+    TVerbe::SubjPresent(p, r);
+  } else {
+    r.clear();
+  }
 }
 
-std::string TVchoir::ParticipePasse() const { return RadicalPasseSimple().append("u"); }
+void TVchoir::ParticipePasse(std::string& r) const {
+  RadicalPasseSimple(r);
+  r.append("u");
+}
 
 }  // namespace morvello
