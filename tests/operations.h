@@ -40,21 +40,11 @@ inline std::string RadicalPasseSimple(const TVerbe& v) {
 }
 inline std::string Present(const TVerbe& v, int p) { return Donne(v, &TVerbe::Present, p); }
 inline std::string Futur(const TVerbe& v, int p) { return Donne(v, &TVerbe::Futur, p); }
-inline std::string Imparfait(const TVerbe& v, int p) {
-  return Donne(v, &TVerbe::Imparfait, p);
-}
-inline std::string PasseSimple(const TVerbe& v, int p) {
-  return Donne(v, &TVerbe::PasseSimple, p);
-}
-inline std::string SubjPresent(const TVerbe& v, int p) {
-  return Donne(v, &TVerbe::SubjPresent, p);
-}
-inline std::string Imperatif(const TVerbe& v, int p) {
-  return Donne(v, &TVerbe::Imperatif, p);
-}
-inline std::string ParticipePresent(const TVerbe& v) {
-  return Donne(v, &TVerbe::ParticipePresent);
-}
+inline std::string Imparfait(const TVerbe& v, int p) { return Donne(v, &TVerbe::Imparfait, p); }
+inline std::string PasseSimple(const TVerbe& v, int p) { return Donne(v, &TVerbe::PasseSimple, p); }
+inline std::string SubjPresent(const TVerbe& v, int p) { return Donne(v, &TVerbe::SubjPresent, p); }
+inline std::string Imperatif(const TVerbe& v, int p) { return Donne(v, &TVerbe::Imperatif, p); }
+inline std::string ParticipePresent(const TVerbe& v) { return Donne(v, &TVerbe::ParticipePresent); }
 inline std::string ParticipePasse(const TVerbe& v) { return Donne(v, &TVerbe::ParticipePasse); }
 
 // Joindre of `verbe` on the stem `radical`.

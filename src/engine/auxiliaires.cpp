@@ -18,7 +18,7 @@ constexpr TablePersonnes PresentAller{"vais", "vas", "va", "allons", "allez", "v
 }  // namespace
 
 void TVetre::RadicalFutur(std::string& r) const { r.assign("ser"); }
-void TVetre::RadicalPasseSimple(std::string& r) const { r.assign("f"); }
+void TVetre::RadicalPasseSimple(std::string& r) const { r.assign(1, 'f'); }
 void TVetre::Present(int p, std::string& r) const { r.assign(ParPersonne(PresentEtre, p)); }
 void TVetre::Imparfait(int p, std::string& r) const {
   r.assign("ét");
@@ -46,7 +46,7 @@ void TVavoir::Imparfait(int p, std::string& r) const {
   Joindre(r, TermImparfait(p));
 }
 void TVavoir::PasseSimple(int p, std::string& r) const {
-  r.assign("e");
+  r.assign(1, 'e');
   Joindre(r, TermPasseU(p));
 }
 void TVavoir::SubjPresent(int p, std::string& r) const { r.assign(ParPersonne(SubjAvoir, p)); }

@@ -13,11 +13,11 @@ class TVetre : public TVerbe {
   using TVerbe::TVerbe;
   void RadicalFutur(std::string& r) const override;        // "ser"
   void RadicalPasseSimple(std::string& r) const override;  // "f"
-  void Present(int p, std::string& r) const override;        // suis, es, est, ...
-  void Imparfait(int p, std::string& r) const override;      // étais, ...
-  void PasseSimple(int p, std::string& r) const override;    // fus, ... fûmes
-  void SubjPresent(int p, std::string& r) const override;    // sois, ... soient
-  void Imperatif(int p, std::string& r) const override;      // sois, soyons, soyez
+  void Present(int p, std::string& r) const override;      // suis, es, est, ...
+  void Imparfait(int p, std::string& r) const override;    // étais, ...
+  void PasseSimple(int p, std::string& r) const override;  // fus, ... fûmes
+  void SubjPresent(int p, std::string& r) const override;  // sois, ... soient
+  void Imperatif(int p, std::string& r) const override;    // sois, soyons, soyez
   void ParticipePresent(std::string& r) const override;    // "étant"
   void ParticipePasse(std::string& r) const override;      // "été"
 };
@@ -26,7 +26,7 @@ class TVetre : public TVerbe {
 class TVavoir : public TVerbe {
  public:
   using TVerbe::TVerbe;
-  void RadicalFutur(std::string& r) const override;      // "aur"
+  void RadicalFutur(std::string& r) const override;        // "aur"
   void Present(int p, std::string& r) const override;      // ai, as, a, ...
   void Imparfait(int p, std::string& r) const override;    // avais, ...
   void PasseSimple(int p, std::string& r) const override;  // eus, ... eûmes

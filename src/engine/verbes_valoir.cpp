@@ -13,10 +13,7 @@ constexpr TablePersonnes PresentPouvoir{"peux", "peux", "peut", "pouvons", "pouv
 
 void TVpouvoir::RadicalFutur(std::string& r) const { r.assign(Coupe(Infinitif, 4)).append("rr"); }
 
-void TVpouvoir::RadicalPasseSimple(std::string& r) const {
-  r.clear();
-  r.append("p");
-}
+void TVpouvoir::RadicalPasseSimple(std::string& r) const { r.assign(1, 'p'); }
 
 void TVpouvoir::Present(int p, std::string& r) const { r.assign(ParPersonne(PresentPouvoir, p)); }
 
