@@ -127,7 +127,7 @@ void OtePrefixe(std::string& r, bool apostrophe) {
   if (CommencePar("se ", r)) r = SupprimePartie(r, 1, 3);
 }
 
-constexpr std::u32string_view VoyellesElision = U"aâeéêiîoôuûy";
+constexpr JeuDeLettres VoyellesElision{U"aâeéêiîoôuûy"};
 
 // Whether `forme` begins with a letter of VoyellesElision.
 bool DevantVoyelle(std::string_view forme) { return PremiereLettreParmi(forme, VoyellesElision); }

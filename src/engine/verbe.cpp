@@ -18,7 +18,7 @@ constexpr TablePersonnes TableSubj{"e", "es", "e", "ions", "iez", "ent"};
 // Maps person to the endings of the present of the first group.
 constexpr TablePersonnes TablePresent{"e", "es", "e", "ons", "ez", "ent"};
 
-constexpr std::u32string_view VoyellesDures = U"oauâû";
+constexpr JeuDeLettres VoyellesDures{U"oauâû"};
 
 // What an operation answers for a person its mood lacks.
 constexpr std::string_view MarqueSansForme = "erreur";

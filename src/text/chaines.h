@@ -8,6 +8,7 @@
 // its arguments; on valid UTF-8 it gives exactly the results stated here.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,10 +36,21 @@ std::size_t Longueur(std::string_view text);
 // text has fewer characters.
 std::size_t OctetDe(std::string_view text, std::size_t index);
 
+// a == b, byte by byte: for the short, often constant texts compared
+// here, a loop the compiler unrolls costs less than a call to memcmp.
+constexpr bool ChaqueOctetEgal(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 // `word` ends with `suffix`: "aimer" ends with "er" but not "AIMER"; an empty
 // suffix ends every word, a word shorter than the suffix never matches.
 inline bool FinitPar(std::string_view suffix, std::string_view word) {
-  return word.ends_with(suffix);
+  return suffix.size() <= word.size() &&
+         ChaqueOctetEgal(suffix, word.substr(word.size() - suffix.size()));
 }
 
 // `word` without its last `n` characters: Tronque("aimer", 2) is "aim";
@@ -65,11 +77,30 @@ inline char32_t PremiereLettre(std::string_view word) {
   return c < 0x80U ? c : PremiereLettreNonAscii(word);
 }
 
+// A set of letters whose membership is asked often: the ASCII ones as bits,
+// the others searched in the list.
+class JeuDeLettres {
+ public:
+  constexpr explicit JeuDeLettres(std::u32string_view lettres) : lettres_(lettres) {
+    for (const char32_t c : lettres) {
+      if (c < 0x80) ascii_[c / 64] |= std::uint64_t{1} << (c % 64);
+    }
+  }
+  constexpr bool Contient(char32_t c) const {
+    if (c < 0x80) return ((ascii_[c / 64] >> (c % 64)) & 1U) != 0;
+    return lettres_.find(c) != std::u32string_view::npos;
+  }
+
+ private:
+  std::uint64_t ascii_[2] = {0, 0};
+  std::u32string_view lettres_;
+};
+
 // Whether the first character of `word` is one of `letters`; the empty
 // word begins with none.
-inline bool PremiereLettreParmi(std::string_view word, std::u32string_view letters) {
+inline bool PremiereLettreParmi(std::string_view word, const JeuDeLettres& letters) {
   const char32_t c = PremiereLettre(word);
-  return c != 0 && letters.find(c) != std::u32string_view::npos;
+  return c != 0 && letters.Contient(c);
 }
 
 // `text` without any occurrence of `sub`, searching again from the front
@@ -80,7 +111,7 @@ std::string SupprimeTout(std::string_view sub, std::string_view text);
 // `text` begins with `prefix`: "se lave" begins with "se ", "seul" does not.
 // An empty prefix, or one longer than the text, gives false.
 inline bool CommencePar(std::string_view prefix, std::string_view text) {
-  return !prefix.empty() && text.starts_with(prefix);
+  return !prefix.empty() && ChaqueOctetEgal(prefix, text.substr(0, prefix.size()));
 }
 
 // `text` less `count` characters from position `index` on: ("se lave", 1, 3)
