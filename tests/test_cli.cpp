@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -176,9 +177,16 @@ TEST(Cli, LotLong) {
 // reading gives, and nothing for any line it cannot vouch for.
 TEST(Cli, AnalyseLigneMemeVerbe) {
   std::string erreur;
+  // The request read against `verbe`, or nullopt.
+  const auto meme = [](std::string_view ligne,
+                       std::string_view verbe) -> std::optional<morvello::Requete> {
+    morvello::Requete requete;
+    if (!morvello::cli::AnalyseLigneMemeVerbe(ligne, verbe, requete)) return std::nullopt;
+    return requete;
+  };
   for (const std::string_view ligne :
        {"aimer\t1\t5\t1\t2\t1", "aimer\t6\t8\t7\t2\t0", "aimer\t0\t0\t0\t0\t0"}) {
-    const auto vite = morvello::cli::AnalyseLigneMemeVerbe(ligne, "aimer");
+    const auto vite = meme(ligne, "aimer");
     const auto lent = morvello::cli::AnalyseLigne(ligne, erreur);
     ASSERT_TRUE(vite && lent) << ligne;
     EXPECT_EQ(lent->verbe, "aimer");
@@ -188,17 +196,17 @@ TEST(Cli, AnalyseLigneMemeVerbe) {
        {"aimerx\t1\t1\t1\t1\t1", "aime\t1\t1\t1\t1\t1", "aimer\t7\t1\t1\t1\t1",
         "aimer\t1\t1\t1\t1\t2", "aimer\t1\t1\t1\t1\t1\t", "aimer\t1\t1\t1\t11",
         "aimer\t1\t1\t1\t1\t"}) {
-    EXPECT_FALSE(morvello::cli::AnalyseLigneMemeVerbe(ligne, "aimer")) << ligne;
+    EXPECT_FALSE(meme(ligne, "aimer")) << ligne;
   }
   // Verbs of any length are compared whole, whatever byte differs.
   for (const std::string verbe :
        {"voir", "prendre", "apprendr", "apprendre", "se souvenir", "s'entre-dévorer"}) {
     const std::string champs = "\t4\t1\t1\t1\t0";
-    ASSERT_TRUE(morvello::cli::AnalyseLigneMemeVerbe(verbe + champs, verbe)) << verbe;
+    ASSERT_TRUE(meme(verbe + champs, verbe)) << verbe;
     for (std::size_t i = 0; i < verbe.size(); ++i) {
       std::string autre = verbe;
       autre[i] = static_cast<char>(autre[i] ^ 0x20);
-      EXPECT_FALSE(morvello::cli::AnalyseLigneMemeVerbe(autre + champs, verbe)) << verbe << i;
+      EXPECT_FALSE(meme(autre + champs, verbe)) << verbe << i;
     }
   }
   // Every byte value in each of the ten places after the verb: a tab where a
@@ -212,7 +220,7 @@ TEST(Cli, AnalyseLigneMemeVerbe) {
       const bool bonne = place % 2 == 0
                              ? octet == '\t'
                              : octet >= '0' && octet < '0' + static_cast<int>(bornes[place / 2]);
-      const auto vite = morvello::cli::AnalyseLigneMemeVerbe(ligne, "aimer");
+      const auto vite = meme(ligne, "aimer");
       ASSERT_EQ(vite.has_value(), bonne) << place << " " << octet;
       if (!vite) continue;
       const auto lent = morvello::cli::AnalyseLigne(ligne, erreur);

@@ -144,14 +144,13 @@ class Repondeur {
     const char* p = lignes.data();
     const char* const fin = p + lignes.size();
     long lues = 0;
+    Requete requete;
     for (; p != fin; ++lues) {
-      auto requete = MemeVerbe(p, fin);
-      if (!requete) requete = Lit(p, fin);
-      if (!requete) {
+      if (!MemeVerbe(p, fin, requete) && !Lit(p, fin, requete)) {
         reponse_.erreur = erreur_;
         break;
       }
-      verbe_->Fleche(*requete, forme_);
+      verbe_->Fleche(requete, forme_);
       sortie += forme_;
       sortie += '\n';
     }
@@ -164,29 +163,29 @@ class Repondeur {
  private:
   // The request of the line at `p` when it is the verb of the line before
   // and five one-digit fields, found without looking for its end first: `p`
-  // moves to the next line. nullopt for any other line.
-  std::optional<Requete> MemeVerbe(const char*& p, const char* fin) const {
-    if (!verbe_) return std::nullopt;
+  // moves to the next line. False for any other line.
+  bool MemeVerbe(const char*& p, const char* fin, Requete& requete) const {
+    if (!verbe_) return false;
     const std::size_t n = verbe_->Verbe().size() + 10;  // "\tP\tT\tM\tV\tN"
     const auto reste = static_cast<std::size_t>(fin - p);
     std::size_t saut = n;  // to the next line
-    if (reste < n) return std::nullopt;
+    if (reste < n) return false;
     if (reste > n) {
       if (p[n] == '\n') {
         saut = n + 1;
       } else if (p[n] == '\r' && reste > n + 1 && p[n + 1] == '\n') {
         saut = n + 2;
       } else {
-        return std::nullopt;
+        return false;
       }
     }
-    const auto requete = AnalyseLigneMemeVerbe(std::string_view(p, n), verbe_->Verbe());
-    if (requete) p += saut;
-    return requete;
+    if (!AnalyseLigneMemeVerbe(std::string_view(p, n), verbe_->Verbe(), requete)) return false;
+    p += saut;
+    return true;
   }
   // The request of the line at `p`, which becomes the verb of the lines
-  // after it; `p` moves to the next line. nullopt for a bad line.
-  std::optional<Requete> Lit(const char*& p, const char* fin) {
+  // after it; `p` moves to the next line. False for a bad line.
+  bool Lit(const char*& p, const char* fin, Requete& requete) {
     const auto* nl =
         static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(fin - p)));
     const char* const finLigne = nl != nullptr ? nl : fin;
@@ -194,9 +193,10 @@ class Repondeur {
     p = nl != nullptr ? nl + 1 : fin;
     if (texte.ends_with('\r')) texte.remove_suffix(1);
     const auto ligne = AnalyseLigne(texte, erreur_);
-    if (!ligne) return std::nullopt;
+    if (!ligne) return false;
     if (!verbe_ || ligne->verbe != verbe_->Verbe()) verbe_.emplace(ligne->verbe);
-    return ligne->requete;
+    requete = ligne->requete;
+    return true;
   }
   std::optional<VerbeClasse> verbe_;  // the verb of the last line
   std::string forme_;

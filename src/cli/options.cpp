@@ -52,22 +52,29 @@ bool Conforme(const char* octets, Motif motif) {
 }
 
 // The request of the ten bytes at `c`, when they are five one-digit fields
-// in range after their tabs; nullopt otherwise. One test for all ten, in
-// two overlapping words.
-std::optional<Requete> Chiffres(const char* c) {
+// in range after their tabs, into `r`; false otherwise. One test for all
+// ten, in two overlapping words. The fields are stored one by one, and read
+// so: a request put together on the stack and copied whole would be read
+// back wider than it was written, which stalls the processor.
+bool Chiffres(const char* c, Requete& r) {
   static constexpr Motif Debut = MotifDepuis(0);
   static constexpr Motif Fin = MotifDepuis(Attendus.size() - 8);
-  if (!Conforme(c, Debut) || !Conforme(c + Attendus.size() - 8, Fin)) return std::nullopt;
-  return Requete{c[1] - '0', c[3] - '0', c[5] - '0', c[7] - '0', c[9] == '1'};
+  if (!Conforme(c, Debut) || !Conforme(c + Attendus.size() - 8, Fin)) return false;
+  r.personne = c[1] - '0';
+  r.temps = c[3] - '0';
+  r.mode = c[5] - '0';
+  r.voix = c[7] - '0';
+  r.pronom = c[9] == '1';
+  return true;
 }
 
 // The line as the verb (its first `tab` bytes, without a tab) and then
 // exactly five fields of one digit each, all in range; nullopt otherwise.
 std::optional<LigneLot> ChiffresApres(std::string_view ligne, std::size_t tab) {
   if (ligne.size() - tab != Attendus.size()) return std::nullopt;
-  const auto requete = Chiffres(ligne.data() + tab);
-  if (!requete) return std::nullopt;
-  return LigneLot{std::string_view(ligne.data(), tab), *requete};
+  LigneLot l{std::string_view(ligne.data(), tab), {}};
+  if (!Chiffres(ligne.data() + tab, l.requete)) return std::nullopt;
+  return l;
 }
 
 // True when `texte` begins with `debut`, compared a word of eight bytes at a
@@ -386,11 +393,9 @@ Analyse AnalyseArguments(const std::vector<std::string_view>& arguments) {
   return a;
 }
 
-std::optional<Requete> AnalyseLigneMemeVerbe(std::string_view ligne, std::string_view verbe) {
-  if (ligne.size() != verbe.size() + Attendus.size() || !MemeDebut(ligne, verbe)) {
-    return std::nullopt;
-  }
-  return Chiffres(ligne.data() + verbe.size());
+bool AnalyseLigneMemeVerbe(std::string_view ligne, std::string_view verbe, Requete& requete) {
+  if (ligne.size() != verbe.size() + Attendus.size() || !MemeDebut(ligne, verbe)) return false;
+  return Chiffres(ligne.data() + verbe.size(), requete);
 }
 
 std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur) {

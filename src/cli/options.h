@@ -52,9 +52,10 @@ std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur
 // The request of a line that is `verbe`, a verb field already read from an
 // earlier line (so UTF-8 and without a tab), followed by five one-digit
 // indices in range: what AnalyseLigne gives for it, found without reading
-// the verb again. nullopt for any other line, which then goes to
-// AnalyseLigne.
-std::optional<Requete> AnalyseLigneMemeVerbe(std::string_view ligne, std::string_view verbe);
+// the verb again, in `requete`. False for any other line, which then goes
+// to AnalyseLigne. (The request comes back through a reference, not as a
+// returned copy: a batch reads it field by field right away.)
+bool AnalyseLigneMemeVerbe(std::string_view ligne, std::string_view verbe, Requete& requete);
 
 // The help text, in French.
 std::string_view Aide();
