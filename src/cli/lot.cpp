@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -23,6 +24,12 @@
 #if defined(__linux__)
 #include <pthread.h>
 #include <sched.h>
+#endif
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace morvello::cli {
@@ -510,32 +517,67 @@ int ErreurEcriture() {
   return SortieEcriture;
 }
 
+// Writes `morceaux` to standard output, in order, with as few calls as the
+// system allows; false on a write error.
+bool Ecrit(std::span<const std::string_view> morceaux) {
+#if defined(__unix__) || defined(__APPLE__)
+  // The answers go from their buffers to the system in one call a block,
+  // not copied first into the stream's buffer.
+  std::array<iovec, 64> v;
+  while (!morceaux.empty()) {
+    std::size_t n = 0;
+    for (; n < v.size() && n < morceaux.size(); ++n) {
+      v[n] = {const_cast<char*>(morceaux[n].data()), morceaux[n].size()};
+    }
+    std::size_t i = 0;  // the first piece not wholly written
+    while (i < n) {
+      const ssize_t ecrits = ::writev(STDOUT_FILENO, v.data() + i, static_cast<int>(n - i));
+      if (ecrits < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      auto reste = static_cast<std::size_t>(ecrits);
+      while (i < n && reste >= v[i].iov_len) reste -= v[i++].iov_len;
+      if (i < n) {
+        v[i].iov_base = static_cast<char*>(v[i].iov_base) + reste;
+        v[i].iov_len -= reste;
+      }
+    }
+    morceaux = morceaux.subspan(n);
+  }
+  return true;
+#else
+  for (const std::string_view m : morceaux) {
+    if (std::fwrite(m.data(), 1, m.size(), stdout) != m.size()) return false;
+  }
+  return std::fflush(stdout) == 0;
+#endif
+}
+
 // Writes the answers of `o`, whose lines follow line `numero` of the input,
 // and counts them in `numero`. nullopt to go on; otherwise the exit status,
 // after the message of a bad line or of a write error.
-std::optional<int> Rend(const Ouvrage& o, long& numero) {
-  for (std::size_t i = 0; i < o.nombre; ++i) {
+std::optional<int> Rend(const Ouvrage& o, long& numero, std::vector<std::string_view>& morceaux) {
+  morceaux.clear();
+  const std::string* erreur = nullptr;
+  for (std::size_t i = 0; i < o.nombre && erreur == nullptr; ++i) {
     const Reponse& r = o.tranches[i].reponse;
     numero += r.lues;
-    if (std::fwrite(r.sortie.data(), 1, r.sortie.size(), stdout) != r.sortie.size()) {
-      return ErreurEcriture();
-    }
-    if (!r.erreur) continue;
-    if (std::fflush(stdout) != 0) return ErreurEcriture();
-    std::fprintf(stderr, "flechir : ligne %ld : %s\n", numero + 1, r.erreur->c_str());
-    return SortieInvalide;
+    if (!r.sortie.empty()) morceaux.emplace_back(r.sortie);
+    if (r.erreur) erreur = &*r.erreur;
   }
-  return std::nullopt;
+  if (!Ecrit(morceaux)) return ErreurEcriture();
+  if (erreur == nullptr) return std::nullopt;
+  std::fprintf(stderr, "flechir : ligne %ld : %s\n", numero + 1, erreur->c_str());
+  return SortieInvalide;
 }
 
 }  // namespace
 
 int Lot() {
   // Blocks are read straight into their buffers, in one call each; the
-  // answers are gathered into writes of 64 KB.
+  // answers of a block are written from theirs (Ecrit).
   std::setvbuf(stdin, nullptr, _IONBF, 0);
-  static char tampon[1 << 16];
-  std::setvbuf(stdout, tampon, _IOFBF, sizeof tampon);
   const Processeurs processeurs;
   LecteurBlocs entree(stdin);
   Repondeur repondeur;
@@ -553,7 +595,8 @@ int Lot() {
     partage.Offre(o);
     return true;
   };
-  long numero = 0;  // lines written
+  long numero = 0;                         // lines written
+  std::vector<std::string_view> morceaux;  // the answers of a block, run by run
   Ouvrage* o = &partage.Libre(ouvrages);
   for (bool suivant = lit(*o); suivant;) {
     // The next block is read and offered while the second thread answers
@@ -561,10 +604,9 @@ int Lot() {
     Ouvrage& apres = partage.Libre(ouvrages);
     suivant = lit(apres);
     partage.Termine(repondeur, *o);
-    if (auto code = Rend(*o, numero)) return *code;
+    if (auto code = Rend(*o, numero, morceaux)) return *code;
     o = &apres;
   }
-  if (std::fflush(stdout) != 0) return ErreurEcriture();
   if (entree.Erreur()) {
     std::fprintf(stderr, "flechir : erreur de lecture de l'entrée standard\n");
     return SortieEcriture;
