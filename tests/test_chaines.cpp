@@ -20,15 +20,50 @@ TEST(Chaines, FinitPar) {
   EXPECT_FALSE(FinitPar("ere", "ère"));
 }
 
+// Tronque, its view Coupe and Raccourcit in place cut the same characters.
 TEST(Chaines, TronqueCompteLesCaracteres) {
-  EXPECT_EQ(Tronque("aimer", 2), "aim");
-  EXPECT_EQ(Tronque("aimer", 0), "aimer");
-  EXPECT_EQ(Tronque("aimer", -3), "aimer");
-  EXPECT_EQ(Tronque("er", 2), "");
-  EXPECT_EQ(Tronque("r", 2), "");
-  EXPECT_EQ(Tronque("gésir", 3), "gé");  // "é" is one character
-  EXPECT_EQ(Tronque("naître", 4), "na");
-  EXPECT_EQ(Tronque("ouïr", 2), "ou");
+  const struct {
+    std::string_view mot;
+    long n;
+    std::string_view attendu;
+  } cas[] = {
+      {"aimer", 2, "aim"},
+      {"aimer", 0, "aimer"},
+      {"aimer", -3, "aimer"},
+      {"er", 2, ""},
+      {"r", 2, ""},
+      {"", 1, ""},
+      {"gésir", 3, "gé"},  // "é" is one character
+      {"naître", 4, "na"},
+      {"ouïr", 2, "ou"},
+      {"crû", 1, "cr"},
+      // Stray continuation bytes count with the character before them.
+      {"a\x80\x80", 1, ""},
+      {"ab\x80", 1, "a"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(Tronque(c.mot, c.n), c.attendu) << c.mot << " " << c.n;
+    const std::string_view vue = Coupe(c.mot, c.n);
+    EXPECT_EQ(vue, c.attendu) << c.mot << " " << c.n;
+    EXPECT_EQ(vue.data(), c.mot.data()) << c.mot;  // a view of the word itself
+    std::string enPlace(c.mot);
+    Raccourcit(enPlace, c.n);
+    EXPECT_EQ(enPlace, c.attendu) << c.mot << " " << c.n;
+  }
+}
+
+// A set of letters answers for ASCII letters on both sides of 64 and for
+// letters beyond ASCII, and the empty word begins with none of them.
+TEST(Chaines, PremiereLettreParmi) {
+  constexpr JeuDeLettres Jeu{U"'aâyû"};
+  for (const std::string_view mot : {"'", "aimer", "âme", "yeuse", "ûmes"}) {
+    EXPECT_TRUE(PremiereLettreParmi(mot, Jeu)) << mot;
+  }
+  for (const std::string_view mot : {"", "b", "A", "Âme", "ème", "\xC3", "&", "z", "\x7F"}) {
+    EXPECT_FALSE(PremiereLettreParmi(mot, Jeu)) << mot;
+  }
+  static_assert(Jeu.Contient(U'y') && !Jeu.Contient(U'x') && Jeu.Contient(U'\'') &&
+                !Jeu.Contient(U'&') && Jeu.Contient(U'â') && !Jeu.Contient(U'é'));
 }
 
 TEST(Chaines, DerniereEtPremiereLettre) {
