@@ -207,12 +207,13 @@ ContexteFlexion TVerbe::Contexte() const {
   c.auxiliaire = AuxiliaireDesTempsComposes();
   c.passif = c.auxiliaire == "avoir" && c.aParticipe;
   c.apostrophe = Infinitif.find('\'') != std::string::npos;
+  c.pronominal = Pronominal();
   return c;
 }
 
 Issue TVerbe::Compose(const Requete& requete, const ContexteFlexion* contexte,
                       std::string& texte) const {
-  const bool pronominal = Pronominal();
+  const bool pronominal = contexte != nullptr ? contexte->pronominal : Pronominal();
   const bool participeReflechi = requete.mode == Requete::Participe && pronominal;
   const bool pronom = requete.pronom && requete.mode != Requete::Imperatif &&
                       requete.mode != Requete::Infinitif && requete.mode != Requete::Participe;

@@ -37,6 +37,8 @@ struct ContexteFlexion {
   // Whether the infinitive holds an apostrophe ("s'asseoir"): only then
   // may a form hold the reflexive prefix "s'" to take out.
   bool apostrophe = true;
+  // Whether the verb is reflexive (TVerbe::Pronominal).
+  bool pronominal = false;
 };
 
 // What the composition does for a mood and a tense of the active voice
