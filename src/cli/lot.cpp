@@ -532,10 +532,8 @@ bool Ecrit(std::span<const std::string_view> morceaux) {
     std::size_t i = 0;  // the first piece not wholly written
     while (i < n) {
       const ssize_t ecrits = ::writev(STDOUT_FILENO, v.data() + i, static_cast<int>(n - i));
-      if (ecrits < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
+      if (ecrits < 0 && errno == EINTR) continue;
+      if (ecrits <= 0) return false;  // nothing written of what is left: an error
       auto reste = static_cast<std::size_t>(ecrits);
       while (i < n && reste >= v[i].iov_len) reste -= v[i++].iov_len;
       if (i < n) {
