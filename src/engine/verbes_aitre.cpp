@@ -15,6 +15,18 @@ std::string_view TermPasseCroitre(int p) { return ParPersonne(TablePasseCroitre,
 // ending tables hold je..ils only, and a bare stem is no form.
 bool EstPersonne(int p) { return p >= 1 && p <= 6; }
 
+// The passé simple of the verbs here that join the ending to their stem:
+// RadicalPasseSimple() and the ending of person p from `terminaison`.
+void PasseSimpleJoint(const TVerbe& verbe, int p, std::string_view (*terminaison)(int),
+                      std::string& r) {
+  if (!EstPersonne(p)) {
+    r.clear();
+    return;
+  }
+  verbe.RadicalPasseSimple(r);
+  verbe.Joindre(r, terminaison(p));
+}
+
 }  // namespace
 
 void TVaitre::RadicalPresent(int p, std::string& r) const {
@@ -31,12 +43,7 @@ void TVaitre::RadicalPresent(int p, std::string& r) const {
 void TVaitre::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 5)); }
 
 void TVaitre::PasseSimple(int p, std::string& r) const {
-  if (!EstPersonne(p)) {
-    r.clear();
-    return;
-  }
-  RadicalPasseSimple(r);
-  Joindre(r, TermPasseU(p));
+  PasseSimpleJoint(*this, p, TermPasseU, r);
 }
 
 void TVaitre::ParticipePasse(std::string& r) const {
@@ -98,12 +105,7 @@ void TVboire::RadicalPresent(int p, std::string& r) const {
 void TVboire::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 4)); }
 
 void TVboire::PasseSimple(int p, std::string& r) const {
-  if (!EstPersonne(p)) {
-    r.clear();
-    return;
-  }
-  RadicalPasseSimple(r);
-  Joindre(r, TermPasseU(p));
+  PasseSimpleJoint(*this, p, TermPasseU, r);
 }
 
 void TVboire::SubjPresent(int p, std::string& r) const {
@@ -149,12 +151,7 @@ void TVclore::ParticipePasse(std::string& r) const { r.assign(Coupe(Infinitif, 2
 void TVclure::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 3)); }
 
 void TVclure::PasseSimple(int p, std::string& r) const {
-  if (!EstPersonne(p)) {
-    r.clear();
-    return;
-  }
-  RadicalPasseSimple(r);
-  Joindre(r, TermPasseU(p));
+  PasseSimpleJoint(*this, p, TermPasseU, r);
 }
 
 void TVclure::ParticipePasse(std::string& r) const {
@@ -173,12 +170,7 @@ void TVcroire::RadicalPresent(int p, std::string& r) const {
 void TVcroire::RadicalPasseSimple(std::string& r) const { r.assign(Coupe(Infinitif, 4)); }
 
 void TVcroire::PasseSimple(int p, std::string& r) const {
-  if (!EstPersonne(p)) {
-    r.clear();
-    return;
-  }
-  RadicalPasseSimple(r);
-  Joindre(r, TermPasseU(p));
+  PasseSimpleJoint(*this, p, TermPasseU, r);
 }
 
 void TVcroire::ParticipePasse(std::string& r) const {
@@ -200,12 +192,7 @@ void TVcroitre::RadicalPasseSimple(std::string& r) const {
 }
 
 void TVcroitre::PasseSimple(int p, std::string& r) const {
-  if (!EstPersonne(p)) {
-    r.clear();
-    return;
-  }
-  RadicalPasseSimple(r);
-  Joindre(r, TermPasseCroitre(p));
+  PasseSimpleJoint(*this, p, TermPasseCroitre, r);
 }
 
 void TVcroitre::ParticipePasse(std::string& r) const { RadicalPasseSimple(r); }
