@@ -9,14 +9,13 @@
 
 #include "engine/requete.h"
 #include "engine/vocabulaire.h"
-#include "text/chaines.h"
 
 namespace morvello {
 
 // True for an infinitive typed with its reflexive prefix: "se laver",
 // "s'asseoir" (not "sevrer").
 inline bool EstPronominal(std::string_view infinitif) {
-  return CommencePar("s'", infinitif) || CommencePar("se ", infinitif);
+  return infinitif.starts_with("s'") || infinitif.starts_with("se ");
 }
 // The auxiliary of the compound tenses: "être" for a reflexive verb
 // ("je me suis lavé") and the verbs of VerbesEtre ("je suis allé"), else
