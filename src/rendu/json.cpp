@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/flexf.h"
 #include "rendu/echappe.h"
@@ -110,6 +111,23 @@ void Libelle(std::string& r, std::string_view cle, std::string_view libelle, int
   r += std::to_string(indice);
 }
 
+// What a cell writes before its form, `{"personne":"je","forme":` (or
+// `{"personne":null,"forme":` outside the personal moods), made once a
+// person: a table writes it 188 times a verb.
+const std::string& DebutCase(bool personnel, int personne) {
+  static const auto debuts = [] {
+    std::array<std::string, Personnes.size() + 1> d;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+      const bool sans = i == Personnes.size();
+      d[i] += '{';
+      ChaineOuNull(d[i], "personne", sans ? "" : Personnes[i], sans);
+      d[i] += ",\"forme\":";
+    }
+    return d;
+  }();
+  return debuts[personnel ? static_cast<std::size_t>(personne) : Personnes.size()];
+}
+
 // The object written piece by piece; each list opens with its first
 // element and closes with the next piece above it.
 class TLecteurJson : public TLecteurTableau {
@@ -164,17 +182,16 @@ class TLecteurJson : public TLecteurTableau {
     for (std::size_t k = 0; k < t.cases.size(); ++k) {
       const CaseTableau& c = t.cases[k];
       if (k > 0) r_ += ',';
-      r_ += '{';
-      ChaineOuNull(r_, "personne",
-                   personnel_ ? Personnes[static_cast<std::size_t>(c.personne)] : "", !personnel_);
-      r_ += ',';
-      if (tellesQuelles_ && c.existe) {
-        r_ += "\"forme\":\"";
+      r_ += DebutCase(personnel_, c.personne);
+      if (!c.existe) {
+        r_ += "null";
+      } else if (tellesQuelles_) {
+        r_ += '"';
         r_ += c.forme;
-        r_ += "\"}";
-        continue;
+        r_ += '"';
+      } else {
+        AjouteChaine(r_, c.forme);
       }
-      ChaineOuNull(r_, "forme", c.forme, !c.existe);
       r_ += '}';
     }
     r_ += "]}";
