@@ -148,6 +148,15 @@ TEST(Chaines, Utf8) {
   EXPECT_FALSE(EstUtf8("\xC0\xAF"));      // overlong
   EXPECT_FALSE(EstUtf8("\xED\xA0\x80"));  // surrogate
   EXPECT_EQ(Longueur("naître"), 6U);
+  // Counted a word of eight bytes at a time: characters across the words'
+  // edges, and bytes that are not UTF-8, count as one each where they start.
+  std::string mot;
+  for (int i = 0; i < 20; ++i) {
+    mot += i % 3 == 0 ? "é" : i % 3 == 1 ? "a" : "\xE2\x82\xAC";  // é, a, €
+    EXPECT_EQ(Longueur(mot), static_cast<std::size_t>(i + 1)) << mot;
+  }
+  EXPECT_EQ(Longueur("\x80\x80\x80\x80\x80\x80\x80\x80\xC3"), 1U);
+  EXPECT_EQ(Longueur(std::string_view("\x7F\x3F\xBF\x40\xC0\xFF\x00\x01\x02", 9)), 8U);
   EXPECT_EQ(Minuscules("ÉCHOIR Aller"), "échoir aller");
   std::string s;
   for (char32_t c : {U'a', U'û', U'€', U'𝄞'}) AjouteLettre(s, c);

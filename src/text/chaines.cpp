@@ -2,6 +2,7 @@
 #include "text/chaines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -122,8 +123,18 @@ bool EstUtf8(std::string_view text) {
 }
 
 std::size_t Longueur(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(
-      text.begin(), text.end(), [](char c) { return !EstSuite(static_cast<unsigned char>(c)); }));
+  // Every byte begins a character but the continuation bytes (10xxxxxx),
+  // counted eight at a time: the high bit of a byte set, the next one clear.
+  constexpr std::uint64_t Hauts = 0x8080808080808080U;
+  std::size_t suites = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t mot = 0;
+    std::memcpy(&mot, text.data() + i, sizeof mot);
+    suites += static_cast<std::size_t>(std::popcount(mot & ~(mot << 1U) & Hauts));
+  }
+  for (; i < text.size(); ++i) suites += EstSuite(static_cast<unsigned char>(text[i])) ? 1 : 0;
+  return text.size() - suites;
 }
 
 std::size_t OctetDe(std::string_view text, std::size_t index) {
