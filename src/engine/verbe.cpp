@@ -20,9 +20,6 @@ constexpr TablePersonnes TablePresent{"e", "es", "e", "ons", "ez", "ent"};
 
 constexpr JeuDeLettres VoyellesDures{U"oauâû"};
 
-// What an operation answers for a person its mood lacks.
-constexpr std::string_view MarqueSansForme = "erreur";
-
 }  // namespace
 
 void TVerbe::RadicalSubjImparfait(std::string& r) const {
@@ -100,7 +97,7 @@ void TVerbe::Imperatif(int p, std::string& r) const {
   } else if (p == Requete::Nous || p == Requete::Vous) {
     Present(p, r);
   } else {
-    r.assign(MarqueSansForme);
+    r.assign("erreur");
   }
 }
 
