@@ -10,6 +10,8 @@
 //     passé simple, the conditional présent, the subjunctive présent and
 //     imparfait, the imperative présent (tu, nous, vous) and the present
 //     participle. One call per form on each side: forms per second.
+//     Beside them, the floor of morvello's API: the same calls for verbs
+//     that have no class, answered "?" with no rule applied.
 //  2. Whole tables: morvello.conjugue(verbe) (188 forms: both voices, every
 //     tense, with pronouns, as one object) against french-verbs asked for
 //     every one of its 22 tenses and each person (126 calls a verb: compound
@@ -99,11 +101,17 @@ const nombre = (n) => Math.round(n).toLocaleString('fr-FR');
     `${verbes.length} dont french-verbs donne les formes simples, ${verbesTableaux.length} tout le tableau ; ` +
     `meilleur de ${repetitions} passages alternés`);
 
-  // 1. Simple forms.
-  const [m, f] = meilleurs(() => {
+  // 1. Simple forms. The same calls for verbs that have no class ("aimer?")
+  // give the floor of the API: the call from JavaScript, the arguments
+  // checked, the verb sent and looked up once in 47 calls and a one-letter
+  // answer ("?"), with no rule applied. What morvello takes beyond it is the engine's
+  // work inside WebAssembly and the answer made into a JS string.
+  const sansClasse = verbes.map((v) => `${v}?`);
+  if (sansClasse.some((v) => morvello.modele(v) !== '')) throw new Error('un verbe « …? » a une classe');
+  const formesSimples = (liste) => {
     let n = 0;
     let octets = 0;
-    for (const v of verbes) {
+    for (const v of liste) {
       octets += morvello.flechir(v, 1, 1, 5, 1, false).length; ++n;
       for (const [t, mo] of Simples) {
         for (let p = 1; p <= 6; ++p) { octets += morvello.flechir(v, p, t, mo, 1, false).length; ++n; }
@@ -112,7 +120,8 @@ const nombre = (n) => Math.round(n).toLocaleString('fr-FR');
       octets += morvello.flechir(v, 1, 1, 6, 1, false).length; ++n;
     }
     return { n, octets };
-  }, () => {
+  };
+  const [m, pl, f] = meilleurs(() => formesSimples(verbes), () => formesSimples(sansClasse), () => {
     let n = 0;
     let octets = 0;
     let refus = 0;
@@ -139,6 +148,12 @@ const nombre = (n) => Math.round(n).toLocaleString('fr-FR');
   console.log(`  french-verbs          ${nombre(f.resultat.n)} formes  ${f.secondes.toFixed(3)} s  ${nombre(ff)} formes/s` +
     (f.resultat.refus ? `  (${nombre(f.resultat.refus)} refusées par une exception)` : ''));
   console.log(`  rapport morvello / french-verbs : ${(fm / ff).toFixed(2)}`);
+  const ns = (secondes, n) => (secondes / n) * 1e9;
+  const plancher = ns(pl.secondes, pl.resultat.n);
+  console.log(`  plancher de l'API     ${nombre(pl.resultat.n)} appels  ${pl.secondes.toFixed(3)} s  ${nombre(pl.resultat.n / pl.secondes)} appels/s` +
+    ' (verbes sans classe, réponse « ? »)');
+  console.log(`  par forme : morvello ${ns(m.secondes, m.resultat.n).toFixed(0)} ns, dont ${plancher.toFixed(0)} ns de plancher et ` +
+    `${(ns(m.secondes, m.resultat.n) - plancher).toFixed(0)} ns de règles et de réponse ; french-verbs ${ns(f.secondes, f.resultat.n).toFixed(0)} ns par appel`);
 
   // 2. Whole tables.
   const Temps = fv.validTenses;
