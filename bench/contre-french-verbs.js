@@ -104,8 +104,9 @@ const nombre = (n) => Math.round(n).toLocaleString('fr-FR');
   // 1. Simple forms. The same calls for verbs that have no class ("aimer?")
   // give the floor of the API: the call from JavaScript, the arguments
   // checked, the verb sent and looked up once in 47 calls and a one-letter
-  // answer ("?"), with no rule applied. What morvello takes beyond it is the engine's
-  // work inside WebAssembly and the answer made into a JS string.
+  // answer ("?"), with no rule applied. What morvello takes beyond it is
+  // the engine's work inside WebAssembly and the answer made into a JS
+  // string.
   const sansClasse = verbes.map((v) => `${v}?`);
   if (sansClasse.some((v) => morvello.modele(v) !== '')) throw new Error('un verbe « …? » a une classe');
   const formesSimples = (liste) => {
