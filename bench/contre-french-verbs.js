@@ -151,10 +151,11 @@ const nombre = (n) => Math.round(n).toLocaleString('fr-FR');
   console.log(`  rapport morvello / french-verbs : ${(fm / ff).toFixed(2)}`);
   const ns = (secondes, n) => (secondes / n) * 1e9;
   const plancher = ns(pl.secondes, pl.resultat.n);
+  const parForme = ns(m.secondes, m.resultat.n);
   console.log(`  plancher de l'API     ${nombre(pl.resultat.n)} appels  ${pl.secondes.toFixed(3)} s  ${nombre(pl.resultat.n / pl.secondes)} appels/s` +
     ' (verbes sans classe, réponse « ? »)');
-  console.log(`  par forme : morvello ${ns(m.secondes, m.resultat.n).toFixed(0)} ns, dont ${plancher.toFixed(0)} ns de plancher et ` +
-    `${(ns(m.secondes, m.resultat.n) - plancher).toFixed(0)} ns de règles et de réponse ; french-verbs ${ns(f.secondes, f.resultat.n).toFixed(0)} ns par appel`);
+  console.log(`  par forme : morvello ${parForme.toFixed(0)} ns, dont ${plancher.toFixed(0)} ns de plancher et ` +
+    `${(parForme - plancher).toFixed(0)} ns de règles et de réponse ; french-verbs ${ns(f.secondes, f.resultat.n).toFixed(0)} ns par appel`);
 
   // 2. Whole tables.
   const Temps = fv.validTenses;
