@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "cli/options.h"
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 #include "text/chaines.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/libelles.h"
-#include "engine/vocabulaire.h"
+#include "engine/requete.h"
 #include "lexique/lexique.h"
 #include "rendu/rendu.h"
 #include "text/chaines.h"

@@ -13,7 +13,7 @@
 #include "cli/dictionnaire.h"
 #include "cli/lot.h"
 #include "cli/options.h"
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 #include "engine/tableau.h"
 #include "rendu/rendu.h"
 #include "text/chaines.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "cli/libelles.h"
-#include "engine/flexf.h"
+#include "engine/requete.h"
 #include "text/chaines.h"
 
 namespace morvello::cli {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/verbe.h"
 
+#include "engine/classement.h"
 #include "engine/vocabulaire.h"
 #include "text/chaines.h"
 
@@ -139,5 +140,7 @@ std::string_view AuxiliaireCompose(std::string_view infinitif) {
   if (EstPronominal(infinitif)) return "être";
   return VerbesEtre().Contient(infinitif) ? "être" : "avoir";
 }
+
+const ClasseVerbe classes::TVerbe = Decrit<morvello::TVerbe>("TVerbe");
 
 }  // namespace morvello

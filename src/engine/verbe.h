@@ -138,15 +138,11 @@ class TVerbe {
   Issue Fleche(const Requete& requete, const ContexteFlexion& contexte, std::string& texte) const;
   // What the compound forms of this verb share.
   ContexteFlexion Contexte() const;
-  // Fleche's text, the request as indices (as in Personnes, Temps, Modes, Voix).
-  std::string Forme(int p, int temps, int mode, int voix, bool pronom) const;
   // The auxiliary ("avoir" or "être") inflected for p, temps, mode, voix,
   // then a blank and the past participle: "ai aimé", "sommes allés". Empty
   // when the verb has no past participle.
   std::string FormeComposee(std::string_view auxiliaire, int p, int temps, int mode,
                             int voix) const;
-  // "être" for the verbs of VerbesEtre ("aller", "venir"), else "avoir".
-  std::string_view Auxiliaire() const;
   // The auxiliary of the compound tenses: AuxiliaireCompose(Infinitif).
   std::string_view AuxiliaireDesTempsComposes() const;
   // `mot` then `forme`, elided before a small vowel or y ("j'aime",

@@ -26,7 +26,7 @@
 #include <numeric>
 #include <string_view>
 
-#include "engine/vocabulaire.h"
+#include "engine/requete.h"
 #include "window/UFichier.h"
 #include "window/ULexique.h"
 
