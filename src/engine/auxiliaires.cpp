@@ -34,10 +34,7 @@ class TVetre : public TVerbe {
     Joindre(r, TermImparfait(p));
   }
   // fus, ... fûmes
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    Joindre(r, TermPasseU(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { JointAuRadicalPasse(TermPasseU(p), r); }
   // sois, ... soient
   void SubjPresent(int p, std::string& r) const override { r.assign(ParPersonne(SubjEtre, p)); }
   // sois, soyons, soyez

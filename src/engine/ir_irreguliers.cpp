@@ -27,10 +27,7 @@ class TVmourir : public TVsst {
   // The infinitive less "ir" + "r" ("mourr").
   void RadicalFutur(std::string& r) const override { r.assign(Coupe(Infinitif, 2)).append("r"); }
   // RadicalPasseSimple() with the endings in u ("mourus").
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    Joindre(r, TermPasseU(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { JointAuRadicalPasse(TermPasseU(p), r); }
   // "mort".
   void ParticipePasse(std::string& r) const override { r.assign("mort"); }
 };
@@ -42,15 +39,9 @@ class TVcourir : public TVsst {
   // The infinitive less "ir" + "r" ("courr").
   void RadicalFutur(std::string& r) const override { r.assign(Coupe(Infinitif, 2)).append("r"); }
   // RadicalPasseSimple() with the endings in u ("courus").
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    Joindre(r, TermPasseU(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { JointAuRadicalPasse(TermPasseU(p), r); }
   // RadicalPasseSimple() + "u" ("couru").
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 // venir, tenir and their compounds: je viens, ils viennent; je viendrai; je vins, il vînt.

@@ -19,14 +19,8 @@ void TVsst::Present(int p, std::string& r) const {
   }
 }
 
-void TVsst::PasseSimple(int p, std::string& r) const {
-  RadicalPasseSimple(r);
-  Joindre(r, TermPasseI(p));
-}
+void TVsst::PasseSimple(int p, std::string& r) const { JointAuRadicalPasse(TermPasseI(p), r); }
 
-void TVsst::ParticipePasse(std::string& r) const {
-  RadicalPasseSimple(r);
-  r.append("i");
-}
+void TVsst::ParticipePasse(std::string& r) const { RadicalPasseEt("i", r); }
 
 }  // namespace morvello

@@ -80,10 +80,7 @@ void TVerbe::Imparfait(int p, std::string& r) const {
   Joindre(r, TermImparfait(p));
 }
 
-void TVerbe::PasseSimple(int p, std::string& r) const {
-  RadicalPasseSimple(r);
-  Joindre(r, TermPasseA(p));
-}
+void TVerbe::PasseSimple(int p, std::string& r) const { JointAuRadicalPasse(TermPasseA(p), r); }
 
 void TVerbe::SubjPresent(int p, std::string& r) const {
   const bool nousVous = p == Requete::Nous || p == Requete::Vous;

@@ -152,6 +152,19 @@ class TVerbe {
   // `pronominal`, in front of `forme`: "nous nous lavons".
   static std::string AvecPronoms(int p, std::string_view forme, bool pronominal);
 
+ protected:
+  // RadicalPasseSimple() joined to `terminaison` by Joindre: the passé simple
+  // of the verbs whose endings are in i or u ("vendis", "courus").
+  void JointAuRadicalPasse(std::string_view terminaison, std::string& r) const {
+    RadicalPasseSimple(r);
+    Joindre(r, terminaison);
+  }
+  // RadicalPasseSimple() then `fin`, without Joindre: "couru", "mis", "vécus".
+  void RadicalPasseEt(std::string_view fin, std::string& r) const {
+    RadicalPasseSimple(r);
+    r.append(fin);
+  }
+
  private:
   // The infinitive less two letters, the regular stem of the present and
   // the passé simple, cut once for all the forms of the verb.

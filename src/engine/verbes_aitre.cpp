@@ -51,10 +51,7 @@ class TVaitre : public TVsst {
     PasseSimpleJoint(*this, p, TermPasseU, r);
   }
   // RadicalPasseSimple() + "u".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 // naître, renaître, and connaître with them: je naquis, connaquis; né, conné.
@@ -140,10 +137,7 @@ class TVboire : public TVsst {
     }
   }
   // RadicalPasseSimple() + "u".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 // clore, éclore, enclore: il clôt, ils closent; no nous closons but for "enclore"; clos.
@@ -189,10 +183,7 @@ class TVclure : public TVsst {
     PasseSimpleJoint(*this, p, TermPasseU, r);
   }
   // RadicalPasseSimple() + "u".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 // croire, accroire: il croit, nous croyons; je crus; cru.
@@ -214,10 +205,7 @@ class TVcroire : public TVsst {
     PasseSimpleJoint(*this, p, TermPasseU, r);
   }
   // RadicalPasseSimple() + "u".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 // croître, accroître, décroître: je croîs, nous croissons; je crûs; crû, accrû.

@@ -20,15 +20,9 @@ void TVdre::Present(int p, std::string& r) const {
   }
 }
 
-void TVdre::PasseSimple(int p, std::string& r) const {
-  RadicalPasseSimple(r);
-  Joindre(r, TermPasseI(p));
-}
+void TVdre::PasseSimple(int p, std::string& r) const { JointAuRadicalPasse(TermPasseI(p), r); }
 
-void TVdre::ParticipePasse(std::string& r) const {
-  RadicalPasseSimple(r);
-  r.append("u");
-}
+void TVdre::ParticipePasse(std::string& r) const { RadicalPasseEt("u", r); }
 
 namespace {
 
@@ -90,10 +84,7 @@ class TVmoudre : public TVdre {
   // The stem of nous: "moul".
   void RadicalPasseSimple(std::string& r) const override { RadicalPresent(4, r); }
   // Endings in u: "moulus", "moulûmes".
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    Joindre(r, TermPasseU(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { JointAuRadicalPasse(TermPasseU(p), r); }
 };
 
 // craindre, peindre, joindre and the verbs in -indre: je peins, nous peignons; peint.
@@ -133,10 +124,7 @@ class TVmettre : public TVsst {
   // "m": "mis", "mîmes".
   void RadicalPasseSimple(std::string& r) const override { r.assign(Coupe(Infinitif, 5)); }
   // "mis".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("is");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("is", r); }
 };
 
 // absoudre, dissoudre, résoudre: je résous, nous résolvons, je résolus; résolu, absolu.
@@ -156,15 +144,9 @@ class TVsoudre : public TVsst {
     r.assign(Coupe(Infinitif, 4)).append("l");
   }
   // Endings in u: "résolus".
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    Joindre(r, TermPasseU(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { JointAuRadicalPasse(TermPasseU(p), r); }
   // "résolu".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 // suivre, poursuivre: je suis, nous suivons, je suivis; suivi.
@@ -190,15 +172,9 @@ class TVvivre : public TVsuivre {
     r.assign(Coupe(Infinitif, 4)).append("éc");
   }
   // Endings in u, without Joindre: "vécus", "vécûmes".
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append(TermPasseU(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { RadicalPasseEt(TermPasseU(p), r); }
   // "vécu".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 // vaincre, convaincre: je vaincs, il vainc, nous vainquons, je vainquis; vainu.

@@ -53,10 +53,7 @@ class TVbattre : public TVtir {
     }
   }
   // RadicalPasseSimple() + "u" ("battu").
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 // vêtir and its compounds: je vêts, il vêt; vêtu.
@@ -72,10 +69,7 @@ class TVvetir : public TVsst {
     }
   }
   // RadicalPasseSimple() + "u" ("vêtu").
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 // bouillir and its compounds: je bous, il bout, nous bouillons.
@@ -129,10 +123,7 @@ class TVouvrir : public TVerbe {
  public:
   using TVerbe::TVerbe;
   // RadicalPasseSimple() with the endings in i ("ouvris").
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    Joindre(r, TermPasseI(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { JointAuRadicalPasse(TermPasseI(p), r); }
   // The infinitive less three letters + "ert" ("ouvert", "offert").
   void ParticipePasse(std::string& r) const override {
     r.assign(Coupe(Infinitif, 3)).append("ert");

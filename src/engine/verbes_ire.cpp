@@ -26,15 +26,9 @@ class TVlire : public TVsst {
   // The infinitive less three letters ("l").
   void RadicalPasseSimple(std::string& r) const override { r.assign(Coupe(Infinitif, 3)); }
   // RadicalPasseSimple() with the endings in u.
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    Joindre(r, TermPasseU(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { JointAuRadicalPasse(TermPasseU(p), r); }
   // RadicalPasseSimple() + "u".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 // "taire" alone: je tais, nous taisons; je tus, nous tûmes; tu.
@@ -44,10 +38,7 @@ class TVtaire : public TVlire {
   // The infinitive less four letters ("t").
   void RadicalPasseSimple(std::string& r) const override { r.assign(Coupe(Infinitif, 4)); }
   // RadicalPasseSimple() with the endings in u, without Joindre.
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append(TermPasseU(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { RadicalPasseEt(TermPasseU(p), r); }
 };
 
 // dire and its compounds: vous dites, but vous redisez, interdisez; dit.
@@ -137,15 +128,9 @@ class TVplaire : public TVsst {
   // The infinitive less four letters ("pl").
   void RadicalPasseSimple(std::string& r) const override { r.assign(Coupe(Infinitif, 4)); }
   // RadicalPasseSimple() with the endings in u.
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    Joindre(r, TermPasseU(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { JointAuRadicalPasse(TermPasseU(p), r); }
   // RadicalPasseSimple() + "u".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 // traire, distraire, extraire: nous trayons, que je traie; no passé simple; trait.
@@ -198,10 +183,7 @@ class TVconfire : public TVsst {
   // The infinitive less three letters ("conf").
   void RadicalPasseSimple(std::string& r) const override { r.assign(Coupe(Infinitif, 3)); }
   // RadicalPasseSimple() + "it".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("it");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("it", r); }
 };
 
 // "rire" and "sourire": nous rions, je ris, nous rîmes; ri.

@@ -23,10 +23,7 @@ class TVpouvoir : public TVsst {
   // From the table "peux" ... "peuvent".
   void Present(int p, std::string& r) const override { r.assign(ParPersonne(PresentPouvoir, p)); }
   // Endings in u: "pus", "pûmes".
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    Joindre(r, TermPasseU(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { JointAuRadicalPasse(TermPasseU(p), r); }
   // "puisse", "puissions".
   void SubjPresent(int p, std::string& r) const override { r.assign("puiss").append(TermSubj(p)); }
   // "pu".
@@ -51,10 +48,7 @@ class TVxxt : public TVsst {
     }
   }
   // Endings in u: "valus", "voulûmes".
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    Joindre(r, TermPasseU(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { JointAuRadicalPasse(TermPasseU(p), r); }
 };
 
 // valoir, prévaloir, équivaloir, revaloir: je vaux, je vaudrai, que je vale; valu.
@@ -72,10 +66,7 @@ class TVvaloir : public TVxxt {
   // "vaudr".
   void RadicalFutur(std::string& r) const override { r.assign(Coupe(Infinitif, 4)).append("udr"); }
   // "valu".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 // vouloir: je veux, ils veulent, je voudrai, que je veuille; voulu.
@@ -103,10 +94,7 @@ class TVvouloir : public TVxxt {
     r.assign(terminaison.starts_with('e') ? "veuill" : "voul").append(terminaison);
   }
   // "voulu".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 // asseoir, rasseoir, s'asseoir: j'assieds, nous asseyons, j'asseoirai; assis.
@@ -137,10 +125,7 @@ class TVasseoir : public TVdre {
   }
   // "assis".
   // Already ending in "s", so "nous sommes assis" takes no plural "s".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("is");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("is", r); }
 };
 
 // surseoir: je sursois, nous sursoyons, je surseoirai, je sursis; sursis.

@@ -34,16 +34,10 @@ class TVcevoir : public TVsst {
     r.assign(Coupe(Infinitif, 6)).append("c");
   }
   // Endings in u: "reçus".
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    Joindre(r, TermPasseU(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { JointAuRadicalPasse(TermPasseU(p), r); }
   // "reçu".
   // Through Joindre so that the c of the stem becomes ç before the u.
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    Joindre(r, "u");
-  }
+  void ParticipePasse(std::string& r) const override { JointAuRadicalPasse("u", r); }
 };
 
 // voir, prévoir, revoir: nous voyons, ils voient; je verrai but je revoirai; vu.
@@ -71,10 +65,7 @@ class TVvoir : public TVsst {
   // "v": "vis", "vîmes".
   void RadicalPasseSimple(std::string& r) const override { r.assign(Coupe(Infinitif, 3)); }
   // "vu".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 // devoir, redevoir: je dois, ils doivent; je dus; dû.
@@ -98,15 +89,9 @@ class TVdevoir : public TVsst {
   // "d".
   void RadicalPasseSimple(std::string& r) const override { r.assign(Coupe(Infinitif, 5)); }
   // Endings in u: "dus", "dûmes".
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    Joindre(r, TermPasseU(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { JointAuRadicalPasse(TermPasseU(p), r); }
   // "dû".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("û");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("û", r); }
 };
 
 // pourvoir, dépourvoir: nous pourvoyons, je pourvoirai, je pourvus; pourvu.
@@ -124,15 +109,9 @@ class TVpourvoir : public TVsst {
   // "pourv".
   void RadicalPasseSimple(std::string& r) const override { r.assign(Coupe(Infinitif, 3)); }
   // Endings in u: "pourvus".
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    Joindre(r, TermPasseU(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { JointAuRadicalPasse(TermPasseU(p), r); }
   // "pourvu".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 // savoir: je sais, je saurai, je sus; sache, sachant; que je save.
@@ -154,10 +133,7 @@ class TVsavoir : public TVsst {
   // "s".
   void RadicalPasseSimple(std::string& r) const override { r.assign(Coupe(Infinitif, 5)); }
   // Endings in u: "sus", "sut".
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    Joindre(r, TermPasseU(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { JointAuRadicalPasse(TermPasseU(p), r); }
   // "sache", "sachons", "sachez"; empty (not "erreur") for the other persons.
   void Imperatif(int p, std::string& r) const override {
     const std::string_view terminaison = ParPersonne(TermImperatifSavoir, p);
@@ -172,10 +148,7 @@ class TVsavoir : public TVsst {
     r.assign(Coupe(Infinitif, 4)).append("chant");
   }
   // "su".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 // mouvoir, émouvoir, promouvoir: je meus, ils meuvent, je mouvrai; mû but ému.
@@ -197,10 +170,7 @@ class TVmouvoir : public TVsst {
   // "m".
   void RadicalPasseSimple(std::string& r) const override { r.assign(Coupe(Infinitif, 6)); }
   // Endings in u: "mus".
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    Joindre(r, TermPasseU(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { JointAuRadicalPasse(TermPasseU(p), r); }
   // "mû" for "mouvoir" alone; "ému", "se mu" for the others.
   // The circumflex only on the simple verb as typed: "ému", and "se mu" for
   // the reflexive, whose text is not "mouvoir".
@@ -250,10 +220,7 @@ class TVpleuvoir : public TVsst {
     }
   }
   // "plu".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 // choir, déchoir, échoir: je chois, ils choient, il chut; chu; nous déchoyons.
@@ -279,10 +246,7 @@ class TVchoir : public TVsst {
     TVsst::Present(p, r);
   }
   // Endings in u: "chut".
-  void PasseSimple(int p, std::string& r) const override {
-    RadicalPasseSimple(r);
-    Joindre(r, TermPasseU(p));
-  }
+  void PasseSimple(int p, std::string& r) const override { JointAuRadicalPasse(TermPasseU(p), r); }
   // Only "échoir" has one ("échoie"); empty for the others.
   // Only "échoir", compared as a whole text, has a present subjunctive.
   void SubjPresent(int p, std::string& r) const override {
@@ -293,10 +257,7 @@ class TVchoir : public TVsst {
     }
   }
   // "chu".
-  void ParticipePasse(std::string& r) const override {
-    RadicalPasseSimple(r);
-    r.append("u");
-  }
+  void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
 
 }  // namespace
