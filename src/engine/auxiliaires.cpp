@@ -18,13 +18,13 @@ constexpr TablePersonnes SubjAvoir{"aie", "aies", "ait", "ayons", "ayez", "aient
 constexpr TablePersonnes ImperatifAvoir{"", "aie", "", "ayons", "ayez", ""};
 constexpr TablePersonnes PresentAller{"vais", "vas", "va", "allons", "allez", "vont"};
 
+}  // namespace
+
 // "être" alone: je suis, j'étais, je fus, je serai, que je sois; été.
 class TVetre : public TVerbe {
  public:
   using TVerbe::TVerbe;
-  // "ser"
   void RadicalFutur(std::string& r) const override { r.assign("ser"); }
-  // "f"
   void RadicalPasseSimple(std::string& r) const override { r.assign(1, 'f'); }
   // suis, es, est, ...
   void Present(int p, std::string& r) const override { r.assign(ParPersonne(PresentEtre, p)); }
@@ -45,17 +45,15 @@ class TVetre : public TVerbe {
       r.assign("erreur");
     }
   }
-  // "étant"
   void ParticipePresent(std::string& r) const override { r.assign("étant"); }
-  // "été"
   void ParticipePasse(std::string& r) const override { r.assign("été"); }
 };
+const ClasseVerbe classes::TVetre = Decrit<morvello::TVetre>("TVetre");
 
 // "avoir" alone: j'ai, j'avais, j'eus, j'aurai, que j'aie; eu.
 class TVavoir : public TVerbe {
  public:
   using TVerbe::TVerbe;
-  // "aur"
   void RadicalFutur(std::string& r) const override { r.assign("aur"); }
   // ai, as, a, ...
   void Present(int p, std::string& r) const override { r.assign(ParPersonne(PresentAvoir, p)); }
@@ -73,11 +71,10 @@ class TVavoir : public TVerbe {
   void SubjPresent(int p, std::string& r) const override { r.assign(ParPersonne(SubjAvoir, p)); }
   // aie, ayons, ayez; the empty string for persons 1, 3 and 6.
   void Imperatif(int p, std::string& r) const override { r.assign(ParPersonne(ImperatifAvoir, p)); }
-  // "ayant"
   void ParticipePresent(std::string& r) const override { r.assign("ayant"); }
-  // "eu"
   void ParticipePasse(std::string& r) const override { r.assign("eu"); }
 };
+const ClasseVerbe classes::TVavoir = Decrit<morvello::TVavoir>("TVavoir");
 
 // "aller" alone: je vais, j'irai, que j'aille; otherwise like "aimer".
 class TValler : public TVerbe {
@@ -92,11 +89,6 @@ class TValler : public TVerbe {
     r.assign(p == 4 || p == 5 ? "all" : "aill").append(TermSubj(p));
   }
 };
-
-}  // namespace
-
-const ClasseVerbe classes::TVetre = Decrit<morvello::TVetre>("TVetre");
-const ClasseVerbe classes::TVavoir = Decrit<morvello::TVavoir>("TVavoir");
 const ClasseVerbe classes::TValler = Decrit<morvello::TValler>("TValler");
 
 }  // namespace morvello

@@ -14,7 +14,8 @@ namespace morvello {
 class TVerbe;
 
 // A verb class as the classification makes it. The class itself is declared
-// and defined in the file of its family; this is what it shows of itself.
+// and defined in the file of its family, followed by the line that defines
+// its ClasseVerbe: this is all it shows of itself.
 struct ClasseVerbe {
   std::string_view nom;  // "TVprendre"
   // Makes an object of the class for `verbe` on its own frame, asks it for

@@ -16,6 +16,8 @@ constexpr TablePersonnes PasseSimpleOuir{"ouïs", "ouïs", "ouït", "ouîmes", "
 // Maps person to the present of faillir.
 constexpr TablePersonnes PresentFaillir{"faux", "faux", "faut", "faillons", "faillez", "faillent"};
 
+}  // namespace
+
 // mourir: je meurs, nous mourons; je mourrai, je mourus; mort.
 class TVmourir : public TVsst {
  public:
@@ -31,6 +33,7 @@ class TVmourir : public TVsst {
   // "mort".
   void ParticipePasse(std::string& r) const override { r.assign("mort"); }
 };
+const ClasseVerbe classes::TVmourir = Decrit<morvello::TVmourir>("TVmourir");
 
 // courir and its compounds: je cours; je courrai, je courus; couru.
 class TVcourir : public TVsst {
@@ -43,6 +46,7 @@ class TVcourir : public TVsst {
   // RadicalPasseSimple() + "u" ("couru").
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
+const ClasseVerbe classes::TVcourir = Decrit<morvello::TVcourir>("TVcourir");
 
 // venir, tenir and their compounds: je viens, ils viennent; je viendrai; je vins, il vînt.
 class TVvenir : public TVsst {
@@ -79,6 +83,7 @@ class TVvenir : public TVsst {
   // The infinitive less "ir" + "u" ("venu").
   void ParticipePasse(std::string& r) const override { r.assign(Coupe(Infinitif, 2)).append("u"); }
 };
+const ClasseVerbe classes::TVvenir = Decrit<morvello::TVvenir>("TVvenir");
 
 // acquérir, conquérir, requérir: j'acquiers, nous acquérons, ils acquièrent; acquis.
 class TVquerir : public TVsst {
@@ -103,6 +108,7 @@ class TVquerir : public TVsst {
   // PasseSimple(1) ("acquis").
   void ParticipePasse(std::string& r) const override { PasseSimple(1, r); }
 };
+const ClasseVerbe classes::TVquerir = Decrit<morvello::TVquerir>("TVquerir");
 
 // ouïr: j'ois, nous oyons; j'ouïrai; ils ouïrent; ouï.
 class TVouir : public TVsst {
@@ -119,6 +125,7 @@ class TVouir : public TVsst {
   // "ouï".
   void ParticipePasse(std::string& r) const override { r.assign("ouï"); }
 };
+const ClasseVerbe classes::TVouir = Decrit<morvello::TVouir>("TVouir");
 
 // gésir: je gis, il gît, nous gisons; no future, passé simple or past participle.
 class TVgesir : public TVsst {
@@ -139,6 +146,7 @@ class TVgesir : public TVsst {
   // None (""): gésir has no compound form.
   void ParticipePasse(std::string& r) const override { r.clear(); }
 };
+const ClasseVerbe classes::TVgesir = Decrit<morvello::TVgesir>("TVgesir");
 
 // faillir: je faux, il faut, nous faillons; je faillis; failli.
 class TVfaillir : public TVsst {
@@ -147,15 +155,6 @@ class TVfaillir : public TVsst {
   // "faux", "faux", "faut", "faillons", "faillez", "faillent".
   void Present(int p, std::string& r) const override { r.assign(ParPersonne(PresentFaillir, p)); }
 };
-
-}  // namespace
-
-const ClasseVerbe classes::TVmourir = Decrit<morvello::TVmourir>("TVmourir");
-const ClasseVerbe classes::TVcourir = Decrit<morvello::TVcourir>("TVcourir");
-const ClasseVerbe classes::TVvenir = Decrit<morvello::TVvenir>("TVvenir");
-const ClasseVerbe classes::TVquerir = Decrit<morvello::TVquerir>("TVquerir");
-const ClasseVerbe classes::TVouir = Decrit<morvello::TVouir>("TVouir");
-const ClasseVerbe classes::TVgesir = Decrit<morvello::TVgesir>("TVgesir");
 const ClasseVerbe classes::TVfaillir = Decrit<morvello::TVfaillir>("TVfaillir");
 
 }  // namespace morvello

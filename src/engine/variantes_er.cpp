@@ -26,6 +26,8 @@ void AccentGrave(std::string& radical, std::string_view voyelle) {
   radical.replace(debut, fin - debut, "è");
 }
 
+}  // namespace
+
 // lever, semer, acheter, geler and their kind: je lève, nous levons; je leverai.
 class TVeter : public TVerbe {
  public:
@@ -37,6 +39,7 @@ class TVeter : public TVerbe {
     mot.append(terminaison);
   }
 };
+const ClasseVerbe classes::TVeter = Decrit<morvello::TVeter>("TVeter");
 
 // céder, célébrer, régler, espérer: je cède, il célèbre, nous cédons.
 class TVebrer : public TVerbe {
@@ -49,6 +52,7 @@ class TVebrer : public TVerbe {
     mot.append(terminaison);
   }
 };
+const ClasseVerbe classes::TVebrer = Decrit<morvello::TVebrer>("TVebrer");
 
 // appeler, jeter, racheter: j'appelle, je jette, nous jetons; j'appelerai.
 class TVettell : public TVerbe {
@@ -65,6 +69,7 @@ class TVettell : public TVerbe {
     mot.append(terminaison);
   }
 };
+const ClasseVerbe classes::TVettell = Decrit<morvello::TVettell>("TVettell");
 
 // nettoyer, payer, essuyer: je nettoie, nous nettoyons; je nettoyerai.
 class TVyer : public TVerbe {
@@ -81,12 +86,6 @@ class TVyer : public TVerbe {
     mot.append(terminaison);
   }
 };
-
-}  // namespace
-
-const ClasseVerbe classes::TVeter = Decrit<morvello::TVeter>("TVeter");
-const ClasseVerbe classes::TVebrer = Decrit<morvello::TVebrer>("TVebrer");
-const ClasseVerbe classes::TVettell = Decrit<morvello::TVettell>("TVettell");
 const ClasseVerbe classes::TVyer = Decrit<morvello::TVyer>("TVyer");
 
 }  // namespace morvello

@@ -153,6 +153,20 @@ class TVerbe {
   static std::string AvecPronoms(int p, std::string_view forme, bool pronominal);
 
  protected:
+  // The present of the third group: RadicalPresent() joined to "s" for je
+  // and tu and to `il` for il ("sors", "sort"; "vends", "vend"); TVerbe's
+  // rule for every other person.
+  void PresentEnS(int p, std::string_view il, std::string& r) const {
+    if (p == 1 || p == 2) {
+      RadicalPresent(p, r);
+      Joindre(r, "s");
+    } else if (p == 3) {
+      RadicalPresent(3, r);
+      Joindre(r, il);
+    } else {
+      TVerbe::Present(p, r);
+    }
+  }
   // RadicalPasseSimple() joined to `terminaison` by Joindre: the passé simple
   // of the verbs whose endings are in i or u ("vendis", "courus").
   void JointAuRadicalPasse(std::string_view terminaison, std::string& r) const {

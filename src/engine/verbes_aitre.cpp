@@ -29,6 +29,8 @@ void PasseSimpleJoint(const TVerbe& verbe, int p, std::string_view (*terminaison
   verbe.Joindre(r, terminaison(p));
 }
 
+}  // namespace
+
 // paraître, apparaître, disparaître: il paraît, nous paraissons; je parus; paru.
 class TVaitre : public TVsst {
  public:
@@ -53,6 +55,7 @@ class TVaitre : public TVsst {
   // RadicalPasseSimple() + "u".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
+const ClasseVerbe classes::TVaitre = Decrit<morvello::TVaitre>("TVaitre");
 
 // naître, renaître, and connaître with them: je naquis, connaquis; né, conné.
 class TVnaitre : public TVaitre {
@@ -76,6 +79,7 @@ class TVnaitre : public TVaitre {
   // The infinitive less five letters + "é" ("né").
   void ParticipePasse(std::string& r) const override { r.assign(Coupe(Infinitif, 5)).append("é"); }
 };
+const ClasseVerbe classes::TVnaitre = Decrit<morvello::TVnaitre>("TVnaitre");
 
 // paître, repaître: il paît; no passé simple nor participle for "paître"; repu.
 class TVpaitre : public TVaitre {
@@ -104,6 +108,7 @@ class TVpaitre : public TVaitre {
     r.append("u");
   }
 };
+const ClasseVerbe classes::TVpaitre = Decrit<morvello::TVpaitre>("TVpaitre");
 
 // boire, reboire: nous buvons, ils boivent, que je boive; je bus; bu.
 class TVboire : public TVsst {
@@ -139,6 +144,7 @@ class TVboire : public TVsst {
   // RadicalPasseSimple() + "u".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
+const ClasseVerbe classes::TVboire = Decrit<morvello::TVboire>("TVboire");
 
 // clore, éclore, enclore: il clôt, ils closent; no nous closons but for "enclore"; clos.
 class TVclore : public TVsst {
@@ -171,6 +177,7 @@ class TVclore : public TVsst {
   // The infinitive less two letters + "s" ("clos").
   void ParticipePasse(std::string& r) const override { r.assign(Coupe(Infinitif, 2)).append("s"); }
 };
+const ClasseVerbe classes::TVclore = Decrit<morvello::TVclore>("TVclore");
 
 // conclure, exclure, inclure: nous concluons; je conclus; conclu, inclu.
 class TVclure : public TVsst {
@@ -185,6 +192,7 @@ class TVclure : public TVsst {
   // RadicalPasseSimple() + "u".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
+const ClasseVerbe classes::TVclure = Decrit<morvello::TVclure>("TVclure");
 
 // croire, accroire: il croit, nous croyons; je crus; cru.
 class TVcroire : public TVsst {
@@ -207,6 +215,7 @@ class TVcroire : public TVsst {
   // RadicalPasseSimple() + "u".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
+const ClasseVerbe classes::TVcroire = Decrit<morvello::TVcroire>("TVcroire");
 
 // croître, accroître, décroître: je croîs, nous croissons; je crûs; crû, accrû.
 class TVcroitre : public TVsst {
@@ -232,16 +241,6 @@ class TVcroitre : public TVsst {
   // RadicalPasseSimple() itself ("crû").
   void ParticipePasse(std::string& r) const override { RadicalPasseSimple(r); }
 };
-
-}  // namespace
-
-const ClasseVerbe classes::TVaitre = Decrit<morvello::TVaitre>("TVaitre");
-const ClasseVerbe classes::TVnaitre = Decrit<morvello::TVnaitre>("TVnaitre");
-const ClasseVerbe classes::TVpaitre = Decrit<morvello::TVpaitre>("TVpaitre");
-const ClasseVerbe classes::TVboire = Decrit<morvello::TVboire>("TVboire");
-const ClasseVerbe classes::TVclore = Decrit<morvello::TVclore>("TVclore");
-const ClasseVerbe classes::TVclure = Decrit<morvello::TVclure>("TVclure");
-const ClasseVerbe classes::TVcroire = Decrit<morvello::TVcroire>("TVcroire");
 const ClasseVerbe classes::TVcroitre = Decrit<morvello::TVcroitre>("TVcroitre");
 
 }  // namespace morvello

@@ -1,30 +1,18 @@
 // SPDX-License-Identifier: MIT
 // Verbs in -dre, -ttre, -cre and -vre.
-#include "engine/verbes_dre.h"
-
 #include "engine/classement.h"
 #include "engine/sst.h"
 #include "text/chaines.h"
 
 namespace morvello {
 
-void TVdre::Present(int p, std::string& r) const {
-  if (p == 1 || p == 2) {
-    RadicalPresent(p, r);
-    Joindre(r, "s");
-  } else if (p == 3) {
-    RadicalPresent(3, r);
-    Joindre(r, "");
-  } else {
-    TVerbe::Present(p, r);
-  }
-}
+void TVdre::Present(int p, std::string& r) const { PresentEnS(p, "", r); }
 
 void TVdre::PasseSimple(int p, std::string& r) const { JointAuRadicalPasse(TermPasseI(p), r); }
 
 void TVdre::ParticipePasse(std::string& r) const { RadicalPasseEt("u", r); }
 
-namespace {
+const ClasseVerbe classes::TVdre = Decrit<morvello::TVdre>("TVdre");
 
 // prendre and its compounds: je prends, nous prenons, ils prenent, que je prenne; pris.
 class TVprendre : public TVdre {
@@ -52,6 +40,7 @@ class TVprendre : public TVdre {
   // The first person of the passé simple: "pris".
   void ParticipePasse(std::string& r) const override { PasseSimple(1, r); }
 };
+const ClasseVerbe classes::TVprendre = Decrit<morvello::TVprendre>("TVprendre");
 
 // coudre, découdre, recoudre: je couds, il coud, nous cousons, je cousis; cousu.
 class TVcoudre : public TVdre {
@@ -68,6 +57,7 @@ class TVcoudre : public TVdre {
   // The stem of nous: "cous".
   void RadicalPasseSimple(std::string& r) const override { RadicalPresent(4, r); }
 };
+const ClasseVerbe classes::TVcoudre = Decrit<morvello::TVcoudre>("TVcoudre");
 
 // moudre, émoudre, remoudre: il moud, nous moulons, je moulus; moulu.
 class TVmoudre : public TVdre {
@@ -86,6 +76,7 @@ class TVmoudre : public TVdre {
   // Endings in u: "moulus", "moulûmes".
   void PasseSimple(int p, std::string& r) const override { JointAuRadicalPasse(TermPasseU(p), r); }
 };
+const ClasseVerbe classes::TVmoudre = Decrit<morvello::TVmoudre>("TVmoudre");
 
 // craindre, peindre, joindre and the verbs in -indre: je peins, nous peignons; peint.
 class TVindre : public TVsst {
@@ -104,6 +95,7 @@ class TVindre : public TVsst {
   // The third person of the present: "peint".
   void ParticipePasse(std::string& r) const override { Present(3, r); }
 };
+const ClasseVerbe classes::TVindre = Decrit<morvello::TVindre>("TVindre");
 
 // mettre and its compounds: je mets, il met, nous mettons, je mis; mis.
 class TVmettre : public TVsst {
@@ -126,6 +118,7 @@ class TVmettre : public TVsst {
   // "mis".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("is", r); }
 };
+const ClasseVerbe classes::TVmettre = Decrit<morvello::TVmettre>("TVmettre");
 
 // absoudre, dissoudre, résoudre: je résous, nous résolvons, je résolus; résolu, absolu.
 class TVsoudre : public TVsst {
@@ -148,6 +141,7 @@ class TVsoudre : public TVsst {
   // "résolu".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
+const ClasseVerbe classes::TVsoudre = Decrit<morvello::TVsoudre>("TVsoudre");
 
 // suivre, poursuivre: je suis, nous suivons, je suivis; suivi.
 class TVsuivre : public TVsst {
@@ -162,6 +156,7 @@ class TVsuivre : public TVsst {
     }
   }
 };
+const ClasseVerbe classes::TVsuivre = Decrit<morvello::TVsuivre>("TVsuivre");
 
 // vivre, revivre, survivre: je vis, nous vivons, je vécus; vécu.
 class TVvivre : public TVsuivre {
@@ -176,6 +171,7 @@ class TVvivre : public TVsuivre {
   // "vécu".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
+const ClasseVerbe classes::TVvivre = Decrit<morvello::TVvivre>("TVvivre");
 
 // vaincre, convaincre: je vaincs, il vainc, nous vainquons, je vainquis; vainu.
 class TVvaincre : public TVsst {
@@ -203,18 +199,6 @@ class TVvaincre : public TVsst {
   // Three letters are cut, the c with them: "vainu".
   void ParticipePasse(std::string& r) const override { r.assign(Coupe(Infinitif, 3)).append("u"); }
 };
-
-}  // namespace
-
-const ClasseVerbe classes::TVdre = Decrit<morvello::TVdre>("TVdre");
-const ClasseVerbe classes::TVprendre = Decrit<morvello::TVprendre>("TVprendre");
-const ClasseVerbe classes::TVcoudre = Decrit<morvello::TVcoudre>("TVcoudre");
-const ClasseVerbe classes::TVmoudre = Decrit<morvello::TVmoudre>("TVmoudre");
-const ClasseVerbe classes::TVindre = Decrit<morvello::TVindre>("TVindre");
-const ClasseVerbe classes::TVmettre = Decrit<morvello::TVmettre>("TVmettre");
-const ClasseVerbe classes::TVsoudre = Decrit<morvello::TVsoudre>("TVsoudre");
-const ClasseVerbe classes::TVsuivre = Decrit<morvello::TVsuivre>("TVsuivre");
-const ClasseVerbe classes::TVvivre = Decrit<morvello::TVvivre>("TVvivre");
 const ClasseVerbe classes::TVvaincre = Decrit<morvello::TVvaincre>("TVvaincre");
 
 }  // namespace morvello

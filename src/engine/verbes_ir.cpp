@@ -6,8 +6,6 @@
 
 namespace morvello {
 
-namespace {
-
 // finir, asservir, and every verb in -ir that no other class takes: je finis,
 // nous finissons; je souffris.
 class TVir : public TVsst {
@@ -23,6 +21,7 @@ class TVir : public TVsst {
   // The infinitive less two letters + "i" ("fini").
   void ParticipePasse(std::string& r) const override { r.assign(Coupe(Infinitif, 2)).append("i"); }
 };
+const ClasseVerbe classes::TVir = Decrit<morvello::TVir>("TVir");
 
 // sortir, partir, sentir and every verb in -tir: je sors, il sort; je bâs.
 class TVtir : public TVsst {
@@ -39,6 +38,7 @@ class TVtir : public TVsst {
   // RadicalPasseSimple() with the endings in i ("sortis").
   void PasseSimple(int p, std::string& r) const override { TVsst::PasseSimple(p, r); }
 };
+const ClasseVerbe classes::TVtir = Decrit<morvello::TVtir>("TVtir");
 
 // battre and its compounds: je bats, il bat, nous battons; battu.
 class TVbattre : public TVtir {
@@ -55,6 +55,7 @@ class TVbattre : public TVtir {
   // RadicalPasseSimple() + "u" ("battu").
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
+const ClasseVerbe classes::TVbattre = Decrit<morvello::TVbattre>("TVbattre");
 
 // vêtir and its compounds: je vêts, il vêt; vêtu.
 class TVvetir : public TVsst {
@@ -71,6 +72,7 @@ class TVvetir : public TVsst {
   // RadicalPasseSimple() + "u" ("vêtu").
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
+const ClasseVerbe classes::TVvetir = Decrit<morvello::TVvetir>("TVvetir");
 
 // bouillir and its compounds: je bous, il bout, nous bouillons.
 class TVbouillir : public TVsst {
@@ -82,6 +84,7 @@ class TVbouillir : public TVsst {
     r.assign(Coupe(Infinitif, p >= 4 ? 2 : 5));
   }
 };
+const ClasseVerbe classes::TVbouillir = Decrit<morvello::TVbouillir>("TVbouillir");
 
 // dormir, endormir: je dors, il dort, nous dormons.
 class TVdormir : public TVsst {
@@ -92,6 +95,7 @@ class TVdormir : public TVsst {
     r.assign(Coupe(Infinitif, p >= 4 ? 2 : 3));
   }
 };
+const ClasseVerbe classes::TVdormir = Decrit<morvello::TVdormir>("TVdormir");
 
 // servir, desservir: je sers, il sert, nous servons.
 class TVservir : public TVsst {
@@ -103,6 +107,7 @@ class TVservir : public TVsst {
     r.assign(Coupe(Infinitif, p >= 1 && p <= 3 ? 3 : 2));
   }
 };
+const ClasseVerbe classes::TVservir = Decrit<morvello::TVservir>("TVservir");
 
 // fuir, s'enfuir: je fuis, nous fuyons, ils fuient.
 class TVfuir : public TVsst {
@@ -117,6 +122,7 @@ class TVfuir : public TVsst {
     }
   }
 };
+const ClasseVerbe classes::TVfuir = Decrit<morvello::TVfuir>("TVfuir");
 
 // ouvrir, couvrir, offrir: present of the first group (tu ouvres), ouvris, ouvert.
 class TVouvrir : public TVerbe {
@@ -129,17 +135,6 @@ class TVouvrir : public TVerbe {
     r.assign(Coupe(Infinitif, 3)).append("ert");
   }
 };
-
-}  // namespace
-
-const ClasseVerbe classes::TVir = Decrit<morvello::TVir>("TVir");
-const ClasseVerbe classes::TVtir = Decrit<morvello::TVtir>("TVtir");
-const ClasseVerbe classes::TVbattre = Decrit<morvello::TVbattre>("TVbattre");
-const ClasseVerbe classes::TVvetir = Decrit<morvello::TVvetir>("TVvetir");
-const ClasseVerbe classes::TVbouillir = Decrit<morvello::TVbouillir>("TVbouillir");
-const ClasseVerbe classes::TVdormir = Decrit<morvello::TVdormir>("TVdormir");
-const ClasseVerbe classes::TVservir = Decrit<morvello::TVservir>("TVservir");
-const ClasseVerbe classes::TVfuir = Decrit<morvello::TVfuir>("TVfuir");
 const ClasseVerbe classes::TVouvrir = Decrit<morvello::TVouvrir>("TVouvrir");
 
 }  // namespace morvello

@@ -15,6 +15,8 @@ void AuPluriel(std::string_view radical, int p, std::string_view ajout, std::str
   if (p >= 4) r.append(ajout);
 }
 
+}  // namespace
+
 // lire, élire, relire: je lis, nous lisons; je lus; lu.
 class TVlire : public TVsst {
  public:
@@ -30,6 +32,7 @@ class TVlire : public TVsst {
   // RadicalPasseSimple() + "u".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
+const ClasseVerbe classes::TVlire = Decrit<morvello::TVlire>("TVlire");
 
 // "taire" alone: je tais, nous taisons; je tus, nous tûmes; tu.
 class TVtaire : public TVlire {
@@ -40,6 +43,7 @@ class TVtaire : public TVlire {
   // RadicalPasseSimple() with the endings in u, without Joindre.
   void PasseSimple(int p, std::string& r) const override { RadicalPasseEt(TermPasseU(p), r); }
 };
+const ClasseVerbe classes::TVtaire = Decrit<morvello::TVtaire>("TVtaire");
 
 // dire and its compounds: vous dites, but vous redisez, interdisez; dit.
 class TVdire : public TVsst {
@@ -65,6 +69,7 @@ class TVdire : public TVsst {
   // The infinitive less two letters + "t" ("dit").
   void ParticipePasse(std::string& r) const override { r.assign(Coupe(Infinitif, 2)).append("t"); }
 };
+const ClasseVerbe classes::TVdire = Decrit<morvello::TVdire>("TVdire");
 
 // écrire, décrire, inscrire, souscrire: nous écrivons, j'écrivis; écrit.
 class TVecrire : public TVsst {
@@ -79,6 +84,7 @@ class TVecrire : public TVsst {
   // The infinitive less two letters + "t" ("écrit").
   void ParticipePasse(std::string& r) const override { r.assign(Coupe(Infinitif, 2)).append("t"); }
 };
+const ClasseVerbe classes::TVecrire = Decrit<morvello::TVecrire>("TVecrire");
 
 // faire, défaire, satisfaire: vous faites, ils font, je ferai, que je fasse.
 class TVfaire : public TVsst {
@@ -109,6 +115,7 @@ class TVfaire : public TVsst {
   // Present(3) ("fait").
   void ParticipePasse(std::string& r) const override { Present(3, r); }
 };
+const ClasseVerbe classes::TVfaire = Decrit<morvello::TVfaire>("TVfaire");
 
 // plaire, complaire, déplaire: il plaît, nous plaisons; je plus; plu.
 class TVplaire : public TVsst {
@@ -132,6 +139,7 @@ class TVplaire : public TVsst {
   // RadicalPasseSimple() + "u".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
+const ClasseVerbe classes::TVplaire = Decrit<morvello::TVplaire>("TVplaire");
 
 // traire, distraire, extraire: nous trayons, que je traie; no passé simple; trait.
 class TVtraire : public TVsst {
@@ -150,6 +158,7 @@ class TVtraire : public TVsst {
   // Present(3) ("trait").
   void ParticipePasse(std::string& r) const override { Present(3, r); }
 };
+const ClasseVerbe classes::TVtraire = Decrit<morvello::TVtraire>("TVtraire");
 
 // conduire, construire, cuire, nuire: nous conduisons, je conduisis; conduit, but lui, nui.
 class TVuire : public TVsst {
@@ -171,6 +180,7 @@ class TVuire : public TVsst {
     }
   }
 };
+const ClasseVerbe classes::TVuire = Decrit<morvello::TVuire>("TVuire");
 
 // confire, déconfire, frire, circoncire: nous confisons, je confis; confit, circoncit.
 class TVconfire : public TVsst {
@@ -185,6 +195,7 @@ class TVconfire : public TVsst {
   // RadicalPasseSimple() + "it".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("it", r); }
 };
+const ClasseVerbe classes::TVconfire = Decrit<morvello::TVconfire>("TVconfire");
 
 // "rire" and "sourire": nous rions, je ris, nous rîmes; ri.
 class TVrire : public TVsst {
@@ -193,18 +204,6 @@ class TVrire : public TVsst {
   // The infinitive less three letters ("r").
   void RadicalPasseSimple(std::string& r) const override { r.assign(Coupe(Infinitif, 3)); }
 };
-
-}  // namespace
-
-const ClasseVerbe classes::TVlire = Decrit<morvello::TVlire>("TVlire");
-const ClasseVerbe classes::TVtaire = Decrit<morvello::TVtaire>("TVtaire");
-const ClasseVerbe classes::TVdire = Decrit<morvello::TVdire>("TVdire");
-const ClasseVerbe classes::TVecrire = Decrit<morvello::TVecrire>("TVecrire");
-const ClasseVerbe classes::TVfaire = Decrit<morvello::TVfaire>("TVfaire");
-const ClasseVerbe classes::TVplaire = Decrit<morvello::TVplaire>("TVplaire");
-const ClasseVerbe classes::TVtraire = Decrit<morvello::TVtraire>("TVtraire");
-const ClasseVerbe classes::TVuire = Decrit<morvello::TVuire>("TVuire");
-const ClasseVerbe classes::TVconfire = Decrit<morvello::TVconfire>("TVconfire");
 const ClasseVerbe classes::TVrire = Decrit<morvello::TVrire>("TVrire");
 
 }  // namespace morvello

@@ -2,7 +2,6 @@
 // valoir, vouloir, pouvoir, asseoir, surseoir and their compounds.
 #include "engine/classement.h"
 #include "engine/sst.h"
-#include "engine/verbes_dre.h"
 #include "text/chaines.h"
 
 namespace morvello {
@@ -11,6 +10,8 @@ namespace {
 
 // Maps person to the present indicative of pouvoir.
 constexpr TablePersonnes PresentPouvoir{"peux", "peux", "peut", "pouvons", "pouvez", "peuvent"};
+
+}  // namespace
 
 // pouvoir: je peux, je pourrai, je pus, que je puisse; je pouvoais, pouvoant; pu.
 class TVpouvoir : public TVsst {
@@ -29,6 +30,7 @@ class TVpouvoir : public TVsst {
   // "pu".
   void ParticipePasse(std::string& r) const override { r.assign("pu"); }
 };
+const ClasseVerbe classes::TVpouvoir = Decrit<morvello::TVpouvoir>("TVpouvoir");
 
 // Base of valoir and vouloir, never made itself: je vaux, tu veux, il vaut; je valus.
 class TVxxt : public TVsst {
@@ -68,6 +70,7 @@ class TVvaloir : public TVxxt {
   // "valu".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
+const ClasseVerbe classes::TVvaloir = Decrit<morvello::TVvaloir>("TVvaloir");
 
 // vouloir: je veux, ils veulent, je voudrai, que je veuille; voulu.
 class TVvouloir : public TVxxt {
@@ -96,6 +99,7 @@ class TVvouloir : public TVxxt {
   // "voulu".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
+const ClasseVerbe classes::TVvouloir = Decrit<morvello::TVvouloir>("TVvouloir");
 
 // asseoir, rasseoir, s'asseoir: j'assieds, nous asseyons, j'asseoirai; assis.
 class TVasseoir : public TVdre {
@@ -127,6 +131,7 @@ class TVasseoir : public TVdre {
   // Already ending in "s", so "nous sommes assis" takes no plural "s".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("is", r); }
 };
+const ClasseVerbe classes::TVasseoir = Decrit<morvello::TVasseoir>("TVasseoir");
 
 // surseoir: je sursois, nous sursoyons, je surseoirai, je sursis; sursis.
 class TVsurseoir : public TVsst {
@@ -142,13 +147,6 @@ class TVsurseoir : public TVsst {
   // The first person of the passé simple: "sursis".
   void ParticipePasse(std::string& r) const override { PasseSimple(1, r); }
 };
-
-}  // namespace
-
-const ClasseVerbe classes::TVpouvoir = Decrit<morvello::TVpouvoir>("TVpouvoir");
-const ClasseVerbe classes::TVvaloir = Decrit<morvello::TVvaloir>("TVvaloir");
-const ClasseVerbe classes::TVvouloir = Decrit<morvello::TVvouloir>("TVvouloir");
-const ClasseVerbe classes::TVasseoir = Decrit<morvello::TVasseoir>("TVasseoir");
 const ClasseVerbe classes::TVsurseoir = Decrit<morvello::TVsurseoir>("TVsurseoir");
 
 }  // namespace morvello

@@ -11,6 +11,8 @@ namespace {
 // Maps person to the imperative ending of savoir after "sach" ("" when none).
 constexpr TablePersonnes TermImperatifSavoir{"", "e", "", "ons", "ez", ""};
 
+}  // namespace
+
 // recevoir and the verbs in -cevoir: je reçois, nous recevons, ils reçoivent; reçu.
 class TVcevoir : public TVsst {
  public:
@@ -39,6 +41,7 @@ class TVcevoir : public TVsst {
   // Through Joindre so that the c of the stem becomes ç before the u.
   void ParticipePasse(std::string& r) const override { JointAuRadicalPasse("u", r); }
 };
+const ClasseVerbe classes::TVcevoir = Decrit<morvello::TVcevoir>("TVcevoir");
 
 // voir, prévoir, revoir: nous voyons, ils voient; je verrai but je revoirai; vu.
 class TVvoir : public TVsst {
@@ -67,6 +70,7 @@ class TVvoir : public TVsst {
   // "vu".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
+const ClasseVerbe classes::TVvoir = Decrit<morvello::TVvoir>("TVvoir");
 
 // devoir, redevoir: je dois, ils doivent; je dus; dû.
 class TVdevoir : public TVsst {
@@ -93,6 +97,7 @@ class TVdevoir : public TVsst {
   // "dû".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("û", r); }
 };
+const ClasseVerbe classes::TVdevoir = Decrit<morvello::TVdevoir>("TVdevoir");
 
 // pourvoir, dépourvoir: nous pourvoyons, je pourvoirai, je pourvus; pourvu.
 class TVpourvoir : public TVsst {
@@ -113,6 +118,7 @@ class TVpourvoir : public TVsst {
   // "pourvu".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
+const ClasseVerbe classes::TVpourvoir = Decrit<morvello::TVpourvoir>("TVpourvoir");
 
 // savoir: je sais, je saurai, je sus; sache, sachant; que je save.
 class TVsavoir : public TVsst {
@@ -150,6 +156,7 @@ class TVsavoir : public TVsst {
   // "su".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
+const ClasseVerbe classes::TVsavoir = Decrit<morvello::TVsavoir>("TVsavoir");
 
 // mouvoir, émouvoir, promouvoir: je meus, ils meuvent, je mouvrai; mû but ému.
 class TVmouvoir : public TVsst {
@@ -183,6 +190,7 @@ class TVmouvoir : public TVsst {
     r.append("u");
   }
 };
+const ClasseVerbe classes::TVmouvoir = Decrit<morvello::TVmouvoir>("TVmouvoir");
 
 // pleuvoir, repleuvoir, in the third persons only: il pleut, il plut; il pleuvoira.
 class TVpleuvoir : public TVsst {
@@ -222,6 +230,7 @@ class TVpleuvoir : public TVsst {
   // "plu".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
+const ClasseVerbe classes::TVpleuvoir = Decrit<morvello::TVpleuvoir>("TVpleuvoir");
 
 // choir, déchoir, échoir: je chois, ils choient, il chut; chu; nous déchoyons.
 class TVchoir : public TVsst {
@@ -259,16 +268,6 @@ class TVchoir : public TVsst {
   // "chu".
   void ParticipePasse(std::string& r) const override { RadicalPasseEt("u", r); }
 };
-
-}  // namespace
-
-const ClasseVerbe classes::TVcevoir = Decrit<morvello::TVcevoir>("TVcevoir");
-const ClasseVerbe classes::TVvoir = Decrit<morvello::TVvoir>("TVvoir");
-const ClasseVerbe classes::TVdevoir = Decrit<morvello::TVdevoir>("TVdevoir");
-const ClasseVerbe classes::TVpourvoir = Decrit<morvello::TVpourvoir>("TVpourvoir");
-const ClasseVerbe classes::TVsavoir = Decrit<morvello::TVsavoir>("TVsavoir");
-const ClasseVerbe classes::TVmouvoir = Decrit<morvello::TVmouvoir>("TVmouvoir");
-const ClasseVerbe classes::TVpleuvoir = Decrit<morvello::TVpleuvoir>("TVpleuvoir");
 const ClasseVerbe classes::TVchoir = Decrit<morvello::TVchoir>("TVchoir");
 
 }  // namespace morvello
