@@ -28,9 +28,8 @@ class TVprendre : public TVdre {
   }
   // "pr": "pris", "prîmes".
   void RadicalPasseSimple(std::string& r) const override { r.assign(Coupe(Infinitif, 5)); }
-  // On "pren", doubling the n before a silent ending: "prenne", "prenions".
-  // The n doubles before a silent ending (e, es, e, ent) in the subjunctive
-  // only: the present keeps a single n ("ils prenent").
+  // On "pren", doubling the n before a silent ending (e, es, e, ent):
+  // "prenne", "prenions"; the present keeps a single n ("ils prenent").
   void SubjPresent(int p, std::string& r) const override {
     const std::string_view terminaison = TermSubj(p);
     RadicalPresent(4, r);
@@ -195,8 +194,7 @@ class TVvaincre : public TVsst {
       TVsst::Present(p, r);
     }
   }
-  // The infinitive less "cre", then "u": "vainu".
-  // Three letters are cut, the c with them: "vainu".
+  // The infinitive less "cre", the c with it, then "u": "vainu".
   void ParticipePasse(std::string& r) const override { r.assign(Coupe(Infinitif, 3)).append("u"); }
 };
 const ClasseVerbe classes::TVvaincre = Decrit<morvello::TVvaincre>("TVvaincre");
