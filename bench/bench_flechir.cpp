@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 #include "engine/tableau.h"
 
 #ifdef MORVELLO_VERBISTE

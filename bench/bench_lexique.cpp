@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 #include "lexique/lexique.h"
 #include "text/chaines.h"
 

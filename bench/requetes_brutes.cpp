@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 
 int main() {
   std::ios::sync_with_stdio(false);

@@ -7,7 +7,7 @@
 # engine and its renderings) and morvello-lexique.pc (the dictionary, which
 # adds Hunspell).
 #
-# A consumer writes `#include <morvello/flexf.h>`. The headers keep their own
+# A consumer writes `#include <morvello/flechir.h>`. The headers keep their own
 # `#include "engine/…"` lines: they are installed as the tree they are in
 # src/ (include/morvello/engine/…), include/morvello is on the consumer's
 # include path, and include/morvello/NAME.h includes engine/NAME.h.
@@ -15,20 +15,18 @@
 # The installed headers, relative to src/: the entry points and every header
 # they include. The one list to change when the engine's headers move.
 set(MORVELLO_ENTETES_PUBLIQUES
-  engine/flexf.h
   engine/flechir.h
   engine/requete.h
-  engine/verbe.h
-  engine/vocabulaire.h
   engine/tableau.h
   rendu/rendu.h
   rendu/echappe.h
   lexique/lexique.h
 )
-# Those of them a consumer names, as <morvello/flexf.h>, <morvello/tableau.h>,
-# <morvello/rendu.h>, <morvello/lexique.h>.
+# Those of them a consumer names, as <morvello/flechir.h>, <morvello/requete.h>,
+# <morvello/tableau.h>, <morvello/rendu.h>, <morvello/lexique.h>.
 set(MORVELLO_ENTETES_ENTREE
-  engine/flexf.h
+  engine/flechir.h
+  engine/requete.h
   engine/tableau.h
   rendu/rendu.h
   lexique/lexique.h

@@ -76,7 +76,7 @@ of a French verb for a person, a tense, a mood and a voice, Conjugue the
 whole conjugation table, with renderers as text, TSV, HTML and JSON, and
 a verb dictionary over Hunspell that searches conjugated forms.
 
-The package holds the headers (#include <morvello/flexf.h>), the CMake
+The package holds the headers (#include <morvello/flechir.h>), the CMake
 package (find_package(Morvello), targets Morvello::moteur,
 Morvello::rendu and Morvello::lexique) and pkg-config files (morvello,
 morvello-lexique).

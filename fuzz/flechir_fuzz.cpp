@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 #include "text/chaines.h"
 
 namespace {

@@ -19,7 +19,7 @@
 
 #include "cli/lot.h"
 #include "cli/options.h"
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 #include "text/chaines.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "engine/classement.h"
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 
 namespace morvello {
 
@@ -91,7 +91,7 @@ inline void VerifieTemps(std::string_view verbe, int temps, int mode, int voix,
 // The name of the class that `infinitif` reaches; "" when it has none.
 inline std::string_view ClasseDe(std::string_view infinitif) {
   const RegleClasse* r = Classer(infinitif);
-  return r == nullptr ? "" : r->classe;
+  return r == nullptr ? "" : r->classe->nom;
 }
 
 // Each infinitive reaches the class named beside it ("" for none).

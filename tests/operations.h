@@ -5,12 +5,20 @@
 // add to it.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/classement.h"
 #include "engine/verbe.h"
 
 namespace morvello {
+
+// The verb object that the classification makes for `infinitif`, which
+// must have a class: Objet("venir") is a TVvenir.
+inline std::unique_ptr<TVerbe> Objet(std::string_view infinitif) {
+  return Classer(infinitif)->classe->fabrique(infinitif);
+}
 
 inline constexpr std::string_view TexteAnterieur = "reste d'une forme précédente";
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/classement.h"
-#include "engine/flexf.h"
+#include "engine/flechir.h"
+#include "engine/vocabulaire.h"
 #include "forme_cas.h"
 #include "text/chaines.h"
 
@@ -89,11 +90,11 @@ TEST(Classement, ToutesLesLignesDansLOrdre) {
   for (std::size_t i = 0; i < regles.size(); ++i) {
     const auto& [infinitif, classe] = lignes[i];
     SCOPED_TRACE(testing::Message()
-                 << "row " << i + 1 << ": " << infinitif << ", " << regles[i].classe);
+                 << "row " << i + 1 << ": " << infinitif << ", " << regles[i].classe->nom);
     const RegleClasse* r = Classer(infinitif);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r, &regles[i]);
-    EXPECT_EQ(r->classe, classe);
+    EXPECT_EQ(r->classe->nom, classe);
   }
 }
 

@@ -17,9 +17,8 @@
 #include "cli/libelles.h"
 #include "cli/lot.h"
 #include "cli/options.h"
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 #include "engine/tableau.h"
-#include "engine/vocabulaire.h"
 #include "rendu/rendu.h"
 
 namespace {

@@ -3,8 +3,7 @@
 #include <climits>
 #include <memory>
 
-#include "engine/auxiliaires.h"
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 #include "forme_cas.h"
 #include "operations.h"
 
@@ -112,8 +111,8 @@ TEST(Auxiliaires, TablesDeConjugaison) {
       {"aller", 0, passe_compose, participe, actif, false, "étant allé"},
   };
   Verifie(participes);
-  EXPECT_EQ(Imperatif(TVavoir("avoir"), 1), "");
-  EXPECT_EQ(Imperatif(TVetre("être"), 1), "erreur");
+  EXPECT_EQ(Imperatif(*Objet("avoir"), 1), "");
+  EXPECT_EQ(Imperatif(*Objet("être"), 1), "erreur");
 }
 
 TEST(Composition, Aimer) {
@@ -291,7 +290,7 @@ TEST(Composition, ContexteCommeSansContexte) {
   for (const RegleClasse& regle : Classement()) {
     for (const std::string& verbe :
          {std::string(regle.exemple), "se " + std::string(regle.exemple)}) {
-      const std::unique_ptr<TVerbe> fabrique = regle.fabrique(verbe);
+      const std::unique_ptr<TVerbe> fabrique = regle.classe->fabrique(verbe);
       const TVerbe& objet = *fabrique;
       const ContexteFlexion contexte = objet.Contexte();
       for (int p : {INT_MIN, -1, 0, 1, 3, 4, 6, 7, INT_MAX}) {

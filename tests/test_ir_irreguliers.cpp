@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/classement.h"
-#include "engine/ir_irreguliers.h"
 #include "forme_cas.h"
 #include "operations.h"
 
@@ -136,17 +135,17 @@ TEST(IrIrreguliers, AutresFormes) {
 }
 
 TEST(IrIrreguliers, Radicaux) {
-  const TVvenir venir("venir");
-  EXPECT_EQ(RadicalSubjImparfait(venir), "vîn");
-  EXPECT_EQ(RadicalFutur(venir), "viendr");
-  EXPECT_EQ(RadicalPresent(venir, 6), "vienn");
-  EXPECT_EQ(RadicalPresent(venir, 7), "");
-  const TVquerir acquerir("acquérir");
-  EXPECT_EQ(RadicalPasseSimple(acquerir), "acqu");
-  EXPECT_EQ(ParticipePasse(acquerir), "acquis");
-  const TVgesir gesir("gésir");
-  EXPECT_EQ(RadicalPasseSimple(gesir), "gés");
-  EXPECT_EQ(RadicalSubjImparfait(gesir), "");
+  const auto venir = Objet("venir");
+  EXPECT_EQ(RadicalSubjImparfait(*venir), "vîn");
+  EXPECT_EQ(RadicalFutur(*venir), "viendr");
+  EXPECT_EQ(RadicalPresent(*venir, 6), "vienn");
+  EXPECT_EQ(RadicalPresent(*venir, 7), "");
+  const auto acquerir = Objet("acquérir");
+  EXPECT_EQ(RadicalPasseSimple(*acquerir), "acqu");
+  EXPECT_EQ(ParticipePasse(*acquerir), "acquis");
+  const auto gesir = Objet("gésir");
+  EXPECT_EQ(RadicalPasseSimple(*gesir), "gés");
+  EXPECT_EQ(RadicalSubjImparfait(*gesir), "");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 #include "lexique/lexique.h"
 
 namespace morvello {

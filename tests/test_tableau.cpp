@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/classement.h"
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 #include "engine/tableau.h"
 #include "forme_cas.h"
 #include "rendu/rendu.h"
@@ -263,8 +263,8 @@ TEST(Tableau, ModeleDeChaqueClasse) {
     EXPECT_EQ(modele->classe, r.classe);
     EXPECT_EQ(modele->modele, r.modele);
     if (r.modele == "cueillir") continue;
-    const auto [it, nouveau] = modeles.emplace(r.classe, r.modele);
-    EXPECT_EQ(it->second, r.modele) << r.classe;
+    const auto [it, nouveau] = modeles.emplace(r.classe->nom, r.modele);
+    EXPECT_EQ(it->second, r.modele) << r.classe->nom;
   }
 }
 

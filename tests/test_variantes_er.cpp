@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/classement.h"
-#include "engine/variantes_er.h"
 #include "forme_cas.h"
 #include "operations.h"
 
@@ -86,30 +85,30 @@ TEST(VariantesEr, AutresFormes) {
 }
 
 TEST(VariantesEr, Joindre) {
-  const TVeter lever("lever");
-  EXPECT_EQ(Joindre(lever, "lev", "ent"), "lèvent");
-  EXPECT_EQ(Joindre(lever, "lev", "ez"), "levez");
-  EXPECT_EQ(Joindre(lever, "lev", "èrent"), "levèrent");
-  EXPECT_EQ(Joindre(lever, "lev", ""), "lev");
-  EXPECT_EQ(Joindre(lever, "mang", "ons"), "mangons");  // no base adjustment
-  EXPECT_EQ(Joindre(lever, "le", "e"), "lee");          // the final letter is not searched
-  EXPECT_EQ(Joindre(lever, "gr", "e"), "gre");
+  const auto lever = Objet("lever");
+  EXPECT_EQ(Joindre(*lever, "lev", "ent"), "lèvent");
+  EXPECT_EQ(Joindre(*lever, "lev", "ez"), "levez");
+  EXPECT_EQ(Joindre(*lever, "lev", "èrent"), "levèrent");
+  EXPECT_EQ(Joindre(*lever, "lev", ""), "lev");
+  EXPECT_EQ(Joindre(*lever, "mang", "ons"), "mangons");  // no base adjustment
+  EXPECT_EQ(Joindre(*lever, "le", "e"), "lee");          // the final letter is not searched
+  EXPECT_EQ(Joindre(*lever, "gr", "e"), "gre");
 
-  const TVebrer ceder("céder");
-  EXPECT_EQ(Joindre(ceder, "célébr", "e"), "célèbre");
-  EXPECT_EQ(Joindre(ceder, "cré", "e"), "crée");
-  EXPECT_EQ(Joindre(ceder, "cédéc", "ons"), "cédécons");
+  const auto ceder = Objet("céder");
+  EXPECT_EQ(Joindre(*ceder, "célébr", "e"), "célèbre");
+  EXPECT_EQ(Joindre(*ceder, "cré", "e"), "crée");
+  EXPECT_EQ(Joindre(*ceder, "cédéc", "ons"), "cédécons");
 
-  const TVettell jeter("jeter");
-  EXPECT_EQ(Joindre(jeter, "jet", "es"), "jettes");
-  EXPECT_EQ(Joindre(jeter, "jet", "ez"), "jetez");
-  EXPECT_EQ(Joindre(jeter, "bé", "e"), "béée");  // the letter doubled, not its last byte
-  EXPECT_EQ(Joindre(jeter, "", "e"), "e");       // no letter to double
+  const auto jeter = Objet("jeter");
+  EXPECT_EQ(Joindre(*jeter, "jet", "es"), "jettes");
+  EXPECT_EQ(Joindre(*jeter, "jet", "ez"), "jetez");
+  EXPECT_EQ(Joindre(*jeter, "bé", "e"), "béée");  // the letter doubled, not its last byte
+  EXPECT_EQ(Joindre(*jeter, "", "e"), "e");       // no letter to double
 
-  const TVyer payer("payer");
-  EXPECT_EQ(Joindre(payer, "pay", "ent"), "paient");
-  EXPECT_EQ(Joindre(payer, "pay", "ons"), "payons");
-  EXPECT_EQ(Joindre(payer, "", "e"), "e");  // no y to change
+  const auto payer = Objet("payer");
+  EXPECT_EQ(Joindre(*payer, "pay", "ent"), "paient");
+  EXPECT_EQ(Joindre(*payer, "pay", "ons"), "payons");
+  EXPECT_EQ(Joindre(*payer, "", "e"), "e");  // no y to change
 }
 
 }  // namespace

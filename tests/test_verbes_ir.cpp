@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/classement.h"
-#include "engine/verbes_ir.h"
 #include "forme_cas.h"
 
 namespace morvello {

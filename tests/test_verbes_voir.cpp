@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/classement.h"
-#include "engine/verbes_voir.h"
 #include "forme_cas.h"
 #include "operations.h"
 
@@ -133,8 +132,8 @@ TEST(VerbesEnVoir, PersonneZero) {
   Verifie(cas);
   // Forme answers "erreur" for je, il and ils before asking the verb, which
   // itself has no form there.
-  const TVsavoir savoir("savoir");
-  for (int p : {1, 3, 6, 7}) EXPECT_EQ(Imperatif(savoir, p), "") << p;
+  const auto savoir = Objet("savoir");
+  for (int p : {1, 3, 6, 7}) EXPECT_EQ(Imperatif(*savoir, p), "") << p;
 }
 
 TEST(VerbesEnVoir, Classement) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 #include "engine/tableau.h"
 #include "rendu/rendu.h"
 

@@ -3,7 +3,7 @@
 // that the whole table of a verb comes through the second entry header, its
 // rendering through the third, and the verb dictionary through the fourth
 // (when a French dictionary is installed).
-#include <morvello/flexf.h>
+#include <morvello/flechir.h>
 #include <morvello/lexique.h>
 #include <morvello/rendu.h>
 #include <morvello/tableau.h>

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "cli/libelles.h"
+#include "engine/requete.h"
 #include "rendu/echappe.h"
 #include "text/chaines.h"
 

@@ -6,50 +6,26 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/auxiliaires.h"
-#include "engine/ir_irreguliers.h"
-#include "engine/variantes_er.h"
-#include "engine/verbes_aitre.h"
-#include "engine/verbes_dre.h"
-#include "engine/verbes_ir.h"
-#include "engine/verbes_ire.h"
-#include "engine/verbes_valoir.h"
-#include "engine/verbes_voir.h"
 #include "engine/vocabulaire.h"
 #include "text/chaines.h"
 
 namespace morvello {
 namespace {
 
-// The verb object lives on this frame: made, asked once, destroyed.
-template <class T>
-Resultat FlecheAvec(std::string_view verbe, const Requete& requete) {
-  const T objet{verbe};
-  return objet.Fleche(requete);
+constexpr RegleClasse Est(const ClasseVerbe& classe, std::string_view mots,
+                          std::string_view exemple, std::string_view modele) {
+  return {mots, {}, false, &classe, exemple, modele};
 }
 
-template <class T>
-std::unique_ptr<TVerbe> Fabrique(std::string_view verbe) {
-  return std::make_unique<T>(verbe);
-}
-
-template <class T>
-constexpr RegleClasse Est(std::string_view mots, std::string_view classe, std::string_view exemple,
-                          std::string_view modele) {
-  return {mots, {}, false, classe, exemple, modele, &FlecheAvec<T>, &Fabrique<T>};
-}
-
-template <class T>
-constexpr RegleClasse Finit(std::string_view fins, std::string_view classe,
+constexpr RegleClasse Finit(const ClasseVerbe& classe, std::string_view fins,
                             std::string_view exemple, std::string_view modele) {
-  return {{}, fins, false, classe, exemple, modele, &FlecheAvec<T>, &Fabrique<T>};
+  return {{}, fins, false, &classe, exemple, modele};
 }
 
 // Ends with one of `fins` or is a word of VerbesGrave.
-template <class T>
-constexpr RegleClasse FinitOuGrave(std::string_view fins, std::string_view classe,
+constexpr RegleClasse FinitOuGrave(const ClasseVerbe& classe, std::string_view fins,
                                    std::string_view exemple, std::string_view modele) {
-  return {{}, fins, true, classe, exemple, modele, &FlecheAvec<T>, &Fabrique<T>};
+  return {{}, fins, true, &classe, exemple, modele};
 }
 
 // Scanned top to bottom; the first row that matches decides. The whole
@@ -61,78 +37,79 @@ constexpr RegleClasse FinitOuGrave(std::string_view fins, std::string_view class
 // verbs in "cueillir" and "saillir" keep the first-group rules but are shown
 // as conjugated like "cueillir", which those rules give them.
 constexpr auto Regles = std::to_array<RegleClasse>({
-    Est<TVetre>("être", "TVetre", "être", "être"),
-    Est<TVavoir>("avoir", "TVavoir", "avoir", "avoir"),
-    Est<TVpouvoir>("pouvoir", "TVpouvoir", "pouvoir", "pouvoir"),
-    Est<TVvouloir>("vouloir", "TVvouloir", "vouloir", "vouloir"),
-    Est<TValler>("aller", "TValler", "aller", "aller"),
-    Est<TVir>("asservir", "TVir", "asservir", "finir"),
-    Est<TVfaillir>("faillir", "TVfaillir", "faillir", "faillir"),
-    Est<TVconfire>("frire circoncire", "TVconfire", "circoncire", "confire"),
-    Est<TVgesir>("gésir", "TVgesir", "gésir", "gésir"),
-    Est<TVmourir>("mourir", "TVmourir", "mourir", "mourir"),
-    Est<TVouvrir>("offrir", "TVouvrir", "offrir", "ouvrir"),
-    Est<TVouir>("ouïr", "TVouir", "ouïr", "ouïr"),
-    Est<TVrire>("rire sourire", "TVrire", "sourire", "rire"),
-    Est<TVvoir>("voir prévoir revoir", "TVvoir", "prévoir", "voir"),
-    Est<TVsurseoir>("surseoir", "TVsurseoir", "surseoir", "surseoir"),
-    Est<TVtaire>("taire", "TVtaire", "taire", "taire"),
-    FinitOuGrave<TVeter>("ecer emer ener eper erer eser ever evrer", "TVeter", "lever", "lever"),
-    Finit<TVebrer>("ébrer écer écher écrer éder égler égner égrer éguer éler émer éner éper "
-                   "équer érer éser éter étrer évrer éyer",
-                   "TVebrer", "céder", "céder"),
-    Finit<TVettell>("eler eter", "TVettell", "appeler", "appeler"),
-    Finit<TVyer>("yer", "TVyer", "nettoyer", "nettoyer"),
-    Finit<TVerbe>("er", "TVerbe", "aimer", "aimer"),
-    Finit<TVnaitre>("naître", "TVnaitre", "connaître", "naître"),
-    Finit<TVpaitre>("paître", "TVpaitre", "repaître", "paître"),
-    Finit<TVaitre>("aître", "TVaitre", "paraître", "paraître"),
-    Finit<TVasseoir>("asseoir", "TVasseoir", "s'asseoir", "asseoir"),
-    Finit<TVbattre>("battre", "TVbattre", "abattre", "battre"),
-    Finit<TVboire>("boire", "TVboire", "boire", "boire"),
-    Finit<TVbouillir>("bouillir", "TVbouillir", "bouillir", "bouillir"),
-    Finit<TVcevoir>("cevoir", "TVcevoir", "recevoir", "recevoir"),
-    Finit<TVchoir>("choir", "TVchoir", "échoir", "choir"),
-    Finit<TVclore>("clore", "TVclore", "éclore", "clore"),
-    Finit<TVclure>("clure", "TVclure", "conclure", "conclure"),
-    Finit<TVconfire>("confire", "TVconfire", "confire", "confire"),
-    Finit<TVcourir>("courir", "TVcourir", "secourir", "courir"),
-    Finit<TVcroire>("croire", "TVcroire", "croire", "croire"),
-    Finit<TVcroitre>("croître", "TVcroitre", "accroître", "croître"),
-    Finit<TVerbe>("cueillir", "TVerbe", "accueillir", "cueillir"),
-    Finit<TVdevoir>("devoir", "TVdevoir", "devoir", "devoir"),
-    Finit<TVdire>("dire", "TVdire", "maudire", "dire"),
-    Finit<TVdormir>("dormir", "TVdormir", "endormir", "dormir"),
-    Finit<TVfaire>("faire", "TVfaire", "satisfaire", "faire"),
-    Finit<TVecrire>("écrire scrire", "TVecrire", "inscrire", "écrire"),
-    Finit<TVfuir>("fuir", "TVfuir", "fuir", "fuir"),
-    Finit<TVlire>("lire", "TVlire", "élire", "lire"),
-    Finit<TVmouvoir>("mouvoir", "TVmouvoir", "émouvoir", "mouvoir"),
-    Finit<TVouvrir>("ouvrir", "TVouvrir", "couvrir", "ouvrir"),
-    Finit<TVmettre>("mettre", "TVmettre", "permettre", "mettre"),
-    Finit<TVplaire>("plaire", "TVplaire", "plaire", "plaire"),
-    Finit<TVpleuvoir>("pleuvoir", "TVpleuvoir", "pleuvoir", "pleuvoir"),
-    Finit<TVpourvoir>("pourvoir", "TVpourvoir", "pourvoir", "pourvoir"),
-    Finit<TVprendre>("prendre", "TVprendre", "apprendre", "prendre"),
-    Finit<TVquerir>("quérir", "TVquerir", "acquérir", "acquérir"),
-    Finit<TVerbe>("saillir", "TVerbe", "assaillir", "cueillir"),
-    Finit<TVsavoir>("savoir", "TVsavoir", "savoir", "savoir"),
-    Finit<TVservir>("servir", "TVservir", "desservir", "servir"),
-    Finit<TVsoudre>("soudre", "TVsoudre", "résoudre", "résoudre"),
-    Finit<TVsuivre>("suivre", "TVsuivre", "suivre", "suivre"),
-    Finit<TVtraire>("traire", "TVtraire", "distraire", "traire"),
-    Finit<TVvaincre>("vaincre", "TVvaincre", "convaincre", "vaincre"),
-    Finit<TVvenir>("venir tenir", "TVvenir", "obtenir", "venir"),
-    Finit<TVuire>("uire", "TVuire", "conduire", "conduire"),
-    Finit<TVvaloir>("valoir", "TVvaloir", "prévaloir", "valoir"),
-    Finit<TVvivre>("vivre", "TVvivre", "survivre", "vivre"),
-    Finit<TVindre>("indre", "TVindre", "peindre", "peindre"),
-    Finit<TVcoudre>("coudre", "TVcoudre", "coudre", "coudre"),
-    Finit<TVmoudre>("moudre", "TVmoudre", "moudre", "moudre"),
-    Finit<TVdre>("dre", "TVdre", "rendre", "rendre"),
-    Finit<TVvetir>("vêtir", "TVvetir", "revêtir", "vêtir"),
-    Finit<TVtir>("tir", "TVtir", "sortir", "sortir"),
-    Finit<TVir>("ir", "TVir", "finir", "finir"),
+    Est(classes::TVetre, "être", "être", "être"),
+    Est(classes::TVavoir, "avoir", "avoir", "avoir"),
+    Est(classes::TVpouvoir, "pouvoir", "pouvoir", "pouvoir"),
+    Est(classes::TVvouloir, "vouloir", "vouloir", "vouloir"),
+    Est(classes::TValler, "aller", "aller", "aller"),
+    Est(classes::TVir, "asservir", "asservir", "finir"),
+    Est(classes::TVfaillir, "faillir", "faillir", "faillir"),
+    Est(classes::TVconfire, "frire circoncire", "circoncire", "confire"),
+    Est(classes::TVgesir, "gésir", "gésir", "gésir"),
+    Est(classes::TVmourir, "mourir", "mourir", "mourir"),
+    Est(classes::TVouvrir, "offrir", "offrir", "ouvrir"),
+    Est(classes::TVouir, "ouïr", "ouïr", "ouïr"),
+    Est(classes::TVrire, "rire sourire", "sourire", "rire"),
+    Est(classes::TVvoir, "voir prévoir revoir", "prévoir", "voir"),
+    Est(classes::TVsurseoir, "surseoir", "surseoir", "surseoir"),
+    Est(classes::TVtaire, "taire", "taire", "taire"),
+    FinitOuGrave(classes::TVeter, "ecer emer ener eper erer eser ever evrer", "lever", "lever"),
+    Finit(classes::TVebrer,
+          "ébrer écer écher écrer éder égler égner égrer éguer éler émer éner éper "
+          "équer érer éser éter étrer évrer éyer",
+          "céder", "céder"),
+    Finit(classes::TVettell, "eler eter", "appeler", "appeler"),
+    Finit(classes::TVyer, "yer", "nettoyer", "nettoyer"),
+    Finit(classes::TVerbe, "er", "aimer", "aimer"),
+    Finit(classes::TVnaitre, "naître", "connaître", "naître"),
+    Finit(classes::TVpaitre, "paître", "repaître", "paître"),
+    Finit(classes::TVaitre, "aître", "paraître", "paraître"),
+    Finit(classes::TVasseoir, "asseoir", "s'asseoir", "asseoir"),
+    Finit(classes::TVbattre, "battre", "abattre", "battre"),
+    Finit(classes::TVboire, "boire", "boire", "boire"),
+    Finit(classes::TVbouillir, "bouillir", "bouillir", "bouillir"),
+    Finit(classes::TVcevoir, "cevoir", "recevoir", "recevoir"),
+    Finit(classes::TVchoir, "choir", "échoir", "choir"),
+    Finit(classes::TVclore, "clore", "éclore", "clore"),
+    Finit(classes::TVclure, "clure", "conclure", "conclure"),
+    Finit(classes::TVconfire, "confire", "confire", "confire"),
+    Finit(classes::TVcourir, "courir", "secourir", "courir"),
+    Finit(classes::TVcroire, "croire", "croire", "croire"),
+    Finit(classes::TVcroitre, "croître", "accroître", "croître"),
+    Finit(classes::TVerbe, "cueillir", "accueillir", "cueillir"),
+    Finit(classes::TVdevoir, "devoir", "devoir", "devoir"),
+    Finit(classes::TVdire, "dire", "maudire", "dire"),
+    Finit(classes::TVdormir, "dormir", "endormir", "dormir"),
+    Finit(classes::TVfaire, "faire", "satisfaire", "faire"),
+    Finit(classes::TVecrire, "écrire scrire", "inscrire", "écrire"),
+    Finit(classes::TVfuir, "fuir", "fuir", "fuir"),
+    Finit(classes::TVlire, "lire", "élire", "lire"),
+    Finit(classes::TVmouvoir, "mouvoir", "émouvoir", "mouvoir"),
+    Finit(classes::TVouvrir, "ouvrir", "couvrir", "ouvrir"),
+    Finit(classes::TVmettre, "mettre", "permettre", "mettre"),
+    Finit(classes::TVplaire, "plaire", "plaire", "plaire"),
+    Finit(classes::TVpleuvoir, "pleuvoir", "pleuvoir", "pleuvoir"),
+    Finit(classes::TVpourvoir, "pourvoir", "pourvoir", "pourvoir"),
+    Finit(classes::TVprendre, "prendre", "apprendre", "prendre"),
+    Finit(classes::TVquerir, "quérir", "acquérir", "acquérir"),
+    Finit(classes::TVerbe, "saillir", "assaillir", "cueillir"),
+    Finit(classes::TVsavoir, "savoir", "savoir", "savoir"),
+    Finit(classes::TVservir, "servir", "desservir", "servir"),
+    Finit(classes::TVsoudre, "soudre", "résoudre", "résoudre"),
+    Finit(classes::TVsuivre, "suivre", "suivre", "suivre"),
+    Finit(classes::TVtraire, "traire", "distraire", "traire"),
+    Finit(classes::TVvaincre, "vaincre", "convaincre", "vaincre"),
+    Finit(classes::TVvenir, "venir tenir", "obtenir", "venir"),
+    Finit(classes::TVuire, "uire", "conduire", "conduire"),
+    Finit(classes::TVvaloir, "valoir", "prévaloir", "valoir"),
+    Finit(classes::TVvivre, "vivre", "survivre", "vivre"),
+    Finit(classes::TVindre, "indre", "peindre", "peindre"),
+    Finit(classes::TVcoudre, "coudre", "coudre", "coudre"),
+    Finit(classes::TVmoudre, "moudre", "moudre", "moudre"),
+    Finit(classes::TVdre, "dre", "rendre", "rendre"),
+    Finit(classes::TVvetir, "vêtir", "revêtir", "vêtir"),
+    Finit(classes::TVtir, "tir", "sortir", "sortir"),
+    Finit(classes::TVir, "ir", "finir", "finir"),
 });
 
 // Calls `f` with each blank-separated word of `mots`.

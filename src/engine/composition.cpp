@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/auxiliaires.h"
+#include "engine/classement.h"
 #include "engine/flechir.h"
 #include "engine/verbe.h"
 #include "engine/vocabulaire.h"
@@ -149,10 +149,10 @@ static_assert(SujetEtReflechi(1) && SujetEtReflechi(2) && SujetEtReflechi(3) &&
 // "avoir" and "être" always classify to their own classes by their whole
 // name; their objects, which hold nothing but the infinitive, are made once.
 std::string FlechirAuxiliaire(std::string_view auxiliaire, const Requete& q) {
-  static const TVavoir Avoir("avoir");
-  static const TVetre Etre("être");
-  if (auxiliaire == "avoir") return Avoir.Fleche(q).texte;
-  if (auxiliaire == "être") return Etre.Fleche(q).texte;
+  static const std::unique_ptr<TVerbe> Avoir = classes::TVavoir.fabrique("avoir");
+  static const std::unique_ptr<TVerbe> Etre = classes::TVetre.fabrique("être");
+  if (auxiliaire == "avoir") return Avoir->Fleche(q).texte;
+  if (auxiliaire == "être") return Etre->Fleche(q).texte;
   return Flechir(auxiliaire, q);
 }
 
@@ -230,10 +230,6 @@ Issue TVerbe::Compose(const Requete& requete, const ContexteFlexion* contexte,
     EliderDevant("se", texte);
   }
   return issue;
-}
-
-std::string TVerbe::Forme(int p, int temps, int mode, int voix, bool pronom) const {
-  return Fleche(Requete{p, temps, mode, voix, pronom}).texte;
 }
 
 // FormeNue and FormeActive are steps of Compose alone, which every form goes
@@ -350,10 +346,6 @@ void TVerbe::FormeComposee(const ContexteFlexion& contexte, bool passif, int p, 
   r.push_back(' ');
   r.append(contexte.participe);
   if (p > Requete::Il && etre && DerniereLettre(r) != U's') r.push_back('s');
-}
-
-std::string_view TVerbe::Auxiliaire() const {
-  return VerbesEtre().Contient(Infinitif) ? "être" : "avoir";
 }
 
 std::string_view TVerbe::AuxiliaireDesTempsComposes() const { return AuxiliaireCompose(Infinitif); }

@@ -14,7 +14,7 @@ const RegleClasse* Classe(std::string_view verbe) {
 
 Resultat Fleche(std::string_view verbe, const RegleClasse* regle, const Requete& requete) {
   if (regle == nullptr) return {Issue::SansRegle, "?"};
-  return regle->fleche(verbe, requete);
+  return regle->classe->fleche(verbe, requete);
 }
 
 }  // namespace
@@ -35,12 +35,8 @@ struct VerbeClasse::Etat {
 };
 
 VerbeClasse::VerbeClasse(std::string_view verbe) : verbe_(verbe), regle_(Classe(verbe)) {
-  if (regle_ != nullptr) etat_ = std::make_shared<const Etat>(regle_->fabrique(verbe_));
+  if (regle_ != nullptr) etat_ = std::make_shared<const Etat>(regle_->classe->fabrique(verbe_));
 }
-
-const TVerbe* VerbeClasse::Objet() const { return etat_ ? etat_->verbe.get() : nullptr; }
-
-const ContexteFlexion* VerbeClasse::Contexte() const { return etat_ ? &etat_->contexte : nullptr; }
 
 std::string_view VerbeClasse::Modele() const {
   return regle_ ? regle_->modele : std::string_view();

@@ -14,7 +14,7 @@ namespace morvello {
 // The one form for a request: `verbe` is the infinitive as typed (UTF-8,
 // reflexive prefix and capitals included); `personne`, `temps`, `mode` and
 // `voix` index the label tables (Personnes, Temps, Modes, Voix in
-// engine/vocabulaire.h); `pronom` asks for the subject pronoun.
+// engine/requete.h); `pronom` asks for the subject pronoun.
 // Answers a form ("j'ai aimé"), "?" (no verb class, text that is not UTF-8,
 // or no rule for the combination), "erreur" (a combination without a form),
 // or "" (the verb lacks that form). Any integer value is accepted.
@@ -25,8 +25,6 @@ std::string Flechir(std::string_view verbe, int personne, int temps, int mode, i
 std::string Flechir(std::string_view verbe, const Requete& requete);
 
 struct RegleClasse;
-class TVerbe;
-struct ContexteFlexion;
 
 // An infinitive as typed, checked and classified once, that answers any
 // number of requests: Flechir(requete) is what morvello::Flechir answers for
@@ -57,10 +55,6 @@ class VerbeClasse {
   Issue Fleche(const Requete& requete, std::string& texte) const;
   // Fleche(requete).texte.
   std::string Flechir(const Requete& requete) const;
-  // Its verb object and what its compound forms share (engine/verbe.h),
-  // which a table asks for every cell; null when the verb is not known.
-  const TVerbe* Objet() const;
-  const ContexteFlexion* Contexte() const;
 
  private:
   struct Etat;

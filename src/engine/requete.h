@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The request vocabulary: what a form is asked for. The values are the
-// indices of the label tables (Personnes, Temps, Modes, Voix); 0 is the blank
-// first entry of each list, which may be asked like any other.
+// The request vocabulary: what a form is asked for, and the labels of its
+// values (Personnes, Temps, Modes, Voix); 0 is the blank first entry of each
+// list, which may be asked like any other.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace morvello {
 
@@ -48,6 +50,27 @@ struct Requete {
 
   friend bool operator==(const Requete&, const Requete&) = default;
 };
+
+// Request labels. The index of a label is the value passed to Flechir; entry
+// 0 of each table is a single blank, the blank first entry of a list.
+// "passé [composé]" is tense 5 in every mood: passé composé in the
+// indicative, the plain past elsewhere. Tenses 5..8 are the compound
+// counterparts of 1..4 (the auxiliary in tense - 4 and the past participle).
+inline constexpr std::array<std::string_view, 7> Personnes{" ",    "je",   "tu", "il",
+                                                           "nous", "vous", "ils"};
+inline constexpr std::array<std::string_view, 9> Temps{" ",
+                                                       "présent",
+                                                       "futur",
+                                                       "imparfait",
+                                                       "passé simple",
+                                                       "passé [composé]",
+                                                       "futur antérieur",
+                                                       "plus-que-parfait",
+                                                       "passé antérieur"};
+inline constexpr std::array<std::string_view, 8> Modes{
+    " ",         "indicatif", "subjonctif", "conditionnel",
+    "impératif", "infinitif", "participe",  "gérondif"};
+inline constexpr std::array<std::string_view, 3> Voix{" ", "actif", "passif"};
 
 // What a request comes to. Flechir's answer is one string; the engine
 // keeps the kind of answer beside it, so that a caller never reads it back

@@ -7,26 +7,10 @@ namespace morvello {
 
 void TVsst::RadicalPresent(int p, std::string& r) const { TVerbe::RadicalPresent(p, r); }
 
-void TVsst::Present(int p, std::string& r) const {
-  if (p == 1 || p == 2) {
-    RadicalPresent(p, r);
-    Joindre(r, "s");
-  } else if (p == 3) {
-    RadicalPresent(3, r);
-    Joindre(r, "t");
-  } else {
-    TVerbe::Present(p, r);
-  }
-}
+void TVsst::Present(int p, std::string& r) const { PresentEnS(p, "t", r); }
 
-void TVsst::PasseSimple(int p, std::string& r) const {
-  RadicalPasseSimple(r);
-  Joindre(r, TermPasseI(p));
-}
+void TVsst::PasseSimple(int p, std::string& r) const { JointAuRadicalPasse(TermPasseI(p), r); }
 
-void TVsst::ParticipePasse(std::string& r) const {
-  RadicalPasseSimple(r);
-  r.append("i");
-}
+void TVsst::ParticipePasse(std::string& r) const { RadicalPasseEt("i", r); }
 
 }  // namespace morvello

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The base class of the third group, from which the families derive.
+// The bases of the third group, from which the families derive: TVsst, and
+// TVdre, whose verbs in -dre the verbs in -asseoir follow too.
 #pragma once
 
 #include "engine/verbe.h"
@@ -18,6 +19,18 @@ class TVsst : public TVerbe {
   // RadicalPasseSimple() with the endings in i.
   void PasseSimple(int p, std::string& r) const override;
   // RadicalPasseSimple() + "i".
+  void ParticipePasse(std::string& r) const override;
+};
+
+// vendre, rendre, perdre, répondre: il vend (no ending), vendis, vendu.
+class TVdre : public TVerbe {
+ public:
+  using TVerbe::TVerbe;
+  // "s", "s" and no ending for persons 1..3; TVerbe's rule for the others.
+  void Present(int p, std::string& r) const override;
+  // RadicalPasseSimple() with the endings in i.
+  void PasseSimple(int p, std::string& r) const override;
+  // RadicalPasseSimple() + "u".
   void ParticipePasse(std::string& r) const override;
 };
 

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "engine/flechir.h"
-#include "engine/verbe.h"
 #include "engine/vocabulaire.h"
 #include "text/chaines.h"
 
@@ -72,9 +71,6 @@ constexpr std::string_view PassifAbsent = "Ce verbe n'a pas de voix passive.";
 // answer of the verb object that VerbeClasse keeps to the cell's request.
 template <class Lecteur>
 void Remplit(const VerbeClasse& verbe, bool pronom, Lecteur& lecteur) {
-  const TVerbe& objet = *verbe.Objet();
-  // The participle and the auxiliary, shared by every compound cell.
-  const ContexteFlexion& contexte = *verbe.Contexte();
   Tableau entete;
   entete.verbe = verbe.Verbe();
   entete.pronom = pronom;
@@ -88,10 +84,10 @@ void Remplit(const VerbeClasse& verbe, bool pronom, Lecteur& lecteur) {
   // A verb without a passive has no rule for any passive request, the
   // present infinitive ("être aimé") included.
   std::string_view absencePassif;
-  if (objet.Fleche({Q::Je, Q::Present, Q::Infinitif, Q::Passif, false}).issue == Issue::SansRegle) {
+  if (verbe.Fleche({Q::Je, Q::Present, Q::Infinitif, Q::Passif, false}).issue == Issue::SansRegle) {
     // Without a past participle the past infinitive ("avoir aimé") is missing too.
     const bool sansParticipe =
-        objet.Fleche({Q::Je, Q::PasseCompose, Q::Infinitif, Q::Actif, false}).issue ==
+        verbe.Fleche({Q::Je, Q::PasseCompose, Q::Infinitif, Q::Actif, false}).issue ==
         Issue::Absente;
     absencePassif = verbe.Pronominal()            ? PassifPronominal
                     : entete.auxiliaire == "être" ? PassifEtre
@@ -116,7 +112,7 @@ void Remplit(const VerbeClasse& verbe, bool pronom, Lecteur& lecteur) {
           CaseTableau& c = temps.cases[k];
           c.personne = modele.personnes[k];
           const Requete q{c.personne, t.temps, modele.mode, voix, pronom};
-          c.existe = objet.Fleche(q, contexte, c.forme) != Issue::Absente;
+          c.existe = verbe.Fleche(q, c.forme) != Issue::Absente;
         }
         lecteur.Temps(temps);
       }
@@ -130,7 +126,7 @@ void Remplit(const VerbeClasse& verbe, bool pronom, Lecteur& lecteur) {
 // The table of `verbe`; an unknown verb has its Debut and Fin alone.
 template <class Lecteur>
 void Calcule(const VerbeClasse& verbe, bool pronom, Lecteur& lecteur) {
-  if (verbe.Objet() == nullptr) {
+  if (!verbe.Connu()) {
     Tableau entete;
     entete.verbe = verbe.Verbe();
     entete.pronom = pronom;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/verbe.h"
 
+#include "engine/classement.h"
 #include "engine/vocabulaire.h"
 #include "text/chaines.h"
 
@@ -79,10 +80,7 @@ void TVerbe::Imparfait(int p, std::string& r) const {
   Joindre(r, TermImparfait(p));
 }
 
-void TVerbe::PasseSimple(int p, std::string& r) const {
-  RadicalPasseSimple(r);
-  Joindre(r, TermPasseA(p));
-}
+void TVerbe::PasseSimple(int p, std::string& r) const { JointAuRadicalPasse(TermPasseA(p), r); }
 
 void TVerbe::SubjPresent(int p, std::string& r) const {
   const bool nousVous = p == Requete::Nous || p == Requete::Vous;
@@ -139,5 +137,7 @@ std::string_view AuxiliaireCompose(std::string_view infinitif) {
   if (EstPronominal(infinitif)) return "être";
   return VerbesEtre().Contient(infinitif) ? "être" : "avoir";
 }
+
+const ClasseVerbe classes::TVerbe = Decrit<morvello::TVerbe>("TVerbe");
 
 }  // namespace morvello

@@ -138,15 +138,11 @@ class TVerbe {
   Issue Fleche(const Requete& requete, const ContexteFlexion& contexte, std::string& texte) const;
   // What the compound forms of this verb share.
   ContexteFlexion Contexte() const;
-  // Fleche's text, the request as indices (as in Personnes, Temps, Modes, Voix).
-  std::string Forme(int p, int temps, int mode, int voix, bool pronom) const;
   // The auxiliary ("avoir" or "être") inflected for p, temps, mode, voix,
   // then a blank and the past participle: "ai aimé", "sommes allés". Empty
   // when the verb has no past participle.
   std::string FormeComposee(std::string_view auxiliaire, int p, int temps, int mode,
                             int voix) const;
-  // "être" for the verbs of VerbesEtre ("aller", "venir"), else "avoir".
-  std::string_view Auxiliaire() const;
   // The auxiliary of the compound tenses: AuxiliaireCompose(Infinitif).
   std::string_view AuxiliaireDesTempsComposes() const;
   // `mot` then `forme`, elided before a small vowel or y ("j'aime",
@@ -155,6 +151,33 @@ class TVerbe {
   // The subject pronoun of person p, then the reflexive pronoun when
   // `pronominal`, in front of `forme`: "nous nous lavons".
   static std::string AvecPronoms(int p, std::string_view forme, bool pronominal);
+
+ protected:
+  // The present of the third group: RadicalPresent() joined to "s" for je
+  // and tu and to `il` for il ("sors", "sort"; "vends", "vend"); TVerbe's
+  // rule for every other person.
+  void PresentEnS(int p, std::string_view il, std::string& r) const {
+    if (p == 1 || p == 2) {
+      RadicalPresent(p, r);
+      Joindre(r, "s");
+    } else if (p == 3) {
+      RadicalPresent(3, r);
+      Joindre(r, il);
+    } else {
+      TVerbe::Present(p, r);
+    }
+  }
+  // RadicalPasseSimple() joined to `terminaison` by Joindre: the passé simple
+  // of the verbs whose endings are in i or u ("vendis", "courus").
+  void JointAuRadicalPasse(std::string_view terminaison, std::string& r) const {
+    RadicalPasseSimple(r);
+    Joindre(r, terminaison);
+  }
+  // RadicalPasseSimple() then `fin`, without Joindre: "couru", "mis", "vécus".
+  void RadicalPasseEt(std::string_view fin, std::string& r) const {
+    RadicalPasseSimple(r);
+    r.append(fin);
+  }
 
  private:
   // The infinitive less two letters, the regular stem of the present and

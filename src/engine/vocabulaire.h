@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The words the engine reads: the request labels, the reflexive pronouns and
-// the verb lists that the composition and the classification look up. It
-// depends on nothing else in the engine.
+// The words the engine reads: the reflexive pronouns and the verb lists that
+// the composition and the classification look up (the request labels are in
+// engine/requete.h). It depends on nothing else in the engine.
 #pragma once
 
 #include <array>
@@ -20,27 +20,6 @@ using TablePersonnes = std::array<std::string_view, 6>;
 constexpr std::string_view ParPersonne(const TablePersonnes& table, int p) {
   return p >= 1 && p <= 6 ? table[static_cast<std::size_t>(p - 1)] : std::string_view{};
 }
-
-// Request labels. The index of a label is the value passed to Flechir; entry
-// 0 of each table is a single blank, the blank first entry of a list.
-// "passé [composé]" is tense 5 in every mood: passé composé in the
-// indicative, the plain past elsewhere. Tenses 5..8 are the compound
-// counterparts of 1..4 (the auxiliary in tense - 4 and the past participle).
-inline constexpr std::array<std::string_view, 7> Personnes{" ",    "je",   "tu", "il",
-                                                           "nous", "vous", "ils"};
-inline constexpr std::array<std::string_view, 9> Temps{" ",
-                                                       "présent",
-                                                       "futur",
-                                                       "imparfait",
-                                                       "passé simple",
-                                                       "passé [composé]",
-                                                       "futur antérieur",
-                                                       "plus-que-parfait",
-                                                       "passé antérieur"};
-inline constexpr std::array<std::string_view, 8> Modes{
-    " ",         "indicatif", "subjonctif", "conditionnel",
-    "impératif", "infinitif", "participe",  "gérondif"};
-inline constexpr std::array<std::string_view, 3> Voix{" ", "actif", "passif"};
 
 // Reflexive pronouns for persons 1..6.
 inline constexpr TablePersonnes PronomsReflechis{"me", "te", "se", "nous", "vous", "se"};

@@ -20,7 +20,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 #include "text/chaines.h"
 
 namespace morvello {

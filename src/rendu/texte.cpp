@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/flexf.h"
+#include "engine/requete.h"
 #include "rendu/lecteurs.h"
 #include "rendu/rendu.h"
 #include "text/chaines.h"

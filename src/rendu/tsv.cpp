@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <memory>
 
-#include "engine/flexf.h"
+#include "engine/requete.h"
 #include "rendu/lecteurs.h"
 #include "rendu/rendu.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/flexf.h"
+#include "engine/requete.h"
 
 namespace morvello {
 

@@ -24,7 +24,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 #include "window/ULexique.h"
 #include "window/UTableau.h"
 

@@ -26,6 +26,7 @@
 #include <numeric>
 #include <string_view>
 
+#include "engine/requete.h"
 #include "rendu/dictionnaire.h"
 #include "window/UFichier.h"
 #include "window/ULexique.h"

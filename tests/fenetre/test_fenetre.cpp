@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 #include "pilotage.h"
 #include "window/UPrinc.h"
 

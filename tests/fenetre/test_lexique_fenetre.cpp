@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <cstdlib>
 
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 #include "pilotage.h"
 #include "window/ULexique.h"
 #include "window/UTableau.h"

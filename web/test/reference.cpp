@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/flexf.h"
+#include "engine/flechir.h"
 
 namespace {
 
