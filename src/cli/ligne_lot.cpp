@@ -9,15 +9,12 @@
 #include "text/chaines.h"
 
 namespace morvello::cli {
-namespace {
 
-// The usual line: the verb, then five fields of one digit each, all in
-// range; nullopt for any other line, which the general reading then takes.
 std::optional<LigneLot> LigneDeChiffres(std::string_view ligne) {
   const std::size_t tab = ligne.find('\t');
   if (tab == std::string_view::npos || ligne.size() - tab != 10) return std::nullopt;
-  const std::array<std::size_t, 5> bornes{Personnes.size(), Temps.size(), Modes.size(),
-                                          Voix.size(), 2};
+  const std::array<std::size_t, 5> bornes{Personnes.size(), Temps.size(), Modes.size(), Voix.size(),
+                                          2};
   std::array<int, 5> valeurs{};
   for (std::size_t k = 0; k < bornes.size(); ++k) {
     const char separateur = ligne[tab + 2 * k];
@@ -30,8 +27,6 @@ std::optional<LigneLot> LigneDeChiffres(std::string_view ligne) {
   return LigneLot{ligne.substr(0, tab),
                   {valeurs[0], valeurs[1], valeurs[2], valeurs[3], valeurs[4] == 1}};
 }
-
-}  // namespace
 
 std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur) {
   if (!EstUtf8(ligne)) {

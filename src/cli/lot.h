@@ -20,6 +20,10 @@ struct LigneLot {
   Requete requete;
 };
 std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur);
+// The usual line alone, the verb then five one-digit fields in range, as
+// AnalyseLigne reads it but for the check that the verb is UTF-8; nullopt
+// for any other line.
+std::optional<LigneLot> LigneDeChiffres(std::string_view ligne);
 
 // Answers the requests of standard input (AnalyseLigne), one form per line
 // on standard output, in the order of the lines. Stops at the first bad
