@@ -9,36 +9,32 @@
 #include "text/chaines.h"
 
 namespace morvello::cli {
-namespace {
 
-// The usual line: the verb, then five fields of one digit each, all in
-// range; nullopt for any other line, which the general reading then takes.
-std::optional<LigneLot> LigneDeChiffres(std::string_view ligne) {
-  const std::size_t tab = ligne.find('\t');
-  if (tab == std::string_view::npos || ligne.size() - tab != 10) return std::nullopt;
-  const std::array<std::size_t, 5> bornes{Personnes.size(), Temps.size(), Modes.size(),
-                                          Voix.size(), 2};
+std::optional<Requete> ChampsDeChiffres(std::string_view champs) {
+  static constexpr std::array<std::size_t, 5> Bornes{Personnes.size(), Temps.size(), Modes.size(),
+                                                     Voix.size(), 2};
+  if (champs.size() != 2 * Bornes.size()) return std::nullopt;
   std::array<int, 5> valeurs{};
-  for (std::size_t k = 0; k < bornes.size(); ++k) {
-    const char separateur = ligne[tab + 2 * k];
-    const int chiffre = ligne[tab + 2 * k + 1] - '0';
-    if (separateur != '\t' || chiffre < 0 || chiffre >= static_cast<int>(bornes[k])) {
+  for (std::size_t k = 0; k < Bornes.size(); ++k) {
+    const int chiffre = champs[2 * k + 1] - '0';
+    if (champs[2 * k] != '\t' || chiffre < 0 || chiffre >= static_cast<int>(Bornes[k])) {
       return std::nullopt;
     }
     valeurs[k] = chiffre;
   }
-  return LigneLot{ligne.substr(0, tab),
-                  {valeurs[0], valeurs[1], valeurs[2], valeurs[3], valeurs[4] == 1}};
+  return Requete{valeurs[0], valeurs[1], valeurs[2], valeurs[3], valeurs[4] == 1};
 }
-
-}  // namespace
 
 std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur) {
   if (!EstUtf8(ligne)) {
     erreur = "UTF-8 invalide";
     return std::nullopt;
   }
-  if (auto l = LigneDeChiffres(ligne)) return l;
+  // The usual line first: the verb, then five one-digit fields.
+  if (const std::size_t tab = ligne.find('\t'); tab != std::string_view::npos) {
+    if (const auto r = ChampsDeChiffres(ligne.substr(tab)))
+      return LigneLot{ligne.substr(0, tab), *r};
+  }
   std::array<std::string_view, 6> champs;
   std::size_t n = 0;
   while (true) {

@@ -20,6 +20,10 @@ struct LigneLot {
   Requete requete;
 };
 std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur);
+// The request of the usual end of a line, "\tP\tT\tM\tV\tN": five fields of
+// one digit each, all in range ("\t1\t5\t1\t1\t1" is je, passé composé,
+// indicatif, actif, with the pronoun); nullopt for any other text.
+std::optional<Requete> ChampsDeChiffres(std::string_view champs);
 
 // Answers the requests of standard input (AnalyseLigne), one form per line
 // on standard output, in the order of the lines. Stops at the first bad
