@@ -241,16 +241,17 @@ TEST(Tournures, FormesDeReference) {
 // The model verb of every class in the negative, the question and the
 // feminine: the tournure is built on what the engine answers for it.
 TEST(Tournures, ModelesDesClasses) {
-  for (const char* v : {"aimer", "lever", "céder", "appeler", "nettoyer", "finir", "faillir",
-                        "circoncire", "mourir", "offrir", "ouïr", "sourire", "prévoir",
-                        "surseoir", "taire", "connaître", "repaître", "paraître", "abattre",
-                        "boire", "bouillir", "recevoir", "échoir", "éclore", "conclure",
-                        "croire", "accroître", "accueillir", "maudire", "endormir",
-                        "satisfaire", "inscrire", "fuir", "élire", "émouvoir", "couvrir",
-                        "permettre", "plaire", "pourvoir", "apprendre", "acquérir",
-                        "assaillir", "desservir", "résoudre", "suivre", "distraire",
-                        "convaincre", "obtenir", "conduire", "prévaloir", "survivre",
-                        "peindre", "coudre", "vouloir", "gésir"}) {
+  for (const char* v :
+       {"aimer",      "lever",      "céder",     "appeler",    "nettoyer",   "finir",
+        "faillir",    "circoncire", "mourir",    "offrir",     "ouïr",       "sourire",
+        "prévoir",    "surseoir",   "taire",     "connaître",  "repaître",   "paraître",
+        "abattre",    "boire",      "bouillir",  "recevoir",   "échoir",     "éclore",
+        "conclure",   "croire",     "accroître", "accueillir", "maudire",    "endormir",
+        "satisfaire", "inscrire",   "fuir",      "élire",      "émouvoir",   "couvrir",
+        "permettre",  "plaire",     "pourvoir",  "apprendre",  "acquérir",   "assaillir",
+        "desservir",  "résoudre",   "suivre",    "distraire",  "convaincre", "obtenir",
+        "conduire",   "prévaloir",  "survivre",  "peindre",    "coudre",     "vouloir",
+        "gésir"}) {
     SCOPED_TRACE(v);
     const VerbeClasse verbe(v);
     ASSERT_TRUE(verbe.Connu());
@@ -335,12 +336,21 @@ TEST(Tournures, ParticipesFeminins) {
   struct {
     std::string_view masculin, singulier, pluriel;
   } const cas[] = {
-      {"aimé", "aimée", "aimées"},  {"fini", "finie", "finies"},  {"venu", "venue", "venues"},
-      {"assis", "assise", "assises"}, {"mort", "morte", "mortes"}, {"fait", "faite", "faites"},
-      {"dû", "due", "dues"},        {"mû", "mue", "mues"},        {"crû", "crue", "crues"},
-      {"absous", "absoute", "absoutes"}, {"dissous", "dissoute", "dissoutes"},
-      {"inclus", "incluse", "incluses"}, {"exclu", "exclue", "exclues"},
-      {"vainu", "vainue", "vainues"}, {"peint", "peinte", "peintes"},
+      {"aimé", "aimée", "aimées"},
+      {"fini", "finie", "finies"},
+      {"venu", "venue", "venues"},
+      {"assis", "assise", "assises"},
+      {"mort", "morte", "mortes"},
+      {"fait", "faite", "faites"},
+      {"dû", "due", "dues"},
+      {"mû", "mue", "mues"},
+      {"crû", "crue", "crues"},
+      {"absous", "absoute", "absoutes"},
+      {"dissous", "dissoute", "dissoutes"},
+      {"inclus", "incluse", "incluses"},
+      {"exclu", "exclue", "exclues"},
+      {"vainu", "vainue", "vainues"},
+      {"peint", "peinte", "peintes"},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(ParticipeFeminin(c.masculin, false), c.singulier);
@@ -365,18 +375,20 @@ TEST(Tournures, Tableau) {
     for (const ModeTableau& mode : voix.modes) {
       for (const TempsTableau& temps : mode.temps) {
         for (const CaseTableau& c : temps.cases) {
-          const Resultat r = Tourne(verbe, {c.personne, temps.temps, mode.mode, voix.voix, true}, t);
+          const Resultat r =
+              Tourne(verbe, {c.personne, temps.temps, mode.mode, voix.voix, true}, t);
           EXPECT_EQ(c.forme, r.texte);
           EXPECT_EQ(c.existe, r.issue != Issue::Absente);
-          if (mode.mode != indicatif && mode.mode != conditionnel) EXPECT_FALSE(c.existe);
+          if (mode.mode != indicatif && mode.mode != conditionnel) {
+            EXPECT_FALSE(c.existe);
+          }
           formes += c.existe ? 1 : 0;
         }
       }
     }
   }
   EXPECT_GT(formes, 0);
-  EXPECT_EQ(tableau.voix[0].modes[0].temps[1].cases[2].forme,
-            "ne s'est-elle pas levée\u00a0?");
+  EXPECT_EQ(tableau.voix[0].modes[0].temps[1].cases[2].forme, "ne s'est-elle pas levée\u00a0?");
 }
 
 TEST(Tournures, TableHAspire) {

@@ -55,10 +55,12 @@ bool HAspire(std::string_view infinitif);
 // The aspirated-h verbs, sorted.
 std::span<const std::string_view> VerbesHAspire();
 
-// Every cell of `tableau`, a table of `verbe` as Conjugue makes it, put in
-// `tournure`; cells the tournure does not have become missing ones.
-void Tourne(const VerbeClasse& verbe, const Tournure& tournure, Tableau& tableau);
-// Conjugue(verbe, pronom) in `tournure`.
+// Conjugue(verbe, pronom) in `tournure`: every cell is what Tourne answers
+// for it; cells the tournure does not have are missing ones (shown "—").
 Tableau ConjugueTourne(const VerbeClasse& verbe, bool pronom, const Tournure& tournure);
+// Parcourt(verbe, pronom, lecteur) in `tournure`: the same pieces in the same
+// order, each tense handed over with its cells in the tournure.
+void ParcourtTourne(const VerbeClasse& verbe, bool pronom, const Tournure& tournure,
+                    TLecteurTableau& lecteur);
 
 }  // namespace morvello
