@@ -52,14 +52,16 @@ int main(int argc, char** argv) {
   std::vector<double> simple, tourne;
   std::size_t cellules = 0;
   for (int i = 0; i < tours; ++i) {
-    simple.push_back(Tour(verbes, cellules, [](const auto& v) { return morvello::Conjugue(v, true); }));
+    simple.push_back(
+        Tour(verbes, cellules, [](const auto& v) { return morvello::Conjugue(v, true); }));
     tourne.push_back(Tour(verbes, cellules, [&](const auto& v) {
       return morvello::ConjugueTourne(v, true, toutes);
     }));
   }
   const double s = Mediane(simple) / std::size(Verbes), t = Mediane(tourne) / std::size(Verbes);
-  std::printf("tableau simple : %.1f µs ; trois tournures : %.1f µs ; rapport %.2f "
-              "(médianes de %d tours alternés, %zu verbes, %zu cellules)\n",
-              s, t, t / s, tours, std::size(Verbes), cellules);
+  std::printf(
+      "tableau simple : %.1f µs ; trois tournures : %.1f µs ; rapport %.2f "
+      "(médianes de %d tours alternés, %zu verbes, %zu cellules)\n",
+      s, t, t / s, tours, std::size(Verbes), cellules);
   return 0;
 }

@@ -405,6 +405,8 @@ TEST(Tournures, Noms) {
   EXPECT_EQ(NomTournure({.interrogation = true}), "interrogative");
   EXPECT_EQ(NomTournure({.negation = true, .interrogation = true, .feminin = true}),
             "interro-négative, féminin");
+  EXPECT_EQ(TournureJson({.interrogation = true, .feminin = true}),
+            R"({"negation":false,"interrogation":true,"feminin":true})");
 }
 
 }  // namespace

@@ -32,22 +32,6 @@ std::string InsereChampTsv(std::string_view tsv, std::string_view champ) {
   return r;
 }
 
-std::string_view Booleen(bool b) { return b ? "true" : "false"; }
-
-std::string TexteTourne(const Tableau& tableau, const Tournure& tournure) {
-  std::string texte = TableauTexte(tableau);
-  if (!tableau.connu) return texte;
-  // Under the verb and the line of its auxiliary and model.
-  const std::size_t premiere = texte.find('\n');
-  const std::size_t seconde =
-      premiere == std::string::npos ? std::string::npos : texte.find('\n', premiere + 1);
-  if (seconde == std::string::npos) return texte;
-  std::string nom = NomTournure(tournure);
-  std::string ligne = "Forme " + nom + ".\n";
-  texte.insert(seconde + 1, ligne);
-  return texte;
-}
-
 }  // namespace
 
 std::string TableauTourne(const VerbeClasse& verbe, bool pronom, Format format,
@@ -58,14 +42,7 @@ std::string TableauTourne(const VerbeClasse& verbe, bool pronom, Format format,
       return InsereChampTsv(TableauTsv(tableau), NomTournure(tournure));
     case Format::Json: {
       std::string json = TableauJson(tableau);
-      std::string cle = "\"tournure\":{\"negation\":";
-      cle += Booleen(tournure.negation);
-      cle += ",\"interrogation\":";
-      cle += Booleen(tournure.interrogation);
-      cle += ",\"feminin\":";
-      cle += Booleen(tournure.feminin);
-      cle += "},";
-      json.insert(1, cle);
+      json.insert(1, "\"tournure\":" + TournureJson(tournure) + ",");
       return json;
     }
     case Format::Html:
@@ -73,7 +50,9 @@ std::string TableauTourne(const VerbeClasse& verbe, bool pronom, Format format,
     case Format::Texte:
       break;
   }
-  return TexteTourne(tableau, tournure);
+  std::string texte = TableauTexte(tableau);
+  if (tableau.connu) NommeTournureTexte(texte, tournure);
+  return texte;
 }
 
 std::string EnteteTsvTourne() { return InsereChampTsv(EnteteTsv(), "tournure"); }

@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, 46> HAspires{
     "hongroyer", "honnir",   "hoqueter",  "houblonner", "houer",        "hourder",    "houspiller",
     "housser",   "hucher",   "huer",      "hululer",    "hurler",       "hâbler",     "hâler",
     "hâter",     "héler",    "hérisser",  "hérissonner"};
-static_assert(std::ranges::is_sorted(HAspires));
+static_assert(std::is_sorted(HAspires.begin(), HAspires.end()));
 
 // The letters before which "je", "ne"... are elided, as the engine's: small
 // vowels and y.
@@ -347,6 +347,27 @@ Fait Compose(const VerbeTourne& v, const Requete& q, const Tournure& t, std::str
 }
 
 }  // namespace
+
+std::string TournureJson(const Tournure& tournure) {
+  const auto oui = [](bool b) { return b ? std::string_view("true") : std::string_view("false"); };
+  std::string r = "{\"negation\":";
+  r += oui(tournure.negation);
+  r += ",\"interrogation\":";
+  r += oui(tournure.interrogation);
+  r += ",\"feminin\":";
+  r += oui(tournure.feminin);
+  r += '}';
+  return r;
+}
+
+void NommeTournureTexte(std::string& texte, const Tournure& tournure) {
+  if (tournure.Aucune()) return;
+  const std::size_t premiere = texte.find('\n');
+  if (premiere == std::string::npos) return;
+  const std::size_t seconde = texte.find('\n', premiere + 1);
+  if (seconde == std::string::npos) return;
+  texte.insert(seconde + 1, "Forme " + NomTournure(tournure) + ".\n");
+}
 
 std::string NomTournure(const Tournure& tournure) {
   std::string nom = tournure.negation && tournure.interrogation ? "interro-négative"

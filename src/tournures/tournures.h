@@ -28,6 +28,15 @@ struct Tournure {
   friend bool operator==(const Tournure&, const Tournure&) = default;
 };
 
+// The tournure as a JSON object, keys in this order:
+// {"negation":true,"interrogation":false,"feminin":true}.
+std::string TournureJson(const Tournure& tournure);
+
+// Names `tournure` in a conjugation table as text (TableauTexte of a known
+// verb: the verb's line, then its auxiliary's): the line "Forme négative,
+// féminin." goes under those two. Nothing for no tournure.
+void NommeTournureTexte(std::string& texte, const Tournure& tournure);
+
 // The French name of a tournure, as the tables' headers write it:
 // "affirmative", "négative", "interrogative" or "interro-négative", then
 // ", féminin" when asked: "interro-négative, féminin".
