@@ -64,7 +64,6 @@ struct Pieces {
 // many): whether its h is mute, its participle as the forms show it, and
 // whether its compound tenses take "être".
 struct VerbeTourne {
-  const VerbeClasse& classe;
   bool hMuet = false;
   bool etre = false;
   bool pronominal = false;
@@ -72,7 +71,7 @@ struct VerbeTourne {
   // Its feminine singular and plural: "levée", "levées".
   std::string feminin, feminins;
 
-  explicit VerbeTourne(const VerbeClasse& v) : classe(v) {
+  explicit VerbeTourne(const VerbeClasse& v) {
     const std::string nu = InfinitifNu(v.Verbe());
     hMuet = nu.starts_with('h') && !HAspire(nu);
     etre = v.Auxiliaire() == "être";
@@ -110,7 +109,8 @@ const std::string& FormeAuxiliaire(bool etre, int p, int temps, int mode) {
   return formes[static_cast<std::size_t>(((etre ? NP : 0) + p) * NT * NM + temps * NM + mode)];
 }
 
-bool Compose(const Requete& q) {
+// A form with an auxiliary: the compound tenses and the whole passive.
+bool AvecAuxiliaire(const Requete& q) {
   return q.voix == Q::Passif || (q.temps >= Q::PasseCompose && q.temps <= Q::PasseAnterieur);
 }
 
@@ -140,7 +140,7 @@ bool Decoupe(const VerbeTourne& v, const Requete& q, std::string_view nue, Piece
   }
   pieces.tete = nue;
   pieces.suite = {};
-  if (!Compose(q)) return true;
+  if (!AvecAuxiliaire(q)) return true;
   const std::string_view tete = TeteComposee(v, q);
   if (tete == "erreur" || tete == "?" || tete.empty()) return false;
   if (nue.size() > tete.size() && nue.starts_with(tete) && nue[tete.size()] == ' ') {
