@@ -16,8 +16,8 @@ namespace {
 std::optional<LigneLot> LigneDeChiffres(std::string_view ligne) {
   const std::size_t tab = ligne.find('\t');
   if (tab == std::string_view::npos || ligne.size() - tab != 10) return std::nullopt;
-  const std::array<std::size_t, 5> bornes{Personnes.size(), Temps.size(), Modes.size(),
-                                          Voix.size(), 2};
+  const std::array<std::size_t, 5> bornes{Personnes.size(), Temps.size(), Modes.size(), Voix.size(),
+                                          2};
   std::array<int, 5> valeurs{};
   for (std::size_t k = 0; k < bornes.size(); ++k) {
     const char separateur = ligne[tab + 2 * k];

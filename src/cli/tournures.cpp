@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "cli/tournures.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
-#include "rendu/rendu.h"
+#include "cli/flux.h"
+#include "cli/lot.h"
 
 namespace morvello::cli {
 namespace {
-
-constexpr int SortieInvalide = 2;
-constexpr int SortieEcriture = 1;
 
 // Every line of `tsv` with `champ` as its second field.
 std::string InsereChampTsv(std::string_view tsv, std::string_view champ) {
@@ -34,20 +31,20 @@ std::string InsereChampTsv(std::string_view tsv, std::string_view champ) {
 
 }  // namespace
 
-std::string TableauTourne(const VerbeClasse& verbe, bool pronom, Format format,
+std::string TableauTourne(const VerbeClasse& verbe, bool pronom, FormatTableau format,
                           const Tournure& tournure) {
   const Tableau tableau = ConjugueTourne(verbe, pronom, tournure);
   switch (format) {
-    case Format::Tsv:
+    case FormatTableau::Tsv:
       return InsereChampTsv(TableauTsv(tableau), NomTournure(tournure));
-    case Format::Json: {
+    case FormatTableau::Json: {
       std::string json = TableauJson(tableau);
       json.insert(1, "\"tournure\":" + TournureJson(tournure) + ",");
       return json;
     }
-    case Format::Html:
+    case FormatTableau::Html:
       return TableauHtml(tableau);
-    case Format::Texte:
+    case FormatTableau::Texte:
       break;
   }
   std::string texte = TableauTexte(tableau);
@@ -65,37 +62,29 @@ std::string TitreTourne(std::string_view titre, const Tournure& tournure) {
 }
 
 int LotTourne(const Tournure& tournure) {
-  std::string ligne, erreur, sortie;
-  long numero = 0;
+  LecteurLignes lecteur(stdin);
+  std::string erreur, sortie;
   std::optional<VerbeClasse> verbe;
-  int c = 0;
-  while (c != EOF) {
-    ligne.clear();
-    while ((c = std::getchar()) != EOF && c != '\n') ligne.push_back(static_cast<char>(c));
-    if (c == EOF && ligne.empty()) break;
+  long numero = 0;
+  bool ok = true;
+  for (std::string_view texte; ok && lecteur.Suivante(texte);) {
     ++numero;
-    std::string_view texte = ligne;
-    if (texte.ends_with('\r')) texte.remove_suffix(1);
     const auto lue = AnalyseLigne(texte, erreur);
     if (!lue) {
-      std::fflush(stdout);
-      std::fprintf(stderr, "flechir : ligne %ld : %s\n", numero, erreur.c_str());
-      return SortieInvalide;
+      if (!Ecrit(sortie)) return Termine(false);
+      return ErreurLigne(numero, erreur);
     }
     if (!verbe || verbe->Verbe() != lue->verbe) verbe.emplace(lue->verbe);
-    sortie = Tourne(*verbe, lue->requete, tournure).texte;
+    sortie += Tourne(*verbe, lue->requete, tournure).texte;
     sortie += '\n';
-    if (std::fwrite(sortie.data(), 1, sortie.size(), stdout) != sortie.size()) break;
+    if (sortie.size() >= (1U << 15)) {
+      ok = Ecrit(sortie);
+      sortie.clear();
+    }
   }
-  if (std::ferror(stdin) != 0) {
-    std::fprintf(stderr, "flechir : erreur de lecture de l'entrée standard\n");
-    return SortieEcriture;
-  }
-  if (std::ferror(stdout) != 0 || std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "flechir : erreur d'écriture\n");
-    return SortieEcriture;
-  }
-  return 0;
+  ok = ok && Ecrit(sortie);
+  if (ok && lecteur.Erreur()) return ErreurLecture();
+  return Termine(ok);
 }
 
 }  // namespace morvello::cli

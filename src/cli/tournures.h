@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/options.h"
+#include "rendu/rendu.h"
 #include "tournures/tournures.h"
 
 namespace morvello::cli {
@@ -18,7 +18,7 @@ namespace morvello::cli {
 // "tournure": {"negation":true,"interrogation":false,"feminin":true}. The
 // HTML section is the plain one (its page's title names the tournure:
 // TitreTourne). Written whole, not tense by tense.
-std::string TableauTourne(const VerbeClasse& verbe, bool pronom, Format format,
+std::string TableauTourne(const VerbeClasse& verbe, bool pronom, FormatTableau format,
                           const Tournure& tournure);
 // The TSV header line with the field "tournure" after "verbe".
 std::string EnteteTsvTourne();
@@ -27,8 +27,10 @@ std::string EnteteTsvTourne();
 std::string TitreTourne(std::string_view titre, const Tournure& tournure);
 
 // flechir --lot with `tournure` for every line: the lines as AnalyseLigne
-// reads them, one answer of Tourne per line. 0, or the exit status after a
-// message on standard error (2 for a bad line, 1 for a read or write error).
+// reads them, one answer of Tourne per line, in order; stops at the first
+// bad line, after the answers of the lines before it. 0, or the exit status
+// after a message on standard error (2 for a bad line, 1 for a read or
+// write error).
 int LotTourne(const Tournure& tournure);
 
 }  // namespace morvello::cli

@@ -247,7 +247,9 @@ void RendRecherche(std::string& s, std::string_view forme, const ReponseRecherch
   }
 }
 
-std::string_view EnteteVerbesTsv() { return "infinitif\tgroupe\tauxiliaires\tpronominal\tmodele\n"; }
+std::string_view EnteteVerbesTsv() {
+  return "infinitif\tgroupe\tauxiliaires\tpronominal\tmodele\n";
+}
 
 void RendVerbe(std::string& s, const VerbeLexique& v, FormatTableau format) {
   if (format == FormatTableau::Json) {
