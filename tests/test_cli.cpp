@@ -676,3 +676,63 @@ TEST(Cli, Dictionnaire) {
     EXPECT_NE(m.sortie.find(attendu), std::string::npos) << arguments << "\n" << m.sortie;
   }
 }
+
+// The tournures from the command line: single forms, -p elle, elles, on,
+// batches and tables in every format, and the options they refuse.
+TEST(Cli, Tournures) {
+  const std::pair<std::string, std::string> formes[] = {
+      {"--negation -p nous -t 'passé composé' 'se lever'", "nous ne nous sommes pas levés"},
+      {"--negation --interrogation -p il -t 'passé composé' 'se lever'",
+       "ne s'est-il pas levé\u00a0?"},
+      {"--interrogation prendre", "est-ce que je prends\u00a0?"},
+      {"-p elle aimer", "elle aime"},
+      {"-p elles -t passé aller", "elles sont allées"},
+      {"-p on --interrogation aimer", "aime-t-on\u00a0?"},
+      {"-p on -t passé aller", "on est allé"},
+      {"--feminin -p vous -t passé aller", "vous êtes allées"},
+      {"--negation -m impératif -p tu 'se lever'", "ne te lève pas"},
+      {"--interrogation -m subjonctif aimer", ""},
+      {"--negation --sans-pronom -p il -t passé aller", "n'est pas allé"},
+      {"--negation xyz", "?"},
+  };
+  for (const auto& [arguments, attendu] : formes) {
+    const Resultat r = Lance(arguments);
+    EXPECT_EQ(r.code, 0) << arguments;
+    EXPECT_EQ(r.sortie, attendu + "\n") << arguments;
+  }
+  // The batch: the options for every line, the lines as they were.
+  const Resultat lot =
+      Lance("--lot --negation --feminin", "aller\t3\t5\t1\t1\t1\naimer\t1\t1\t4\t1\t1\n");
+  EXPECT_EQ(lot.sortie, "elle n'est pas allée\nerreur\n");
+  EXPECT_EQ(Messages("--lot --negation", "aimer\t1\t1\t1\t1\t1\naimer\t9\t1\t1\t1\t1\n")
+                .sortie.rfind("flechir : ligne 2 : ", 0),
+            0U);
+
+  // Tables: the tournure named in each format's header.
+  const Resultat tsv = Lance("--tableau --format tsv --negation aller");
+  EXPECT_EQ(tsv.sortie.substr(0, tsv.sortie.find('\n')),
+            "verbe\ttournure\tauxiliaire\tmodele\tvoix\tmode\ttemps\tpersonne\tforme");
+  EXPECT_NE(tsv.sortie.find("aller\tnégative\têtre\taller\tactif\tindicatif\tpassé "
+                            "composé\tnous\tnous ne sommes pas allés\n"),
+            std::string::npos);
+  const auto json = nlohmann::json::parse(
+      Lance("--tableau --format json --interrogation --feminin aller").sortie);
+  EXPECT_EQ(json["tournure"],
+            nlohmann::json::parse(R"({"negation":false,"interrogation":true,"feminin":true})"));
+  EXPECT_EQ(json["voix"][0]["modes"][0]["temps"][1]["formes"][2]["forme"], "est-elle allée\u00a0?");
+  EXPECT_TRUE(json["voix"][0]["modes"][1]["temps"][0]["formes"][0]["forme"].is_null());
+  const Resultat html = Lance("--tableau --format html --negation aimer finir");
+  EXPECT_NE(html.sortie.find("<title>Conjugaison : aimer, finir — forme négative</title>"),
+            std::string::npos);
+  const Resultat texte = Lance("--tableau --negation --interrogation aimer");
+  EXPECT_EQ(texte.sortie.substr(0, texte.sortie.find("\n\n")),
+            "aimer\nAuxiliaire : avoir. Se conjugue comme aimer.\nForme interro-négative.");
+
+  // What does not go together.
+  for (const char* arguments : {"--negation --chercher suis", "--feminin --verbes",
+                                "-p on --feminin aimer", "--tableau -p elle aimer"}) {
+    const Resultat r = Messages(arguments);
+    EXPECT_NE(r.sortie.find("flechir : "), std::string::npos) << arguments;
+    EXPECT_EQ(r.code, 2) << arguments;
+  }
+}

@@ -15,6 +15,7 @@
 #include "engine/flechir.h"
 #include "engine/tableau.h"
 #include "rendu/rendu.h"
+#include "tournures/tournures.h"
 
 namespace {
 
@@ -37,6 +38,34 @@ std::string TableauJson(const std::string& verbe, bool pronom) {
   morvello::TSortieRendu json;
   morvello::RendTableau(morvello::VerbeClasse(verbe), pronom, morvello::FormatTableau::Json, json);
   return std::move(json.texte);
+}
+
+// The tournure from the three flags JavaScript passes.
+morvello::Tournure TournureDe(bool negation, bool interrogation, bool feminin) {
+  return {.negation = negation, .interrogation = interrogation, .feminin = feminin};
+}
+
+// One form in a tournure: the answer of Tourne, as `flechir --negation...`
+// writes it.
+std::string Tourner(const std::string& verbe, int personne, int temps, int mode, int voix,
+                    bool pronom, bool negation, bool interrogation, bool feminin) {
+  return morvello::Tourne(morvello::VerbeClasse(verbe),
+                          morvello::Requete{personne, temps, mode, voix, pronom},
+                          TournureDe(negation, interrogation, feminin))
+      .texte;
+}
+
+// The table in a tournure as one JSON text, as `flechir --tableau --format
+// json --negation...` writes it: the plain object with a first key
+// "tournure". Without a tournure, TableauJson's text.
+std::string TableauTourneJson(const std::string& verbe, bool pronom, bool negation,
+                              bool interrogation, bool feminin) {
+  const morvello::Tournure t = TournureDe(negation, interrogation, feminin);
+  if (t.Aucune()) return TableauJson(verbe, pronom);
+  std::string json =
+      morvello::TableauJson(morvello::ConjugueTourne(morvello::VerbeClasse(verbe), pronom, t));
+  json.insert(1, "\"tournure\":" + morvello::TournureJson(t) + ",");
+  return json;
 }
 
 // Where the request's cell lies in the table of `verbe`: "[voix,mode,temps,
@@ -169,5 +198,7 @@ EMSCRIPTEN_BINDINGS(morvello) {
   emscripten::function("modele", &Modele);
   emscripten::function("tableauJson", &TableauJson);
   emscripten::function("caseJson", &CaseJson);
+  emscripten::function("tourner", &Tourner);
+  emscripten::function("tableauTourneJson", &TableauTourneJson);
   emscripten::function("libellesJson", &LibellesJson);
 }

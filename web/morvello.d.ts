@@ -30,8 +30,19 @@ declare namespace chargerMorvello {
     absence: string | null;
     modes: ModeTableau[];
   }
+  /** A tournure: any combination of the negative, the question and the feminine. */
+  interface Tournure {
+    /** je n'aime pas, ne pas aimer, ne te lève pas */
+    negation?: boolean;
+    /** aime-t-il ?, ai-je aimé ?, est-ce que je prends ? (indicative and conditional only) */
+    interrogation?: boolean;
+    /** elle, elles; agreement after être, in reflexive verbs and the passive: elles se sont levées */
+    feminin?: boolean;
+  }
   /** The table of a verb with a class. */
   interface TableauConnu {
+    /** Present when a tournure was asked: the three flags, all set. */
+    tournure?: { negation: boolean; interrogation: boolean; feminin: boolean };
     verbe: string;
     connu: true;
     /** "avoir" or "être". */
@@ -65,10 +76,14 @@ declare namespace chargerMorvello {
      * One form: flechir('aimer', 1, 5, 1, 1, true) → "j'ai aimé".
      * Answers "?" (no verb class, not text, no rule), "erreur" (a combination without a form)
      * or "" (the verb lacks the form). Indices are integers; any value is accepted.
+     * With `options`, the form in that tournure: flechir('aimer', 3, 1, 1, 1, true, { negation: true,
+     * interrogation: true }) → "n'aime-t-il pas ?" (a no-break space before "?"); "" for a mood without
+     * a question form.
      */
-    flechir(verbe: Verbe, personne: number, temps: number, mode: number, voix: number, pronom: boolean): string;
-    /** The whole table, as `flechir --tableau --format json` writes it. */
-    conjugue(verbe: Verbe, pronom?: boolean): Tableau;
+    flechir(verbe: Verbe, personne: number, temps: number, mode: number, voix: number, pronom: boolean,
+      options?: Tournure): string;
+    /** The whole table, as `flechir --tableau --format json` writes it (with `options`, in that tournure). */
+    conjugue(verbe: Verbe, pronom?: boolean, options?: Tournure): Tableau;
     /** Indices [voix, mode, temps, case] of the request's cell in conjugue(verbe, pronom), or null. */
     caseDemandee(verbe: Verbe, pronom: boolean, personne: number, temps: number, mode: number, voix: number): [number, number, number, number] | null;
     /** The infinitive the verb is conjugated like: modele('apprendre') → "prendre"; "" when unknown. */

@@ -56,6 +56,18 @@
     return new Uint8Array(octets);
   }
 
+  // The options of a tournure: {negation, interrogation, feminin}, each
+  // false when left out.
+  function tournure(options) {
+    if (options === undefined || options === null) return { negation: false, interrogation: false, feminin: false };
+    if (typeof options !== 'object') throw new TypeError('morvello : les options doivent être un objet');
+    return {
+      negation: Boolean(options.negation),
+      interrogation: Boolean(options.interrogation),
+      feminin: Boolean(options.feminin),
+    };
+  }
+
   function gele(objet) {
     for (const cle of Object.keys(objet)) Object.freeze(objet[cle]);
     return Object.freeze(objet);
@@ -166,11 +178,16 @@
       // flechir('aimer', 1, 5, 1, 1, true) → "j'ai aimé"; "?" when the verb has
       // no class or is not text, "erreur" for a combination without a form,
       // "" when the verb lacks the form.
-      flechir(verbe, personne, temps, mode, voix, pronom) {
+      flechir(verbe, personne, temps, mode, voix, pronom, options) {
         const p = indice(personne, 'personne');
         const t = indice(temps, 'temps');
         const mo = indice(mode, 'mode');
         const v = indice(voix, 'voix');
+        const o = tournure(options);
+        if (o.negation || o.interrogation || o.feminin) {
+          return m.tourner(verbeMoteur(verbe), p, t, mo, v, Boolean(pronom), o.negation,
+            o.interrogation, o.feminin);
+        }
         let longueur = -1;
         if (typeof verbe !== 'string' || verbe !== dernier) {
           dernier = null;
@@ -180,8 +197,16 @@
         return lit(flechirMoteur(longueur, p, t, mo, v, pronom ? 1 : 0));
       },
       // The whole table, the object `flechir --tableau --format json` writes.
-      conjugue(verbe, pronom) {
-        return JSON.parse(m.tableauJson(verbeMoteur(verbe), pronom === undefined ? true : Boolean(pronom)));
+      // With options {negation, interrogation, feminin}, the form or the
+      // table in that tournure (flechir --negation --interrogation --feminin).
+      conjugue(verbe, pronom, options) {
+        const p = pronom === undefined ? true : Boolean(pronom);
+        const o = tournure(options);
+        if (o.negation || o.interrogation || o.feminin) {
+          return JSON.parse(m.tableauTourneJson(verbeMoteur(verbe), p, o.negation, o.interrogation,
+            o.feminin));
+        }
+        return JSON.parse(m.tableauJson(verbeMoteur(verbe), p));
       },
       // Where a request's cell lies in conjugue(verbe, pronom): [voix, mode,
       // temps, case] indices into its arrays, or null.

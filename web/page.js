@@ -2,8 +2,9 @@
 // The page: reads the controls, asks the engine, writes the form and the
 // table. Every text from the user, the address or the engine reaches the
 // page through textContent only. The request lives in the fragment
-// (#verbe=se%20lever&personne=nous&temps=passé%20composé&mode=indicatif&voix=actif&pronom=1),
-// so a link opens it and the back button undoes a change.
+// (#verbe=se%20lever&personne=nous&temps=passé%20composé&mode=indicatif&voix=actif&pronom=1,
+// and neg=1&int=1&fem=1 for a tournure), so a link opens it and the back
+// button undoes a change.
 (function () {
   'use strict';
 
@@ -11,12 +12,18 @@
   const controles = {
     verbe: $('verbe'), personne: $('personne'), temps: $('temps'), mode: $('mode'),
     voix: $('voix'), pronom: $('pronom'),
+    negation: $('negation'), interrogation: $('interrogation'), feminin: $('feminin'),
   };
   const sortieForme = $('forme');
   const avis = $('avis');
   const zoneTableau = $('tableau');
   const Listes = ['personne', 'temps', 'mode', 'voix'];
-  const Defaut = { verbe: 'aimer', personne: 1, temps: 1, mode: 1, voix: 1, pronom: true };
+  const Defaut = {
+    verbe: 'aimer', personne: 1, temps: 1, mode: 1, voix: 1, pronom: true,
+    negation: false, interrogation: false, feminin: false,
+  };
+  // The check boxes of the tournure and their keys in the fragment.
+  const Tournures = [['negation', 'neg'], ['interrogation', 'int'], ['feminin', 'fem']];
   const TitresVoix = ['', 'Voix active', 'Voix passive'];
 
   let morvello = null;
@@ -57,11 +64,12 @@
       if (n === null) refus.push(`${liste} « ${p.get(liste)} »`);
       else etat[liste] = n;
     }
-    if (p.has('pronom')) {
-      const v = p.get('pronom');
-      if (v === '1' || v === 'oui') etat.pronom = true;
-      else if (v === '0' || v === 'non') etat.pronom = false;
-      else refus.push(`pronom « ${v} »`);
+    for (const [nom, cle] of [['pronom', 'pronom'], ...Tournures]) {
+      if (!p.has(cle)) continue;
+      const v = p.get(cle);
+      if (v === '1' || v === 'oui') etat[nom] = true;
+      else if (v === '0' || v === 'non') etat[nom] = false;
+      else refus.push(`${cle} « ${v} »`);
     }
     return { etat, refus };
   }
@@ -69,6 +77,7 @@
   function etatDesControles() {
     const etat = { verbe: controles.verbe.value, pronom: controles.pronom.checked };
     for (const liste of Listes) etat[liste] = Number(controles[liste].value);
+    for (const [nom] of Tournures) etat[nom] = controles[nom].checked;
     return etat;
   }
 
@@ -76,6 +85,7 @@
     controles.verbe.value = etat.verbe;
     for (const liste of Listes) controles[liste].value = String(etat[liste]);
     controles.pronom.checked = etat.pronom;
+    for (const [nom] of Tournures) controles[nom].checked = etat[nom];
   }
 
   function composant(texte) {
@@ -96,6 +106,8 @@
       morceaux.push(liste + '=' + composant(libelle));
     }
     morceaux.push('pronom=' + (etat.pronom ? '1' : '0'));
+    // A tournure shows in the address only when asked: older links stay as they were.
+    for (const [nom, cle] of Tournures) if (etat[nom]) morceaux.push(cle + '=1');
     return '#' + morceaux.join('&');
   }
 
@@ -110,8 +122,8 @@
     saisieEnCours = parSaisie;
   }
 
-  function construireTableau(verbe, pronom) {
-    const t = morvello.conjugue(verbe, pronom);
+  function construireTableau(verbe, pronom, options) {
+    const t = morvello.conjugue(verbe, pronom, options);
     const cases = [];
     const racine = document.createDocumentFragment();
     racine.append(element('h2', t.verbe, 'verbe-tableau'));
@@ -153,24 +165,30 @@
     return { racine, cases };
   }
 
-  function message(forme) {
+  function message(forme, e) {
     if (forme === '?') return 'Verbe inconnu, ou combinaison sans règle.';
     if (forme === 'erreur') return 'Cette combinaison n\'a pas de forme.';
+    if (forme === '' && e.interrogation && e.mode !== 1 && e.mode !== 3) {
+      return 'Seuls l\'indicatif et le conditionnel ont une forme interrogative.';
+    }
     if (forme === '') return 'Ce verbe n\'a pas cette forme.';
     return '';
   }
 
   function afficher(defiler) {
     const e = etatDesControles();
-    const forme = morvello.flechir(e.verbe, e.personne, e.temps, e.mode, e.voix, e.pronom);
+    const options = { negation: e.negation, interrogation: e.interrogation, feminin: e.feminin };
+    const cleTournure = Tournures.map(([nom]) => (e[nom] ? '1' : '0')).join('');
+    const forme = morvello.flechir(e.verbe, e.personne, e.temps, e.mode, e.voix, e.pronom, options);
     sortieForme.textContent = forme;
     sortieForme.classList.toggle('vide', forme === '');
-    avis.textContent = message(forme);
+    avis.textContent = message(forme, e);
 
-    if (!tableauAffiche || tableauAffiche.verbe !== e.verbe || tableauAffiche.pronom !== e.pronom) {
-      const { racine, cases } = construireTableau(e.verbe, e.pronom);
+    if (!tableauAffiche || tableauAffiche.verbe !== e.verbe || tableauAffiche.pronom !== e.pronom
+      || tableauAffiche.tournure !== cleTournure) {
+      const { racine, cases } = construireTableau(e.verbe, e.pronom, options);
       zoneTableau.replaceChildren(racine);
-      tableauAffiche = { verbe: e.verbe, pronom: e.pronom, cases, choisie: null };
+      tableauAffiche = { verbe: e.verbe, pronom: e.pronom, tournure: cleTournure, cases, choisie: null };
     }
     const ancienne = tableauAffiche.choisie;
     if (ancienne) {
@@ -214,7 +232,9 @@
     for (const liste of Listes) {
       controles[liste].addEventListener('change', () => { afficher(true); noter(false); });
     }
-    controles.pronom.addEventListener('change', () => { afficher(false); noter(false); });
+    for (const nom of ['pronom', ...Tournures.map(([n]) => n)]) {
+      controles[nom].addEventListener('change', () => { afficher(false); noter(false); });
+    }
     $('demande').addEventListener('submit', (ev) => ev.preventDefault());
     window.addEventListener('popstate', depuisAdresse);
     window.addEventListener('hashchange', depuisAdresse);

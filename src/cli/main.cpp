@@ -13,6 +13,7 @@
 #include "cli/flux.h"
 #include "cli/lot.h"
 #include "cli/options.h"
+#include "cli/tournures.h"
 #include "engine/flechir.h"
 #include "engine/tableau.h"
 #include "rendu/rendu.h"
@@ -58,15 +59,22 @@ class SortieTableaux {
  public:
   // `dictionnaire`: the path of --dictionnaire, empty for the default one.
   SortieTableaux(FormatTableau format, bool pronom, std::string titre,
-                 std::string dictionnaire = {})
+                 std::string dictionnaire = {}, morvello::Tournure tournure = {})
       : format_(format),
         pronom_(pronom),
         titre_(std::move(titre)),
-        dictionnaire_(std::move(dictionnaire)) {}
+        dictionnaire_(std::move(dictionnaire)),
+        tournure_(tournure) {}
 
   // False once a write has failed.
   bool Ok() const { return ok_; }
   void Debut() {
+    if (!tournure_.Aucune()) {
+      if (format_ == FormatTableau::Html)
+        Ecrit(morvello::DebutHtml(TitreTourne(titre_, tournure_)));
+      if (format_ == FormatTableau::Tsv) Ecrit(EnteteTsvTourne());
+      return;
+    }
     if (format_ == FormatTableau::Html) Ecrit(morvello::DebutHtml(titre_));
     if (format_ == FormatTableau::Tsv) Ecrit(morvello::EnteteTsv());
   }
@@ -84,6 +92,13 @@ class SortieTableaux {
         Ecrit(*m);
         return;
       }
+    }
+    // A table in a tournure is written whole (src/cli/tournures.h).
+    if (!tournure_.Aucune()) {
+      std::string t = TableauTourne(classe, pronom_, format_, tournure_);
+      if (format_ == FormatTableau::Json) t += '\n';
+      Ecrit(t);
+      return;
     }
     // The table is written tense by tense as it is computed.
     class TSortie : public morvello::TSortieRendu {
@@ -115,6 +130,7 @@ class SortieTableaux {
   bool pronom_;
   std::string titre_;
   std::string dictionnaire_;
+  morvello::Tournure tournure_;
   bool premier_ = true;
   bool ok_ = true;
 };
@@ -141,7 +157,7 @@ int Tableaux(const Commande& commande) {
   static char tampon[1 << 16];
   std::setvbuf(stdout, tampon, _IOFBF, sizeof tampon);
   SortieTableaux sortie(commande.format, commande.requete.pronom, TitrePage(commande.verbes),
-                        commande.dictionnaire);
+                        commande.dictionnaire, commande.tournure);
   sortie.Debut();
   int code = 0;
   for (const std::string& verbe : commande.verbes) {
@@ -168,7 +184,7 @@ int Execute(int argc, char** argv) {
     case Action::Version:
       return Termine(Ecrit("flechir (Morvello) " MORVELLO_VERSION "\n"));
     case Action::Lot:
-      return Lot();
+      return commande.tournure.Aucune() ? Lot() : LotTourne(commande.tournure);
     case Action::Tableau:
       return Tableaux(commande);
     case Action::Chercher:
@@ -177,6 +193,10 @@ int Execute(int argc, char** argv) {
       return Verbes(commande);
     case Action::Forme:
       break;
+  }
+  if (!commande.tournure.Aucune()) {
+    return Termine(
+        Ecrit(morvello::Tourner(commande.verbe, commande.requete, commande.tournure) + "\n"));
   }
   return Termine(Ecrit(morvello::Flechir(commande.verbe, commande.requete) + "\n"));
 }

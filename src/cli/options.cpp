@@ -23,6 +23,8 @@ struct Etat {
   bool format = false;
   bool sansPronom = false;
   bool dictionnaire = false;
+  bool tournure = false;          // --negation, --interrogation or --feminin
+  bool personneOn = false;        // -p on
   bool fini = false;              // --help or --version: the rest is not read
   std::string_view optionIndice;  // the last index option, for the message
 };
@@ -92,6 +94,34 @@ bool Indice(Etat& e, std::string_view nom, std::string_view valeur, std::string&
   return true;
 }
 
+// --negation, --interrogation or --feminin.
+template <bool Tournure::*membre>
+bool Tourne(Etat& e, std::string_view, std::string_view, std::string&) {
+  e.commande.tournure.*membre = true;
+  e.tournure = true;
+  return true;
+}
+
+// -p: an index or a label, and also "elle" and "elles" (persons 3 and 6 in
+// the feminine) and "on" (person 3, masculine singular).
+bool Personne(Etat& e, std::string_view nom, std::string_view valeur, std::string& erreur) {
+  static constexpr std::array<std::pair<std::string_view, int>, 3> Sujets{
+      {{"elle", Requete::Il}, {"elles", Requete::Ils}, {"on", Requete::Il}}};
+  const std::string plie = Plie(valeur);
+  for (const auto& [sujet, personne] : Sujets) {
+    if (plie != sujet) continue;
+    e.commande.requete.personne = personne;
+    e.commande.tournure.feminin = e.commande.tournure.feminin || sujet != "on";
+    e.commande.tournure.on = sujet == "on";
+    e.personneOn = sujet == "on";
+    e.optionIndice = nom;
+    return true;
+  }
+  e.commande.tournure.on = false;
+  e.personneOn = false;
+  return Indice<Champ::Personne, &Requete::personne>(e, nom, valeur, erreur);
+}
+
 struct Option {
   std::string_view court;   // "-p", or empty
   std::string_view longue;  // "--personne"
@@ -99,7 +129,7 @@ struct Option {
   Traitement traite;
 };
 
-constexpr std::array<Option, 14> Options{{
+constexpr std::array<Option, 17> Options{{
     {"-h", "--help", false, Aide},
     {"", "--aide", false, Aide},
     {"", "--version", false, Version},
@@ -110,7 +140,10 @@ constexpr std::array<Option, 14> Options{{
     {"", "--chercher", false, Note<&Etat::chercher>},
     {"", "--verbes", false, Note<&Etat::verbesDictionnaire>},
     {"", "--dictionnaire", true, Dictionnaire},
-    {"-p", "--personne", true, Indice<Champ::Personne, &Requete::personne>},
+    {"", "--negation", false, Tourne<&Tournure::negation>},
+    {"", "--interrogation", false, Tourne<&Tournure::interrogation>},
+    {"", "--feminin", false, Tourne<&Tournure::feminin>},
+    {"-p", "--personne", true, Personne},
     {"-t", "--temps", true, Indice<Champ::Temps, &Requete::temps>},
     {"-m", "--mode", true, Indice<Champ::Mode, &Requete::mode>},
     {"-v", "--voix", true, Indice<Champ::Voix, &Requete::voix>},
@@ -219,7 +252,7 @@ struct Regle {
 };
 
 // The rules in the order they are checked: the first broken one is told.
-constexpr std::array<Regle, 13> Regles{{
+constexpr std::array<Regle, 15> Regles{{
     {[](const Etat& e) { return ActionDonnee(e) == "deux"; },
      "--lot, --tableau, --chercher et --verbes ne vont pas ensemble"},
     {[](const Etat& e) { return e.format && !LitDictionnaire(e); },
@@ -233,6 +266,11 @@ constexpr std::array<Regle, 13> Regles{{
     {[](const Etat& e) { return (e.chercher || e.verbesDictionnaire) && e.sansPronom; },
      {},
      SansPronomInterdit},
+    {[](const Etat& e) { return (e.chercher || e.verbesDictionnaire) && e.tournure; },
+     "--negation, --interrogation et --feminin ne s'emploient qu'avec une forme, --tableau ou "
+     "--lot"},
+    {[](const Etat& e) { return e.personneOn && e.commande.tournure.feminin; },
+     "« on » se conjugue au masculin singulier : --feminin ne s'emploie pas avec « -p on »"},
     {[](const Etat& e) { return e.tableau && e.verbes.empty(); },
      "aucun verbe donné (« - » lit les verbes sur l'entrée standard)"},
     {[](const Etat& e) { return e.chercher && e.verbes.empty(); },
@@ -302,8 +340,8 @@ namespace {
 
 // The help text.
 constexpr std::string_view TexteAide = R"(Usage : flechir [OPTIONS] VERBE
-        flechir --lot < requetes.tsv
-        flechir --tableau [--format F] [--sans-pronom] VERBE... | -
+        flechir --lot [TOURNURES] < requetes.tsv
+        flechir --tableau [--format F] [--sans-pronom] [TOURNURES] VERBE... | -
         flechir --chercher [--format texte|tsv|json] FORME... | -
         flechir --verbes [--format tsv|json]
 
@@ -312,7 +350,8 @@ conjugaison avec --tableau ; retrouve le verbe et le temps d'une forme
 conjuguée avec --chercher.
 
 Options :
-  -p, --personne P   personne : 0 à 6 ou je, tu, il, nous, vous, ils (défaut : je)
+  -p, --personne P   personne : 0 à 6 ou je, tu, il, nous, vous, ils (défaut : je) ;
+                     elle, elles (3 et 6 au féminin), on (3, masculin singulier)
   -t, --temps T      temps : 0 à 8 ou présent, futur (futur simple), imparfait,
                      passé simple, passé composé (passé), futur antérieur,
                      plus-que-parfait, passé antérieur (défaut : présent)
@@ -320,6 +359,13 @@ Options :
                      impératif, infinitif, participe, gérondif (défaut : indicatif)
   -v, --voix V       voix : 0 à 2 ou actif, passif (défaut : actif)
       --sans-pronom  sans pronom sujet
+      --negation     forme négative : je n'aime pas, ne pas aimer, ne te lève pas
+      --interrogation
+                     forme interrogative : aime-t-il ?, ai-je aimé ?, est-ce que
+                     je prends ? (indicatif et conditionnel seulement : ligne
+                     vide, « — » en tableau, pour les autres modes)
+      --feminin      féminin : elle, elles, et l'accord avec être, aux verbes
+                     pronominaux et au passif : elles se sont levées
       --lot          lit sur l'entrée standard une requête par ligne :
                      verbe<TAB>personne<TAB>temps<TAB>mode<TAB>voix<TAB>pronom
                      (indices ou noms comme pour les options, pronom 0 ou 1) et
@@ -358,6 +404,11 @@ règle, « erreur » pour une combinaison sans forme, ou une ligne vide si le ve
 n'a pas cette forme. Dans un tableau, « — » marque une forme que le verbe n'a
 pas, et une phrase remplace la voix passive d'un verbe qui n'en a pas.
 
+Les tournures (--negation, --interrogation, --feminin) se combinent et valent
+pour une forme, pour --tableau (nommées dans l'en-tête, un champ « tournure »
+en tsv, une clé "tournure" en json, le titre en html) et pour toutes les lignes
+de --lot. Une réponse « ? », « erreur » ou vide reste la même.
+
 Dans un champ TSV, \t, \n, \r et \\ notent une tabulation, un saut de ligne,
 un retour chariot et une barre oblique inverse ; \xHH un autre caractère de
 contrôle ASCII (\x1b pour Échap) et \uHHHH un caractère de contrôle de U+0080
@@ -369,6 +420,9 @@ Exemples :
   flechir -p il -t imparfait -m subjonctif -v passif aimer    il fût aimé
   printf 'aimer\t1\t5\t1\t1\t1\n' | flechir --lot              j'ai aimé
   printf 'aimer\tnous\tfutur\tindicatif\tactif\t1\n' | flechir --lot    nous aimerons
+  flechir --negation -p nous -t 'passé composé' 'se lever'    nous ne nous sommes pas levés
+  flechir --interrogation --negation -p elle aimer            n'aime-t-elle pas ?
+  flechir -p elles -t 'passé composé' aller                   elles sont allées
   flechir --tableau prendre "se lever"
   flechir --tableau --format html - < verbes.txt > conjugaisons.html
   flechir --chercher --format tsv suis 'nous nous levons'

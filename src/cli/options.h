@@ -9,6 +9,7 @@
 
 #include "engine/requete.h"
 #include "rendu/rendu.h"
+#include "tournures/tournures.h"
 
 namespace morvello::cli {
 
@@ -27,6 +28,9 @@ struct Commande {
   // the default one (MORVELLO_DICTIONNAIRE, then the system's). Only
   // --tableau, --chercher and --verbes read a dictionary.
   std::string dictionnaire;
+  // --negation, --interrogation, --feminin, and -p elle, elles, on; for a
+  // single form, --tableau and --lot.
+  Tournure tournure;
 };
 
 // The command line, or an error message in French.

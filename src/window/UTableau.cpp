@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/UTableau.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -224,6 +225,21 @@ void TFTableau::CreeControles() {
 
   Grille = NouvelleGrille(this);
 
+  // The tournure of the table: Alt+G, Alt+I, Alt+M. Made after the grid,
+  // which keeps the keyboard first when the window is activated.
+  const auto nouvelleCase = [this](const QString& texte, const QString& nom) {
+    auto* c = new QCheckBox(texte, this);
+    c->setObjectName(nom);
+    connect(c, &QCheckBox::toggled, this, [this] {
+      if (isVisible()) Actualise();
+    });
+    return c;
+  };
+  CaseNegation = nouvelleCase(QStringLiteral("Né&gation"), QStringLiteral("CaseNegation"));
+  CaseInterrogation =
+      nouvelleCase(QStringLiteral("&Interrogation"), QStringLiteral("CaseInterrogation"));
+  CaseFeminin = nouvelleCase(QStringLiteral("Fé&minin"), QStringLiteral("CaseFeminin"));
+
   BoutonCopier = NouveauBouton(this, QStringLiteral("edit-copy"), QStringLiteral("Copier"),
                                QStringLiteral("BoutonCopier"),
                                QStringLiteral("Copie le tableau en texte (Ctrl+C)"));
@@ -255,6 +271,12 @@ void TFTableau::Dispose() {
   disposition->addWidget(LabelVerbe);
   disposition->addWidget(LabelEntete);
   disposition->addWidget(LabelDictionnaire);
+  auto* tournures = new QHBoxLayout;
+  tournures->addWidget(CaseNegation);
+  tournures->addWidget(CaseInterrogation);
+  tournures->addWidget(CaseFeminin);
+  tournures->addStretch();
+  disposition->addLayout(tournures);
   disposition->addWidget(Grille, 1);
   // Takes the room of a hidden grid, so the lines above stay together.
   disposition->addStretch();
@@ -302,8 +324,11 @@ bool TFTableau::eventFilter(QObject* objet, QEvent* evenement) {
 
 void TFTableau::Actualise() {
   if (!requete_) return;
-  if (!tableau_ || tableau_->verbe != verbe_ || tableau_->pronom != requete_->pronom) {
-    tableau_ = Conjugue(verbe_, requete_->pronom);
+  const Tournure tournure = TournureChoisie();
+  if (!tableau_ || tableau_->verbe != verbe_ || tableau_->pronom != requete_->pronom ||
+      tourne_ != tournure) {
+    tableau_ = ConjugueTourne(VerbeClasse(verbe_), requete_->pronom, tournure);
+    tourne_ = tournure;
     Construit();
   }
   Surligne();
@@ -313,11 +338,13 @@ void TFTableau::Construit() {
   const Tableau& t = *tableau_;
   surlignee_ = -1;
   plan_ = PlanDe(t, Colonnes);
-  setWindowTitle(QStringLiteral("Conjugaison : ") + DeUtf8(t.verbe));
+  setWindowTitle(DeUtf8(TitrePage()));
   LabelVerbe->setVisible(t.connu);
   Grille->setVisible(t.connu);
   LabelVerbe->setText(t.connu ? DeUtf8(t.verbe) : QString());
-  LabelEntete->setText(DeUtf8(t.connu ? LigneEntete(t) : MessageInconnu(t.verbe)));
+  std::string entete = t.connu ? LigneEntete(t) : MessageInconnu(t.verbe);
+  if (t.connu && !tourne_.Aucune()) entete += " Forme " + NomTournure(tourne_) + ".";
+  LabelEntete->setText(DeUtf8(entete));
   MontreDictionnaire();
   Remplit();
 }
@@ -492,6 +519,18 @@ void TFTableau::MontreSurlignee() {
   Grille->scrollToItem(Grille->item(e.ligne, e.colonne));
 }
 
+Tournure TFTableau::TournureChoisie() const {
+  return {.negation = CaseNegation->isChecked(),
+          .interrogation = CaseInterrogation->isChecked(),
+          .feminin = CaseFeminin->isChecked()};
+}
+
+std::string TFTableau::TitrePage() const {
+  std::string titre = "Conjugaison : " + (tableau_ ? tableau_->verbe : verbe_);
+  if (!tourne_.Aucune()) titre += " — forme " + NomTournure(tourne_);
+  return titre;
+}
+
 void TFTableau::Annonce(const QString& message) {
   LabelEtat->setText(message);
   EffaceEtat->start(DureeEtatMs);
@@ -499,7 +538,10 @@ void TFTableau::Annonce(const QString& message) {
 
 void TFTableau::Copie() {
   if (!tableau_) return;
-  QGuiApplication::clipboard()->setText(DeUtf8(TableauTexte(*tableau_)));
+  std::string texte = TableauTexte(*tableau_);
+  // The tournure named under the header, as flechir --tableau names it.
+  if (tableau_->connu) NommeTournureTexte(texte, tourne_);
+  QGuiApplication::clipboard()->setText(DeUtf8(texte));
   Annonce(QStringLiteral("Tableau copié en texte."));
 }
 
@@ -508,7 +550,7 @@ bool TFTableau::Enregistre(const QString& chemin, QString* erreur) const {
     if (erreur != nullptr) *erreur = QStringLiteral("il n'y a pas encore de tableau");
     return false;
   }
-  const std::string page = PageHtml(*tableau_);
+  const std::string page = DebutHtml(TitrePage()) + TableauHtml(*tableau_) + std::string(FinHtml());
   return EcritFichier(
       chemin,
       [&](QIODevice& fichier) {

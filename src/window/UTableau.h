@@ -11,8 +11,10 @@
 #include "engine/requete.h"
 #include "engine/tableau.h"
 #include "rendu/rendu.h"
+#include "tournures/tournures.h"
 #include "window/UPlan.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -42,6 +44,10 @@ class TLexiqueFond;
 // lists every verb and request whose form is its text ("suis": être,
 // indicatif présent, je; suivre…); choosing one (Enter, a click) hands it
 // to the main window (RequeteChoisie).
+//
+// Three check boxes above the grid, « Négation », « Interrogation » and
+// « Féminin », put the whole table in that tournure (Tourne); they stay as
+// they are from verb to verb, and copying and saving follow them.
 class TFTableau : public QWidget {
   Q_OBJECT
 
@@ -79,6 +85,9 @@ class TFTableau : public QWidget {
   // The dictionary that the window asks, loaded or still loading.
   void AssocieLexique(const TLexiqueFond* lexique);
 
+  // The tournure the check boxes ask.
+  Tournure TournureChoisie() const;
+
  signals:
   // A suggestion link was followed: the main window takes `verbe`.
   void VerbeChoisi(const QString& verbe);
@@ -103,6 +112,9 @@ class TFTableau : public QWidget {
   // The widths the columns of `plan` need.
   std::vector<int> Largeurs(const PlanGrille& plan) const;
   void Annonce(const QString& message);
+  // The title of the window and of the saved page: « Conjugaison : aimer »,
+  // then « — forme négative » in a tournure.
+  std::string TitrePage() const;
   // The line about the verb in the dictionary.
   void MontreDictionnaire();
   // Lists the answers of the search field's text.
@@ -112,6 +124,7 @@ class TFTableau : public QWidget {
   std::string verbe_;
   std::optional<Requete> requete_;
   std::optional<Tableau> tableau_;  // what the window shows
+  Tournure tourne_;                 // the tournure of tableau_
   PlanGrille plan_;
   std::vector<int> largeurs_;
   int surlignee_ = -1;  // into plan_.elements
@@ -123,6 +136,9 @@ class TFTableau : public QWidget {
   QLabel* LabelDictionnaire;
   QLineEdit* ChampRecherche;
   QListWidget* ListeReponses;
+  QCheckBox* CaseNegation;
+  QCheckBox* CaseInterrogation;
+  QCheckBox* CaseFeminin;
   QTableWidget* Grille;
   QPushButton* BoutonCopier;
   QPushButton* BoutonEnregistrer;

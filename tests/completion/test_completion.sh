@@ -32,13 +32,16 @@ verifie() {
 
 complete -p flechir | grep -q -- '-F _flechir' || { echo "flechir n'a pas de complétion"; exit 1; }
 
-verifie flechir --f :: --format
+verifie flechir --f :: --feminin --format
+verifie flechir --n :: --negation
+verifie flechir --i :: --interrogation
 verifie flechir --s :: --sans-pronom
 verifie flechir --ch :: --chercher
 verifie flechir --ve :: --verbes --version
 verifie flechir --chercher --d :: --dictionnaire
 verifie flechir -p n :: nous
-verifie flechir --personne '' :: je tu il nous vous ils
+verifie flechir --personne '' :: je tu il elle on nous vous ils elles
+verifie flechir -p el :: elle elles
 verifie flechir -t 'passé\ c' :: 'passé\ composé'
 verifie flechir -t pa :: 'passé\ simple' 'passé\ composé' passé 'passé\ antérieur'
 verifie flechir -t '"passé a' :: 'passé antérieur'

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include "engine/tableau.h"
 #include "pilotage.h"
 #include "rendu/rendu.h"
+#include "tournures/tournures.h"
 #include "window/UTableau.h"
 
 namespace morvello {
@@ -351,6 +353,56 @@ TEST_F(FenetreTableau, CopieEnTexteEtEnregistreEnHtml) {
   EXPECT_TRUE(message.contains(impossible)) << message.toStdString();
   EXPECT_TRUE(message.contains("n'existe pas")) << message.toStdString();
   EXPECT_FALSE(message.contains("No such")) << message.toStdString();
+}
+
+// The three boxes above the grid put the table in a tournure, stay checked
+// from verb to verb, and copying and saving follow them; the main window's
+// form stays the engine's.
+TEST_F(FenetreTableau, TournuresParLesCasesACocher) {
+  OuvreTable();
+  const auto caseDe = [&](const char* nom) {
+    return Table()->findChild<QCheckBox*>(QString::fromLatin1(nom));
+  };
+  ASSERT_NE(caseDe("CaseNegation"), nullptr);
+  QTest::mouseClick(caseDe("CaseNegation"), Qt::LeftButton);
+  EXPECT_TRUE(Cases().contains("je n'aime pas"));
+  EXPECT_EQ(Surlignee(), "je n'aime pas");
+  EXPECT_EQ(Forme(), "j'aime");
+  QTest::mouseClick(caseDe("CaseFeminin"), Qt::LeftButton);
+  RevientALaFenetre();
+  Remplace(QStringLiteral("aller"));
+  EXPECT_TRUE(caseDe("CaseNegation")->isChecked());
+  EXPECT_TRUE(Cases().contains("elle n'est pas allée"));
+  EXPECT_TRUE(Cases().contains("nous ne sommes pas allées"));
+  EXPECT_EQ(Table()->windowTitle(), "Conjugaison : aller — forme négative, féminin");
+  EXPECT_TRUE(Entete().endsWith("Forme négative, féminin.")) << Entete().toStdString();
+
+  const Tournure t{.negation = true, .feminin = true};
+  Table()->Copie();
+  std::string texte = TableauTexte(ConjugueTourne(VerbeClasse("aller"), true, t));
+  NommeTournureTexte(texte, t);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), Texte(texte));
+  const QString chemin = Temporaire("tournure_") + QStringLiteral(".html");
+  ASSERT_TRUE(Table()->Enregistre(chemin));
+  QFile fichier(chemin);
+  ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+  const std::string page = fichier.readAll().toStdString();
+  EXPECT_NE(page.find("<title>Conjugaison : aller — forme négative, féminin</title>"),
+            std::string::npos);
+  EXPECT_NE(page.find(EchappeHtml("elle n'est pas allée")), std::string::npos);
+  fichier.close();
+  QFile::remove(chemin);
+
+  // The question: the subjunctive has no cell, shown as a dash.
+  QTest::mouseClick(caseDe("CaseInterrogation"), Qt::LeftButton);
+  EXPECT_TRUE(Cases().contains("n'est-elle pas allée\u00a0?"));
+  EXPECT_TRUE(Cases().contains(QString::fromStdString(std::string(Tiret))));
+  // All three off: the plain table again.
+  for (const char* nom : {"CaseNegation", "CaseInterrogation", "CaseFeminin"}) {
+    QTest::mouseClick(caseDe(nom), Qt::LeftButton);
+  }
+  EXPECT_EQ(Table()->windowTitle(), "Conjugaison : aller");
+  EXPECT_TRUE(Cases().contains("il est allé"));
 }
 
 // Every form fits its column in bold, as the highlight draws it: the

@@ -134,6 +134,26 @@ function echec(message) {
   }
   console.log(`flechir --lot : ${lot.length} requêtes comparées`);
 
+  // 1b. The tournures, each combination against flechir --lot with its
+  // options, on the first requests of the batch.
+  const partie = lot.slice(0, 3000);
+  let tournures = 0;
+  for (let k = 1; k < 8; ++k) {
+    const o = { negation: (k & 1) !== 0, interrogation: (k & 2) !== 0, feminin: (k & 4) !== 0 };
+    const options = [o.negation ? '--negation' : '', o.interrogation ? '--interrogation' : '',
+      o.feminin ? '--feminin' : ''].filter((x) => x);
+    const sortie = execFileSync(flechir, ['--lot', ...options], {
+      input: partie.map((r) => r.join('\t')).join('\n') + '\n', maxBuffer: 1 << 30,
+    }).toString('latin1').split('\n');
+    for (let i = 0; i < partie.length; ++i) {
+      const [v, p, t, mo, vo, n] = partie[i];
+      const reponse = octetsUtf8(m.flechir(v, p, t, mo, vo, n === 1, o)).toString('latin1');
+      if (reponse !== sortie[i]) echec(`${options.join(' ')} ${JSON.stringify(partie[i])} : natif ${JSON.stringify(Buffer.from(sortie[i], 'latin1').toString())}, wasm ${JSON.stringify(Buffer.from(reponse, 'latin1').toString())}`);
+      ++tournures;
+    }
+  }
+  console.log(`flechir --lot avec tournures : ${tournures} requêtes comparées`);
+
   // 2. Against the engine itself, for what --lot refuses.
   const loin = [-2147483648, -1000000, -1, 7, 8, 9, 10, 100, 2147483647];
   const horsLimites = () => (aleatoire() < 0.5 ? choix(loin) : entier(4294967296) - 2147483648);
@@ -213,6 +233,22 @@ function echec(message) {
     }
   }
   console.log(`flechir --tableau --format json : ${2 * liste.length} tableaux comparés`);
+  // The same tables in the three tournures together.
+  {
+    const sansDictionnaire = Object.assign({}, process.env, { MORVELLO_DICTIONNAIRE: '/nonexistent/fr_FR' });
+    const court = liste.slice(0, 300);
+    const json = execFileSync(flechir, ['--tableau', '--format', 'json', '--negation', '--interrogation',
+      '--feminin', '-'], {
+      input: court.join('\n') + '\n', maxBuffer: 1 << 30, env: sansDictionnaire,
+      stdio: ['pipe', 'pipe', 'ignore'],
+    }).toString('latin1').split('\n');
+    const o = { negation: true, interrogation: true, feminin: true };
+    for (let i = 0; i < court.length; ++i) {
+      const texte = octetsUtf8(JSON.stringify(m.conjugue(court[i], true, o))).toString('latin1');
+      if (texte !== json[i]) echec(`tableau en tournures de ${JSON.stringify(court[i])} différent`);
+    }
+    console.log(`flechir --tableau --format json avec tournures : ${court.length} tableaux comparés`);
+  }
 
   const total = lot.length + refus.length + 2 * liste.length;
   console.log(`${total} comparaisons en ${((Date.now() - debut) / 1000).toFixed(1)} s (graine ${graine}) : ${echecs ? echecs + ' différence(s)' : 'aucune différence'}`);

@@ -58,6 +58,13 @@ try {
         modes: morvello.modes.length,
         tableau: morvello.conjugue('finir').voix[0].modes[0].temps[0].formes[3],
         case: morvello.caseDemandee('se lever', true, 4, 5, 1, 1),
+        tournure: morvello.flechir('aimer', 3, 1, 1, 1, true, { negation: true, interrogation: true }),
+        feminin: morvello.flechir('se lever', 6, 5, 1, 1, true, { feminin: true }),
+        sansQuestion: morvello.flechir('aimer', 1, 1, 2, 1, true, { interrogation: true }),
+        tableauTourne: (() => {
+          const t = morvello.conjugue('aller', true, { negation: true, feminin: true });
+          return [t.tournure, t.voix[0].modes[0].temps[1].formes[2].forme];
+        })(),
         erreurType: (() => { try { morvello.flechir('aimer', '1', 1, 1, 1, true); return 'accepté'; } catch (e) { return e.constructor.name; } })(),
       };
       process.stdout.write(JSON.stringify(r));
@@ -86,6 +93,10 @@ try {
       modes: 8,
       tableau: { personne: 'nous', forme: 'nous finissons' },
       case: [0, 0, 1, 3],
+      tournure: "n'aime-t-il pas\u00a0?",
+      feminin: 'elles se sont levées',
+      sansQuestion: '',
+      tableauTourne: [{ negation: true, interrogation: false, feminin: true }, "elle n'est pas allée"],
       erreurType: 'TypeError',
     });
   }
@@ -100,7 +111,8 @@ try {
       const t = m.conjugue('aimer', false);
       const aux: string = t.connu ? t.auxiliaire : t.message;
       const c = m.caseDemandee('aimer', true, 1, 1, 1, 1);
-      return m.flechir('aimer', 1, 5, 1, 1, true) + aux + m.modele('aimer') + m.temps[1] + (c ? c[0] : '');
+      const f = m.flechir('aimer', 1, 5, 1, 1, true, { negation: true, feminin: false });
+      return m.flechir('aimer', 1, 5, 1, 1, true) + aux + m.modele('aimer') + m.temps[1] + (c ? c[0] : '') + f;
     }
     essai();
   `);

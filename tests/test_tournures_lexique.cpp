@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// The tournures against the Hunspell French dictionary: the feminine
+// participles the layer makes, and its table of aspirated-h verbs.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/flechir.h"
+#include "engine/verbe.h"
+#include "lexique/lexique.h"
+#include "tournures/tournures.h"
+
+namespace morvello {
+namespace {
+
+const Lexique* Lex() {
+  static const Lexique* lexique = [] {
+    auto r = Lexique::Charge();
+    if (std::holds_alternative<ErreurLexique>(r)) return static_cast<Lexique*>(nullptr);
+    return new Lexique(std::move(std::get<Lexique>(r)));
+  }();
+  return lexique;
+}
+
+bool Accepte(const Lexique& lexique, const std::string& mot) {
+  return !lexique.Analyse(mot).empty();
+}
+
+// For every dictionary verb whose past participle (the rules') the
+// dictionary accepts and can agree, the feminine singular and plural the
+// layer makes are accepted too, but for a few listed with their reason. A
+// participle agrees in a verb with a direct object (the passive), a
+// pronominal use or "être"; the dictionary rightly refuses the feminine of
+// the others (voyagé: "is:inv"), which no table of French puts in the
+// feminine.
+TEST(TournuresLexique, ParticipesFemininsAcceptes) {
+  const Lexique* lexique = Lex();
+  if (lexique == nullptr) GTEST_SKIP() << "pas de dictionnaire";
+  std::size_t verbes = 0, acceptes = 0;
+  std::vector<std::string> exceptions;
+  for (const VerbeLexique& v : lexique->Verbes()) {
+    const VerbeClasse classe(v.infinitif);
+    if (!classe.Connu() || classe.Contexte() == nullptr) continue;
+    const bool variable = v.transitifDirect || v.pronominal != Pronominal::Jamais || v.etre ||
+                          classe.Auxiliaire() == "être";
+    if (!variable) continue;
+    const std::string& participe = classe.Contexte()->participe;
+    if (participe.empty() || !Accepte(*lexique, participe)) continue;
+    ++verbes;
+    const std::string f = ParticipeFeminin(participe, false);
+    const std::string fp = ParticipeFeminin(participe, true);
+    if (Accepte(*lexique, f) && Accepte(*lexique, fp)) {
+      ++acceptes;
+    } else {
+      exceptions.push_back(v.infinitif + " : " + participe + " → " + f + ", " + fp);
+    }
+  }
+  const double part = 100.0 * static_cast<double>(acceptes) / static_cast<double>(verbes);
+  std::printf("participes féminins acceptés : %zu sur %zu (%.2f %%)\n", acceptes, verbes, part);
+  for (const std::string& e : exceptions) std::printf("  %s\n", e.c_str());
+  EXPECT_GT(verbes, 5000u);
+  EXPECT_GE(part, 99.5);
+}
+
+// Every aspirated-h verb of the table is a dictionary infinitive (the
+// dictionary's elision flags do not tell aspirated from mute h: it accepts
+// "n'hurle" as it accepts "n'habite"; see docs/tournures.md).
+TEST(TournuresLexique, TableHAspireDansLeDictionnaire) {
+  const Lexique* lexique = Lex();
+  if (lexique == nullptr) GTEST_SKIP() << "pas de dictionnaire";
+  for (std::string_view v : VerbesHAspire()) {
+    EXPECT_EQ(lexique->Connait(v).etat != Connaissance::Inconnu, true) << v;
+  }
+  for (const char* mot : {"n'habite", "j'habite", "m'habille", "n'hésitais"}) {
+    EXPECT_TRUE(Accepte(*lexique, mot)) << mot;
+  }
+}
+
+}  // namespace
+}  // namespace morvello
