@@ -44,11 +44,11 @@ TEST(TournuresLexique, ParticipesFemininsAcceptes) {
   std::vector<std::string> exceptions;
   for (const VerbeLexique& v : lexique->Verbes()) {
     const VerbeClasse classe(v.infinitif);
-    if (!classe.Connu() || classe.Contexte() == nullptr) continue;
+    if (!classe.Connu()) continue;
     const bool variable = v.transitifDirect || v.pronominal != Pronominal::Jamais || v.etre ||
                           classe.Auxiliaire() == "être";
     if (!variable) continue;
-    const std::string& participe = classe.Contexte()->participe;
+    const std::string participe(classe.Participe());
     if (participe.empty() || !Accepte(*lexique, participe)) continue;
     ++verbes;
     const std::string f = ParticipeFeminin(participe, false);

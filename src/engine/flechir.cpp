@@ -46,6 +46,10 @@ bool VerbeClasse::Pronominal() const { return EstPronominal(verbe_); }
 
 std::string_view VerbeClasse::Auxiliaire() const { return AuxiliaireCompose(verbe_); }
 
+std::string_view VerbeClasse::Participe() const {
+  return etat_ ? std::string_view(etat_->contexte.participe) : std::string_view();
+}
+
 Resultat VerbeClasse::Fleche(const Requete& requete) const {
   if (etat_ == nullptr) return {Issue::SansRegle, "?"};
   return etat_->verbe->Fleche(requete, etat_->contexte);

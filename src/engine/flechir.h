@@ -46,6 +46,9 @@ class VerbeClasse {
   // The auxiliary of its compound tenses: "être" for a reflexive verb and
   // the verbs of VerbesEtre ("aller"), else "avoir".
   std::string_view Auxiliaire() const;
+  // The past participle the compound forms are made with ("levé", "assis");
+  // empty when the verb is not known.
+  std::string_view Participe() const;
   // The answer and its kind: {Issue::Forme, "j'aime"}, {Issue::SansRegle,
   // "?"} for a verb that is not known, {Issue::Absente, "je "} for a form
   // the verb lacks.

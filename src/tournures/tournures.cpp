@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "engine/verbe.h"
 #include "engine/vocabulaire.h"
 #include "text/chaines.h"
 
@@ -76,8 +75,8 @@ struct VerbeTourne {
     hMuet = nu.starts_with('h') && !HAspire(nu);
     etre = v.Auxiliaire() == "être";
     pronominal = v.Pronominal();
-    if (const ContexteFlexion* c = v.Contexte()) {
-      participe = c->participe;
+    if (v.Connu()) {
+      participe = v.Participe();
       // The engine takes "s'" out of every form of a verb typed with it.
       if (v.Verbe().find('\'') != std::string::npos) participe = SupprimeTout("s'", participe);
       feminin = ParticipeFeminin(participe, false);
