@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <string_view>
 
 #include "window/UPrinc.h"
@@ -48,6 +50,32 @@ inline void Ouvre(TFPrinc& fprinc) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&fprinc));
 }
 
+// Escape on an open list, as a user closes it before going on elsewhere.
+// The offscreen platform makes a list that opens the active window and
+// leaves it so once the list is hidden: the window of the focus is
+// activated again, as a real display leaves it.
+inline void FermeListe() {
+  if (QApplication::activePopupWidget() == nullptr) return;
+  Touche(Qt::Key_Escape);
+  if (QWidget* focus = QApplication::focusWidget(); focus != nullptr) {
+    focus->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(focus->window()));
+  }
+}
+
+// The tooltip that the mouse resting on `widget` brings up, as plain text;
+// empty when none comes.
+inline QString Bulle(QWidget* widget) {
+  FermeListe();
+  // A tooltip that is shown lingers a moment once told to go.
+  QToolTip::hideText();
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+  QTest::mouseMove(widget->window(), widget->mapTo(widget->window(), QPoint(2, 2)));
+  QTest::mouseMove(widget->window(), widget->mapTo(widget->window(), QPoint(4, 4)));
+  if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 1500)) return {};
+  return QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText();
+}
+
 template <class T>
 T* Controle(const TFPrinc& fprinc, const char* nom) {
   T* controle = fprinc.findChild<T*>(QString::fromLatin1(nom));
@@ -75,8 +103,10 @@ class Fenetre : public testing::Test {
     ASSERT_EQ(EditV()->text(), texte);
   }
 
-  // Steps through a list with the arrow keys up to entry `index`.
+  // Steps through a list with the arrow keys up to entry `index`, once the
+  // completion list that a verb typed may have left open is closed.
   void Choisit(const char* nom, int index) {
+    FermeListe();
     QComboBox* liste = Liste(nom);
     liste->setFocus();
     for (int pas = 0; pas < liste->count() && liste->currentIndex() != index; ++pas)
@@ -84,7 +114,10 @@ class Fenetre : public testing::Test {
     ASSERT_EQ(liste->currentIndex(), index) << nom;
   }
 
-  void CliqueCase() { QTest::mouseClick(CheckPronom(), Qt::LeftButton); }
+  void CliqueCase() {
+    FermeListe();
+    QTest::mouseClick(CheckPronom(), Qt::LeftButton);
+  }
 
   TFPrinc fprinc_;
 };

@@ -32,10 +32,11 @@ class FenetreLexique : public Fenetre {
     EXPECT_NE(controle, nullptr) << nom;
     return controle;
   }
-  QAbstractItemView* Popup() { return EditV()->completer()->popup(); }
+  QCompleter* Completeur() { return Controle<QCompleter>(fprinc_, "Completeur"); }
+  QAbstractItemView* Popup() { return Completeur()->popup(); }
   QStringList Offres() {
     QStringList r;
-    const QAbstractItemModel* m = EditV()->completer()->completionModel();
+    const QAbstractItemModel* m = Completeur()->completionModel();
     for (int i = 0; i < m->rowCount(); ++i) r << m->index(i, 0).data().toString();
     return r;
   }
@@ -160,8 +161,9 @@ TEST_F(FenetreLexique, LesSuggestionsRemplacentLeVerbe) {
   OuvreTable();
   auto* ligne = DansLaTable<QLabel>("LabelDictionnaire");
   ASSERT_TRUE(ligne->isVisible());
-  EXPECT_TRUE(ligne->text().contains(QStringLiteral("n'est pas dans le dictionnaire")));
-  EXPECT_TRUE(ligne->text().contains(QStringLiteral("Vouliez-vous dire")));
+  EXPECT_TRUE(ligne->text().contains(
+      QStringLiteral("n'est pas un infinitif reconnu ni un verbe du dictionnaire")));
+  EXPECT_TRUE(ligne->text().contains(QStringLiteral("vouliez-vous dire")));
   const QRegularExpressionMatch lien =
       QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).match(ligne->text());
   ASSERT_TRUE(lien.hasMatch());
@@ -191,7 +193,7 @@ TEST(FenetreSansLexique, LaFenetreMarcheEtLeTableauLeDit) {
     edit->setFocus();
     Touche(Qt::Key_A, Qt::ControlModifier);
     Tape(QStringLiteral("lev"));
-    EXPECT_FALSE(edit->completer()->popup()->isVisible());
+    EXPECT_FALSE(Controle<QCompleter>(fprinc, "Completeur")->popup()->isVisible());
     Touche(Qt::Key_Backspace);
     Touche(Qt::Key_Backspace);
     Touche(Qt::Key_Backspace);

@@ -191,6 +191,10 @@ TEST_F(FenetreTableau, SuitLeTexteEtLaCaseQuandLeLibelleAttend) {
   EXPECT_EQ(Surlignee(), "finis");
   EXPECT_TRUE(Cases().contains("finissons"));
   EXPECT_FALSE(Cases().contains("nous finissons"));
+  // From the keyboard too; a click leaves the keyboard where it was.
+  EXPECT_TRUE(EditV()->hasFocus());
+  for (int i = 0; i < 5; ++i) Touche(Qt::Key_Tab);
+  ASSERT_TRUE(CheckPronom()->hasFocus());
   Touche(Qt::Key_Space);
   ASSERT_TRUE(CheckPronom()->isChecked());
   EXPECT_EQ(Surlignee(), "je finis");
@@ -351,6 +355,68 @@ TEST_F(FenetreTableau, CopieEnTexteEtEnregistreEnHtml) {
   EXPECT_TRUE(message.contains(impossible)) << message.toStdString();
   EXPECT_TRUE(message.contains("n'existe pas")) << message.toStdString();
   EXPECT_FALSE(message.contains("No such")) << message.toStdString();
+}
+
+// A click on a form shows it in the main window: its person, tense, mood
+// and voice in the lists, the cell highlighted; Enter on a cell reached
+// with the arrows does the same, and Ctrl+C in the grid copies that form.
+// A click on a heading changes nothing.
+TEST_F(FenetreTableau, UnClicSurUneFormeLaMontreDansLaFenetre) {
+  OuvreTable();
+  ActiveTable();
+  QTableWidget* grille = GrilleDe(fprinc_);
+  // The first cell of `texte` row by row, as the eye reads the table.
+  const auto clique = [&](const QString& texte, bool forme) {
+    QTableWidgetItem* item = nullptr;
+    for (int l = 0; l < grille->rowCount() && item == nullptr; ++l)
+      for (int c = 0; c < grille->columnCount() && item == nullptr; ++c)
+        if (grille->item(l, c) != nullptr && grille->item(l, c)->text() == texte)
+          item = grille->item(l, c);
+    ASSERT_NE(item, nullptr) << texte.toStdString();
+    ASSERT_EQ(static_cast<bool>(item->flags() & Qt::ItemIsSelectable), forme);
+    grille->scrollToItem(item);
+    QTest::mouseClick(grille->viewport(), Qt::LeftButton, {},
+                      grille->visualItemRect(item).center());
+  };
+  struct Cas {
+    const char* forme;
+    int personne, temps, mode, voix;
+  };
+  const Cas cas[] = {
+      {"nous aimions", 4, 3, 1, 1},
+      {"avoir aimé", 1, 5, 5, 1},
+      {"aimez", 5, 1, 4, 1},
+      {"ils furent aimés", 6, 4, 1, 2},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.forme);
+    clique(QString::fromUtf8(c.forme), true);
+    EXPECT_EQ(Liste("ComboP")->currentIndex(), c.personne);
+    EXPECT_EQ(Liste("ComboT")->currentIndex(), c.temps);
+    EXPECT_EQ(Liste("ComboM")->currentIndex(), c.mode);
+    EXPECT_EQ(Liste("ComboV")->currentIndex(), c.voix);
+    EXPECT_EQ(Forme(), QString::fromUtf8(c.forme));
+    EXPECT_EQ(Surlignee(), Forme());
+  }
+  // Ctrl+C copies the form clicked, and says so.
+  ASSERT_EQ(QApplication::focusWidget(), grille);
+  Touche(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "ils furent aimés");
+  EXPECT_EQ(LibelleDe(fprinc_, "LabelEtat").toStdString(), "Forme copiée : « ils furent aimés ».");
+
+  Touche(Qt::Key_Up);
+  Touche(Qt::Key_Return);
+  EXPECT_EQ(Forme(), "vous fûtes aimés");
+  EXPECT_EQ(Surlignee(), Forme());
+
+  clique(QStringLiteral("Imparfait"), false);
+  EXPECT_EQ(Forme(), "vous fûtes aimés");
+  // A change in the main window moves the highlight and clears the
+  // selection: Ctrl+C copies the table again.
+  RevientALaFenetre();
+  Choisit("ComboP", 1);
+  EXPECT_EQ(Surlignee(), "je fus aimé");
+  EXPECT_TRUE(grille->selectedItems().isEmpty());
 }
 
 // Every form fits its column in bold, as the highlight draws it: the
