@@ -77,7 +77,10 @@ QString ManqueDuMode(const Requete& q) {
 QString PourquoiInconnu(std::string_view verbe, const Lexique* lexique, bool html,
                         const CiteVerbe& cite) {
   QString tape = DeUtf8(verbe);
-  if (html) tape = tape.toHtmlEscaped();
+  // Its blanks show as typed: they may be why it is not recognised.
+  if (html)
+    tape = QStringLiteral("<span style=\"white-space: pre\">") + tape.toHtmlEscaped() +
+           QStringLiteral("</span>");
   const QString entre = Guillemets(tape);
   if (lexique != nullptr) {
     const Connaissance c = lexique->Connait(verbe);

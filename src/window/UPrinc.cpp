@@ -356,11 +356,12 @@ void TFPrinc::ExpliqueForme() {
   if (EstVide(texte)) return;
   QByteArray octets;
   const QString pourquoi = PourquoiPasDeForme(Utf8(texte, octets), Demande(), Lexique_->Lexique());
-  // As rich text, the typed verb escaped: the sentence wraps, and no
-  // markup typed in the edit box is ever read as such.
-  LabelForme->setToolTip(pourquoi.isEmpty() ? QString()
-                                            : QStringLiteral("<p>") + pourquoi.toHtmlEscaped() +
-                                                  QStringLiteral("</p>"));
+  // As rich text, the typed verb escaped: the sentence wraps, no markup
+  // typed in the edit box is ever read as such, and its blanks show.
+  LabelForme->setToolTip(pourquoi.isEmpty()
+                             ? QString()
+                             : QStringLiteral("<p style=\"white-space: pre-wrap\">") +
+                                   pourquoi.toHtmlEscaped() + QStringLiteral("</p>"));
 }
 
 void TFPrinc::SuitTableau() {
