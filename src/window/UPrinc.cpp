@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QCompleter>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -16,11 +17,13 @@
 #include <QLocale>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolTip>
 #include <QTranslator>
 #include <algorithm>
 #include <string>
@@ -357,11 +360,20 @@ void TFPrinc::ExpliqueForme() {
   QByteArray octets;
   const QString pourquoi = PourquoiPasDeForme(Utf8(texte, octets), Demande(), Lexique_->Lexique());
   // As rich text, the typed verb escaped: the sentence wraps, no markup
-  // typed in the edit box is ever read as such, and its blanks show.
+  // typed in the edit box is ever read as such, and its blanks show (no-break
+  // spaces inside « », as French sets them, and for a blank after a blank).
+  QString html = pourquoi.toHtmlEscaped();
+  html.replace(QRegularExpression(QStringLiteral("(?<= ) ")), QStringLiteral("&nbsp;"));
+  html.replace(QStringLiteral("« "), QStringLiteral("«&nbsp;"));
+  html.replace(QStringLiteral(" »"), QStringLiteral("&nbsp;»"));
+  // Qt wraps a rich tooltip into a narrow block: a table as wide as the
+  // sentence, up to about 60 characters, keeps its lines long.
+  const int largeur = std::min(QFontMetrics(QToolTip::font()).horizontalAdvance(pourquoi),
+                               QFontMetrics(QToolTip::font()).averageCharWidth() * 60);
   LabelForme->setToolTip(pourquoi.isEmpty()
                              ? QString()
-                             : QStringLiteral("<p style=\"white-space: pre-wrap\">") +
-                                   pourquoi.toHtmlEscaped() + QStringLiteral("</p>"));
+                             : QStringLiteral("<table width=\"%1\"><tr><td>%2</td></tr></table>")
+                                   .arg(QString::number(largeur), html));
 }
 
 void TFPrinc::SuitTableau() {

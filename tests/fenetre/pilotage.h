@@ -63,8 +63,9 @@ inline void FermeListe() {
   }
 }
 
-// The tooltip that the mouse resting on `widget` brings up, as plain text;
-// empty when none comes.
+// The tooltip that the mouse resting on `widget` brings up, as plain text
+// with plain spaces, without the line breaks around its layout; empty when
+// none comes.
 inline QString Bulle(QWidget* widget) {
   FermeListe();
   // A tooltip that is shown lingers a moment once told to go.
@@ -73,7 +74,11 @@ inline QString Bulle(QWidget* widget) {
   QTest::mouseMove(widget->window(), widget->mapTo(widget->window(), QPoint(2, 2)));
   QTest::mouseMove(widget->window(), widget->mapTo(widget->window(), QPoint(4, 4)));
   if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 1500)) return {};
-  return QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText();
+  // No-break spaces read as spaces.
+  return QTextDocumentFragment::fromHtml(QToolTip::text())
+      .toPlainText()
+      .trimmed()
+      .replace(QChar(0xa0), QLatin1Char(' '));
 }
 
 template <class T>
