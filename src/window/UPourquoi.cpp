@@ -86,16 +86,16 @@ QString PourquoiInconnu(std::string_view verbe, const Lexique* lexique, bool htm
     const Connaissance c = lexique->Connait(verbe);
     if (c.etat == Connaissance::NonConjugue) {
       return entre +
-             QStringLiteral(" est un verbe du dictionnaire, mais les règles de Morvello ne le "
-                            "conjuguent pas") +
+             QStringLiteral(
+                 " est un verbe du dictionnaire, mais les règles de Morvello ne le "
+                 "conjuguent pas") +
              (c.autreGraphie.empty()
                   ? QStringLiteral(".")
                   : QStringLiteral(" ; elles conjuguent ") + cite(c.autreGraphie) + u'.');
     }
     if (c.etat == Connaissance::Inconnu) {
       const std::vector<std::string> suggestions = lexique->Suggestions(verbe);
-      return entre +
-             QStringLiteral(" n'est pas un infinitif reconnu ni un verbe du dictionnaire") +
+      return entre + QStringLiteral(" n'est pas un infinitif reconnu ni un verbe du dictionnaire") +
              (suggestions.empty() ? QStringLiteral(".")
                                   : QStringLiteral(" ; vouliez-vous dire ") +
                                         Enumere(suggestions, cite) + QStringLiteral(" ?"));
@@ -103,16 +103,17 @@ QString PourquoiInconnu(std::string_view verbe, const Lexique* lexique, bool htm
   }
   const std::string_view nu = SansBlancs(verbe);
   if (nu.size() != verbe.size() && !nu.empty() && VerbeClasse(nu).Connu())
-    return entre + QStringLiteral(" n'est pas un infinitif reconnu à cause des blancs qui "
-                                 "l'entourent ; les règles conjuguent ") +
+    return entre +
+           QStringLiteral(
+               " n'est pas un infinitif reconnu à cause des blancs qui "
+               "l'entourent ; les règles conjuguent ") +
            cite(std::string(nu)) + u'.';
   return entre + QStringLiteral(
-                    " n'est pas un infinitif reconnu : aucune classe de verbe des règles de "
-                    "Morvello ne s'y applique.");
+                     " n'est pas un infinitif reconnu : aucune classe de verbe des règles de "
+                     "Morvello ne s'y applique.");
 }
 
-QString PourquoiPasDeForme(std::string_view verbe, const Requete& requete,
-                           const Lexique* lexique) {
+QString PourquoiPasDeForme(std::string_view verbe, const Requete& requete, const Lexique* lexique) {
   const VerbeClasse classe(verbe);
   if (!classe.Connu()) return PourquoiInconnu(verbe, lexique, false, Plat);
   const Issue issue = classe.Fleche(requete).issue;

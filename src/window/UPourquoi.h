@@ -34,7 +34,6 @@ QString PourquoiInconnu(std::string_view verbe, const Lexique* lexique, bool htm
 // entry, the voice or the mood has no such form in these rules (« L'impératif
 // n'a que tu, nous et vous. »), or the verb lacks the form. Empty when the
 // answer is a form.
-QString PourquoiPasDeForme(std::string_view verbe, const Requete& requete,
-                           const Lexique* lexique);
+QString PourquoiPasDeForme(std::string_view verbe, const Requete& requete, const Lexique* lexique);
 
 }  // namespace morvello

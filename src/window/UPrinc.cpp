@@ -6,8 +6,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QCompleter>
+#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -319,10 +319,10 @@ QRect TFPrinc::PlaceCompletion() const {
   // under the form (above the edit box where the screen has no room below).
   const int bas = std::max(LabelForme->geometry().bottom(), LabelForme->y() + HauteurForme - 1);
   QAbstractItemView* liste = Completeur->popup();
-  const int largeur = liste->sizeHintForColumn(0) + 2 * liste->frameWidth() +
-                      (liste->model()->rowCount() > Completions
-                           ? liste->verticalScrollBar()->sizeHint().width()
-                           : 0);
+  const int largeur =
+      liste->sizeHintForColumn(0) + 2 * liste->frameWidth() +
+      (liste->model()->rowCount() > Completions ? liste->verticalScrollBar()->sizeHint().width()
+                                                : 0);
   return {0, 0, std::max(EditV->width(), largeur), bas - EditV->y() + 1};
 }
 

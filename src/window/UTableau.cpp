@@ -489,9 +489,8 @@ void TFTableau::ChoisitCase(QTableWidgetItem* item) {
   const VoixTableau& voix = tableau_->voix[p.voix];
   const ModeTableau& mode = voix.modes[p.mode];
   const TempsTableau& temps = mode.temps[p.temps];
-  emit RequeteChoisie(
-      Texte(tableau_->verbe),
-      Requete{temps.cases[p.cellule].personne, temps.temps, mode.mode, voix.voix, requete_->pronom});
+  emit RequeteChoisie(Texte(tableau_->verbe), Requete{temps.cases[p.cellule].personne, temps.temps,
+                                                      mode.mode, voix.voix, requete_->pronom});
 }
 
 void TFTableau::Remplit() {

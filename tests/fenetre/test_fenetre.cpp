@@ -174,8 +174,7 @@ TEST_F(Fenetre, LaBulleDeLaFormeDitPourquoiIlNyEnAPas) {
   };
   QLabel* label = Controle<QLabel>(fprinc_, "LabelForme");
   for (const Cas& c : cas) {
-    SCOPED_TRACE(testing::Message() << c.verbe << ' ' << c.personne << c.temps << c.mode
-                                    << c.voix);
+    SCOPED_TRACE(testing::Message() << c.verbe << ' ' << c.personne << c.temps << c.mode << c.voix);
     Choisit("ComboP", c.personne);
     Choisit("ComboT", c.temps);
     Choisit("ComboM", c.mode);

@@ -14,8 +14,8 @@
 
 #include "engine/flexf.h"
 #include "engine/tableau.h"
-#include "rendu/rendu.h"
 #include "pilotage.h"
+#include "rendu/rendu.h"
 #include "window/ULexique.h"
 #include "window/UTableau.h"
 
@@ -170,7 +170,7 @@ TEST_F(FenetreLexique, LaListeSousLaFormeEntiereEtEntreeSansSurprise) {
 
   struct Cas {
     const char* tape;
-    int bas;  // Down presses before Enter
+    int bas;    // Down presses before Enter
     int offre;  // the offer Enter takes; -1: the text typed stays
   };
   const Cas cas[] = {{"ro", 0, -1}, {"ro", 1, 0}, {"ro", 2, 1}, {"aimé", 0, -1}};
