@@ -215,6 +215,13 @@ void TFPrinc::CreeControles() {
   ComboT = NouvelleListe(this, "ComboT", {160, 24, 89, 21});
   ComboM = NouvelleListe(this, "ComboM", {264, 24, 70, 21});
   ComboV = NouvelleListe(this, "ComboV", {335, 24, 57, 21});
+  // What a screen reader says of each: the lists would otherwise be named by
+  // the entry they show.
+  EditV->setAccessibleName(QStringLiteral("Verbe"));
+  ComboP->setAccessibleName(QStringLiteral("Personne"));
+  ComboT->setAccessibleName(QStringLiteral("Temps"));
+  ComboM->setAccessibleName(QStringLiteral("Mode"));
+  ComboV->setAccessibleName(QStringLiteral("Voix"));
 
   CheckPronom = new QCheckBox(QStringLiteral("pronom sujet"), this);
   CheckPronom->setObjectName(QStringLiteral("CheckPronom"));
@@ -370,6 +377,7 @@ void TFPrinc::ExpliqueForme() {
   // sentence, up to about 60 characters, keeps its lines long.
   const int largeur = std::min(QFontMetrics(QToolTip::font()).horizontalAdvance(pourquoi),
                                QFontMetrics(QToolTip::font()).averageCharWidth() * 60);
+  LabelForme->setAccessibleDescription(pourquoi);
   LabelForme->setToolTip(pourquoi.isEmpty()
                              ? QString()
                              : QStringLiteral("<table width=\"%1\"><tr><td>%2</td></tr></table>")

@@ -22,6 +22,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -261,9 +262,14 @@ void TFTableau::CreeControles() {
   ChampRecherche->setObjectName(QStringLiteral("ChampRecherche"));
   ChampRecherche->setPlaceholderText(QStringLiteral("suis, nous nous levons, j'ai aimé… (Ctrl+F)"));
   ChampRecherche->setClearButtonEnabled(true);
+  ChampRecherche->setAccessibleName(QStringLiteral("Chercher une forme"));
+  // The clear button has an icon and no text.
+  for (QToolButton* bouton : ChampRecherche->findChildren<QToolButton*>())
+    bouton->setAccessibleName(QStringLiteral("Effacer la recherche"));
   ChampRecherche->setEnabled(false);
   ListeReponses = new QListWidget(this);
   ListeReponses->setObjectName(QStringLiteral("ListeReponses"));
+  ListeReponses->setAccessibleName(QStringLiteral("Réponses de la recherche"));
   ListeReponses->setMaximumHeight(ListeReponses->fontMetrics().height() * ReponsesVisibles + 8);
   ListeReponses->hide();
 
@@ -392,6 +398,7 @@ void TFTableau::Construit() {
   surlignee_ = -1;
   plan_ = PlanDe(t, Colonnes);
   setWindowTitle(QStringLiteral("Conjugaison : ") + Texte(t.verbe));
+  Grille->setAccessibleName(QStringLiteral("Conjugaison de ") + Texte(t.verbe));
   LabelVerbe->setVisible(t.connu);
   Grille->setVisible(t.connu);
   LabelVerbe->setText(t.connu ? Texte(t.verbe) : QString());
@@ -482,15 +489,18 @@ void TFTableau::ChoisitReponse(QListWidgetItem* item) {
   emit RequeteChoisie(item->data(RoleVerbe).toString(), requete);
 }
 
-void TFTableau::ChoisitCase(QTableWidgetItem* item) {
-  const QVariant element = item != nullptr ? item->data(RoleElement) : QVariant();
-  if (!element.isValid() || !tableau_ || !requete_) return;
-  const PositionCase& p = plan_.elements[element.toUInt()].position;
+Requete TFTableau::RequeteDe(const PositionCase& p) const {
   const VoixTableau& voix = tableau_->voix[p.voix];
   const ModeTableau& mode = voix.modes[p.mode];
   const TempsTableau& temps = mode.temps[p.temps];
-  emit RequeteChoisie(Texte(tableau_->verbe), Requete{temps.cases[p.cellule].personne, temps.temps,
-                                                      mode.mode, voix.voix, requete_->pronom});
+  return {temps.cases[p.cellule].personne, temps.temps, mode.mode, voix.voix,
+          requete_ ? requete_->pronom : true};
+}
+
+void TFTableau::ChoisitCase(QTableWidgetItem* item) {
+  const QVariant element = item != nullptr ? item->data(RoleElement) : QVariant();
+  if (!element.isValid() || !tableau_ || !requete_) return;
+  emit RequeteChoisie(Texte(tableau_->verbe), RequeteDe(plan_.elements[element.toUInt()].position));
 }
 
 void TFTableau::Remplit() {
@@ -508,10 +518,22 @@ void TFTableau::Remplit() {
       item->setData(RoleElement, static_cast<unsigned>(&e - plan_.elements.data()));
       if (!e.personne.empty()) item->setToolTip(Texte(e.personne));
       Apparence(*item, CaseDe(*tableau_, e.position), false);
+      // A screen reader says where the form stands: its mood, tense, person.
+      item->setData(Qt::AccessibleDescriptionRole, Libelle(RequeteDe(e.position)));
+    } else if (e.genre != ElementGrille::Absence) {
+      item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("en-tête"));
     }
     Grille->setItem(e.ligne, e.colonne, item);
     if (e.largeur > 1) Grille->setSpan(e.ligne, e.colonne, 1, e.largeur);
   }
+  // The rows' empty cells: disabled, so that the keyboard passes them by.
+  for (int ligne = 0; ligne < Grille->rowCount(); ++ligne)
+    for (int colonne = 0; colonne < Grille->columnCount(); ++colonne)
+      if (Grille->item(ligne, colonne) == nullptr) {
+        auto* vide = new QTableWidgetItem;
+        vide->setFlags(Qt::NoItemFlags);
+        Grille->setItem(ligne, colonne, vide);
+      }
   largeurs_ = Largeurs(plan_);
   AjusteColonnes();
 }

@@ -127,6 +127,8 @@ class TFTableau : public QWidget {
   bool ToucheDeRecherche(const QKeyEvent& touche);
   // A form cell clicked or activated: the main window shows its request.
   void ChoisitCase(QTableWidgetItem* item);
+  // The request of the cell at `position`, with the pronoun flag followed.
+  Requete RequeteDe(const PositionCase& position) const;
 
   std::string verbe_;
   std::optional<Requete> requete_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QToolTip>
+#include <functional>
 #include <string_view>
 
 #include "window/UPrinc.h"
@@ -79,6 +81,27 @@ inline QString Bulle(QWidget* widget) {
       .toPlainText()
       .trimmed()
       .replace(QChar(0xa0), QLatin1Char(' '));
+}
+
+// The controls of `fenetre` that a user reaches and a screen reader does not
+// name (their role's number), through Qt's accessibility interface; the
+// cells of tables aside.
+inline QStringList ControlesSansNom(QWidget& fenetre) {
+  QStringList sansNom;
+  std::function<void(QAccessibleInterface*)> parcourt = [&](QAccessibleInterface* i) {
+    if (i == nullptr || i->role() == QAccessible::Cell) return;
+    const QAccessible::Role role = i->role();
+    const bool interactif = role == QAccessible::EditableText || role == QAccessible::ComboBox ||
+                            role == QAccessible::CheckBox || role == QAccessible::PushButton ||
+                            role == QAccessible::Button || role == QAccessible::Table ||
+                            role == QAccessible::List;
+    if (interactif && !i->state().invisible && i->text(QAccessible::Name).trimmed().isEmpty())
+      sansNom << QString::number(role) + QLatin1Char(' ') +
+                     (i->object() != nullptr ? i->object()->objectName() : QString());
+    for (int n = 0; n < i->childCount(); ++n) parcourt(i->child(n));
+  };
+  parcourt(QAccessible::queryAccessibleInterface(&fenetre));
+  return sansNom;
 }
 
 template <class T>

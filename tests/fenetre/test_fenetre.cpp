@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -183,6 +184,32 @@ TEST_F(Fenetre, LaBulleDeLaFormeDitPourquoiIlNyEnAPas) {
     ASSERT_EQ(Forme(), QString::fromUtf8(c.forme));
     EXPECT_EQ(Bulle(label), QString::fromUtf8(c.bulle));
   }
+}
+
+// A screen reader names every control, the lists by what they choose
+// rather than by the entry they show; the form says why it is no form.
+TEST_F(Fenetre, UnLecteurDEcranNommeChaqueControle) {
+  EXPECT_EQ(ControlesSansNom(fprinc_), QStringList());
+  const std::pair<const char*, const char*> noms[] = {
+      {"EditV", "Verbe"}, {"ComboP", "Personne"}, {"ComboT", "Temps"},
+      {"ComboM", "Mode"}, {"ComboV", "Voix"},     {"CheckPronom", "pronom sujet"},
+  };
+  for (const auto& [nom, attendu] : noms) {
+    QWidget* controle = Controle<QWidget>(fprinc_, nom);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(controle);
+    ASSERT_NE(i, nullptr) << nom;
+    // On Unix Qt gives a list's value as its name, and its accessible name
+    // elsewhere.
+    EXPECT_EQ(i->role() == QAccessible::ComboBox ? controle->accessibleName()
+                                                 : i->text(QAccessible::Name),
+              QString::fromUtf8(attendu))
+        << nom;
+  }
+  Choisit("ComboM", 4);
+  ASSERT_EQ(Forme(), "erreur");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Controle<QLabel>(fprinc_, "LabelForme"))
+                ->text(QAccessible::Description),
+            "L'impératif n'a que tu, nous et vous.");
 }
 
 TEST_F(Fenetre, LeTexteTapeEstPasseTelQuelSaufVideOuBlanc) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -417,6 +418,48 @@ TEST_F(FenetreTableau, UnClicSurUneFormeLaMontreDansLaFenetre) {
   Choisit("ComboP", 1);
   EXPECT_EQ(Surlignee(), "je fus aimé");
   EXPECT_TRUE(grille->selectedItems().isEmpty());
+}
+
+// Through a screen reader: every control named, the grid by its verb, each
+// form with where it stands, headings as such, and no empty cell that the
+// keyboard can reach.
+TEST_F(FenetreTableau, UnLecteurDEcranParcourtLaTable) {
+  OuvreTable();
+  EXPECT_EQ(ControlesSansNom(*Table()), QStringList());
+  QTableWidget* grille = GrilleDe(fprinc_);
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grille);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->text(QAccessible::Name), "Conjugaison de aimer");
+  QAccessibleTableInterface* cellules = table->tableInterface();
+  ASSERT_NE(cellules, nullptr);
+  int vides = 0;
+  for (int l = 0; l < grille->rowCount(); ++l) {
+    for (int c = 0; c < grille->columnCount(); ++c) {
+      QAccessibleInterface* cellule = cellules->cellAt(l, c);
+      if (cellule == nullptr) continue;
+      const QString texte = cellule->text(QAccessible::Name);
+      if (texte.isEmpty()) {
+        ++vides;
+        EXPECT_FALSE(cellule->state().focusable) << l << ' ' << c;
+      }
+      if (texte == "nous aimions" && c == 2) {
+        EXPECT_EQ(cellule->text(QAccessible::Description), "indicatif imparfait, nous");
+      }
+      if (texte == "Imparfait") {
+        EXPECT_EQ(cellule->text(QAccessible::Description).toStdString(), "en-tête");
+      }
+    }
+  }
+  EXPECT_GT(vides, 0);
+  // The arrows pass the empty cells by: from the last person of a band to
+  // the next band's heading.
+  ActiveTable();
+  QTest::mouseClick(
+      grille->viewport(), Qt::LeftButton, {},
+      grille->visualItemRect(grille->findItems("ils aiment", Qt::MatchExactly).constFirst())
+          .center());
+  Touche(Qt::Key_Down);
+  EXPECT_FALSE(grille->currentItem()->text().isEmpty());
 }
 
 // Every form fits its column in bold, as the highlight draws it: the
