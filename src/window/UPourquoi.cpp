@@ -5,8 +5,8 @@
 
 #include "engine/flechir.h"
 #include "engine/tableau.h"
-#include "engine/vocabulaire.h"
 #include "lexique/lexique.h"
+#include "rendu/dictionnaire.h"
 #include "window/ULexique.h"
 
 namespace morvello {
@@ -85,13 +85,10 @@ QString PourquoiInconnu(std::string_view verbe, const Lexique* lexique, bool htm
   if (lexique != nullptr) {
     const Connaissance c = lexique->Connait(verbe);
     if (c.etat == Connaissance::NonConjugue) {
-      return entre +
-             QStringLiteral(
-                 " est un verbe du dictionnaire, mais les règles de Morvello ne le "
-                 "conjuguent pas") +
-             (c.autreGraphie.empty()
-                  ? QStringLiteral(".")
-                  : QStringLiteral(" ; elles conjuguent ") + cite(c.autreGraphie) + u'.');
+      return entre + DeUtf8(PhraseNonConjugue) +
+             (c.autreGraphie.empty() ? QString()
+                                     : DeUtf8(PhraseAutreGraphie) + cite(c.autreGraphie)) +
+             u'.';
     }
     if (c.etat == Connaissance::Inconnu) {
       const std::vector<std::string> suggestions = lexique->Suggestions(verbe);
