@@ -97,6 +97,7 @@ TEST(Cli, AideEtVersion) {
   EXPECT_NE(aide.sortie.find("Usage : flechir"), std::string::npos);
   EXPECT_NE(aide.sortie.find("--tableau"), std::string::npos);
   EXPECT_NE(aide.sortie.find("--format F"), std::string::npos);
+  EXPECT_NE(aide.sortie.find("L'indice 0 est l'entrée vide"), std::string::npos);
   const Resultat version = Lance("--version");
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.sortie.rfind("flechir (Morvello) ", 0), 0U);
@@ -259,6 +260,8 @@ TEST(Cli, Libelles) {
       {Champ::Voix, "passif", R::Passif},
       {Champ::Voix, "Actif", R::Actif},
       {Champ::Voix, "voix passive", R::Passif},
+      {Champ::Voix, "passive", R::Passif},
+      {Champ::Voix, "Active", R::Actif},
   };
   constexpr std::string_view Options[] = {"--personne", "--temps", "--mode", "--voix"};
   for (const auto& [champ, texte, indice] : cas) {
@@ -298,6 +301,12 @@ TEST(Cli, Messages) {
       {"--tableau --format " + std::string(3000, 'x') + " aimer",
        "format inconnu : « " + std::string(40, 'x') + "… »"},
       {"-t '\xc2\x85' aimer", "« \\u0085 »"},
+      // A long option one or two letters away is offered; none further.
+      {"--tableu aimer", "option inconnue : « --tableu » ; vouliez-vous dire « --tableau » ?"},
+      {"--sans-pronon aimer", "vouliez-vous dire « --sans-pronom » ?"},
+      {"--persone=nous aimer",
+       "option inconnue : « --persone=nous » ; vouliez-vous dire « --personne » ?"},
+      {"--bof aimer", "option inconnue : « --bof »\n"},
   };
   for (const auto& [arguments, attendu] : cas) {
     const Resultat r = Messages(arguments);

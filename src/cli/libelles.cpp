@@ -38,8 +38,14 @@ constexpr std::array<Libelle, 7> LibellesMode{{{"indicatif", 1},
                                                {"infinitif", 5},
                                                {"participe", 6},
                                                {"gérondif", 7}}};
-constexpr std::array<Libelle, 4> LibellesVoix{
-    {{"actif", 1}, {"passif", 2}, {"voix active", 1}, {"voix passive", 2}}};
+// "active" and "passive" as "voix active" says them, unlisted beside the
+// labels the window shows.
+constexpr std::array<Libelle, 6> LibellesVoix{{{"actif", 1},
+                                               {"passif", 2},
+                                               {"voix active", 1},
+                                               {"voix passive", 2},
+                                               {"active", 1, false},
+                                               {"passive", 2, false}}};
 
 struct Description {
   std::string_view nom;      // "temps"

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "cli/libelles.h"
 #include "engine/requete.h"
@@ -149,6 +151,40 @@ constexpr std::array<Option, 17> Options{{
     {"-v", "--voix", true, Indice<Champ::Voix, &Requete::voix>},
 }};
 
+// The edit distance of `a` and `b` (insertions, deletions, substitutions),
+// for names of a few characters.
+std::size_t Distance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> ligne(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) ligne[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonale = ligne[0];
+    ligne[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t haut = ligne[j];
+      ligne[j] =
+          std::min({ligne[j] + 1, ligne[j - 1] + 1, diagonale + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonale = haut;
+    }
+  }
+  return ligne[b.size()];
+}
+
+// " ; vouliez-vous dire « --tableau » ?" for the long option nearest to
+// `nom` ("--tableu"): one letter away, or two for a name of six letters or
+// more ("--bof" is no "--lot"); empty otherwise.
+std::string Proche(std::string_view nom) {
+  if (!nom.starts_with("--") || nom.size() > 40) return {};
+  std::string_view proche;
+  std::size_t meilleure = nom.size() >= 8 ? 3 : 2;
+  for (const Option& o : Options) {
+    if (const std::size_t d = Distance(nom, o.longue); d < meilleure) {
+      meilleure = d;
+      proche = o.longue;
+    }
+  }
+  return proche.empty() ? std::string() : " ; vouliez-vous dire « " + std::string(proche) + " » ?";
+}
+
 const Option* Trouve(std::string_view nom) {
   for (const Option& o : Options) {
     if (nom == o.longue || (!o.court.empty() && nom == o.court)) return &o;
@@ -174,7 +210,7 @@ bool LitOption(Etat& e, const std::vector<std::string_view>& arguments, std::siz
   }
   const Option* option = Trouve(nom);
   if (option == nullptr || (!option->valeur && valeur)) {
-    erreur = "option inconnue : « " + Cite(arg) + " »";
+    erreur = "option inconnue : « " + Cite(arg) + " »" + (option == nullptr ? Proche(nom) : "");
     return false;
   }
   if (option->valeur && !valeur) {
@@ -398,6 +434,9 @@ Options :
 
 Les noms s'écrivent avec ou sans majuscules ni accents (« present », « Passé
 simple », « PASSE-COMPOSE ») ; un indice s'écrit en chiffres seuls, sans signe.
+L'indice 0 est l'entrée vide de chaque liste de la fenêtre, passée aux règles
+comme les autres : un temps, un mode ou une voix 0 donne « ? » ; la personne 0,
+une forme sans pronom ni terminaison (« aim »).
 
 La réponse est la forme, « ? » si le verbe n'est pas reconnu ou la demande sans
 règle, « erreur » pour une combinaison sans forme, ou une ligne vide si le verbe

@@ -7,18 +7,23 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolTip>
 #include <QTranslator>
 #include <algorithm>
 #include <string>
@@ -26,6 +31,7 @@
 
 #include "engine/flechir.h"
 #include "window/ULexique.h"
+#include "window/UPourquoi.h"
 #include "window/UTableau.h"
 
 // The built-in icon sits in a static library: its resources are registered
@@ -37,6 +43,8 @@ namespace morvello {
 namespace {
 
 constexpr int HauteurElement = 13;
+// The form label's height when it was drawn.
+constexpr int HauteurForme = 24;
 // Infinitives the completion list offers at most.
 constexpr int Completions = 12;
 // The dictionary starts loading with the first form; should the window never
@@ -179,7 +187,9 @@ TFPrinc::TFPrinc(QWidget* parent)
   Completeur->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   Completeur->setCaseSensitivity(Qt::CaseInsensitive);
   Completeur->setMaxVisibleItems(Completions);
-  EditV->setCompleter(Completeur);
+  // Attached to the edit box rather than set on it, so that the window alone
+  // shows the list: below the form and as wide as its longest offer.
+  Completeur->setWidget(EditV);
   Relie();
   FormCreate();
   QTimer::singleShot(DelaiLexiqueMs, Lexique_, &TLexiqueFond::Lance);
@@ -191,7 +201,7 @@ void TFPrinc::CreeControles() {
   LabelForme->setObjectName(QStringLiteral("LabelForme"));
   LabelForme->setTextFormat(Qt::PlainText);
   LabelForme->setFont(Police(19));
-  LabelForme->setGeometry(16, 64, 70, 24);
+  LabelForme->setGeometry(16, 64, 70, HauteurForme);
 
   EditV = new QLineEdit(QStringLiteral("aimer"), this);
   EditV->setObjectName(QStringLiteral("EditV"));
@@ -205,11 +215,20 @@ void TFPrinc::CreeControles() {
   ComboT = NouvelleListe(this, "ComboT", {160, 24, 89, 21});
   ComboM = NouvelleListe(this, "ComboM", {264, 24, 70, 21});
   ComboV = NouvelleListe(this, "ComboV", {335, 24, 57, 21});
+  // What a screen reader says of each: the lists would otherwise be named by
+  // the entry they show.
+  EditV->setAccessibleName(QStringLiteral("Verbe"));
+  ComboP->setAccessibleName(QStringLiteral("Personne"));
+  ComboT->setAccessibleName(QStringLiteral("Temps"));
+  ComboM->setAccessibleName(QStringLiteral("Mode"));
+  ComboV->setAccessibleName(QStringLiteral("Voix"));
 
   CheckPronom = new QCheckBox(QStringLiteral("pronom sujet"), this);
   CheckPronom->setObjectName(QStringLiteral("CheckPronom"));
   CheckPronom->setGeometry(404, 24, 89, 17);
   CheckPronom->setChecked(true);
+  // A click ticks it and leaves the keyboard where the user was typing.
+  CheckPronom->setFocusPolicy(Qt::TabFocus);
   // A wider fallback font would cut its caption: it may grow up to the edge.
   CheckPronom->resize(std::clamp(CheckPronom->sizeHint().width(), 89, 503 - 404), 17);
 }
@@ -234,6 +253,11 @@ void TFPrinc::Relie() {
   connect(EditV, &QLineEdit::textChanged, this, &TFPrinc::EditVChange);
   // Only what the user types opens the list, not a verb set from elsewhere.
   connect(EditV, &QLineEdit::textEdited, this, &TFPrinc::Complete);
+  // A highlighted offer shows its form at once; a picked one stays.
+  connect(Completeur, qOverload<const QString&>(&QCompleter::highlighted), EditV,
+          &QLineEdit::setText);
+  connect(Completeur, qOverload<const QString&>(&QCompleter::activated), EditV,
+          &QLineEdit::setText);
   connect(FTableau, &TFTableau::VerbeChoisi, this,
           [this](const QString& verbe) { EditV->setText(verbe); });
   connect(FTableau, &TFTableau::RequeteChoisie, this, &TFPrinc::MontreRequete);
@@ -245,6 +269,8 @@ void TFPrinc::Relie() {
   // The label waits for the next change to show the box's state; the table
   // follows it at once.
   connect(CheckPronom, &QCheckBox::toggled, this, &TFPrinc::SuitTableau);
+  // The dictionary, once there, says more of a verb without a class.
+  connect(Lexique_, &TLexiqueFond::Pret, this, &TFPrinc::ExpliqueForme);
   // The application sees a key before any control does, an open list too.
   QCoreApplication::instance()->installEventFilter(this);
 }
@@ -260,6 +286,8 @@ void TFPrinc::RemplitCombo(QComboBox* liste, std::span<const std::string_view> t
 
 void TFPrinc::FormCreate() {
   EditV->setText(QStringLiteral("aimer"));
+  // As a dialog's first edit box: what is typed first replaces "aimer".
+  EditV->selectAll();
   RemplitCombo(ComboP, Personnes, 6);
   RemplitCombo(ComboT, Temps, 8);
   RemplitCombo(ComboM, Modes, 7);
@@ -275,18 +303,34 @@ void TFPrinc::FormActivate() {
 void TFPrinc::Complete(const QString& texte) {
   const QStringList offres =
       EstVide(texte) ? QStringList() : Lexique_->Completions(texte, Completions);
-  if (offres.isEmpty() || (offres.size() == 1 && offres.constFirst() == texte)) {
+  QAbstractItemView* liste = Completeur->popup();
+  if (offres.isEmpty()) {
     ModeleCompletion->setStringList({});
-    Completeur->popup()->hide();
+    liste->hide();
     return;
   }
   ModeleCompletion->setStringList(offres);
-  // As wide as the longest offer: the edit box is narrower than most.
-  QRect place = EditV->rect();
-  place.setWidth(std::max(place.width(),
-                          Completeur->popup()->sizeHintForColumn(0) +
-                              Completeur->popup()->verticalScrollBar()->sizeHint().width() + 8));
-  Completeur->complete(place);
+  // The prefix is what comes back when the highlight leaves the offers.
+  Completeur->setCompletionPrefix(texte);
+  Completeur->complete(PlaceCompletion());
+  // Highlighted: the offer that the text already is, and no other, so that
+  // Enter keeps what is shown and Escape closes the list, not the window.
+  const auto egale = offres.indexOf(texte);
+  liste->selectionModel()->setCurrentIndex(
+      egale < 0 ? QModelIndex() : Completeur->completionModel()->index(static_cast<int>(egale), 0),
+      egale < 0 ? QItemSelectionModel::Clear : QItemSelectionModel::ClearAndSelect);
+}
+
+QRect TFPrinc::PlaceCompletion() const {
+  // In the edit box's coordinates, down to the form's line: the list opens
+  // under the form (above the edit box where the screen has no room below).
+  const int bas = std::max(LabelForme->geometry().bottom(), LabelForme->y() + HauteurForme - 1);
+  QAbstractItemView* liste = Completeur->popup();
+  const int largeur =
+      liste->sizeHintForColumn(0) + 2 * liste->frameWidth() +
+      (liste->model()->rowCount() > Completions ? liste->verticalScrollBar()->sizeHint().width()
+                                                : 0);
+  return {0, 0, std::max(EditV->width(), largeur), bas - EditV->y() + 1};
 }
 
 void TFPrinc::MontreRequete(const QString& verbe, const Requete& requete) {
@@ -313,7 +357,31 @@ void TFPrinc::EditVChange() {
       std::string_view(verbe.constData(), static_cast<std::size_t>(verbe.size())), Demande());
   LabelForme->setText(QString::fromUtf8(forme.data(), static_cast<qsizetype>(forme.size())));
   LabelForme->adjustSize();
+  ExpliqueForme();
   SuitTableau();
+}
+
+void TFPrinc::ExpliqueForme() {
+  const QString texte = EditV->text();
+  if (EstVide(texte)) return;
+  QByteArray octets;
+  const QString pourquoi = PourquoiPasDeForme(Utf8(texte, octets), Demande(), Lexique_->Lexique());
+  // As rich text, the typed verb escaped: the sentence wraps, no markup
+  // typed in the edit box is ever read as such, and its blanks show (no-break
+  // spaces inside « », as French sets them, and for a blank after a blank).
+  QString html = pourquoi.toHtmlEscaped();
+  html.replace(QRegularExpression(QStringLiteral("(?<= ) ")), QStringLiteral("&nbsp;"));
+  html.replace(QStringLiteral("« "), QStringLiteral("«&nbsp;"));
+  html.replace(QStringLiteral(" »"), QStringLiteral("&nbsp;»"));
+  // Qt wraps a rich tooltip into a narrow block: a table as wide as the
+  // sentence, up to about 60 characters, keeps its lines long.
+  const int largeur = std::min(QFontMetrics(QToolTip::font()).horizontalAdvance(pourquoi),
+                               QFontMetrics(QToolTip::font()).averageCharWidth() * 60);
+  LabelForme->setAccessibleDescription(pourquoi);
+  LabelForme->setToolTip(pourquoi.isEmpty()
+                             ? QString()
+                             : QStringLiteral("<table width=\"%1\"><tr><td>%2</td></tr></table>")
+                                   .arg(QString::number(largeur), html));
 }
 
 void TFPrinc::SuitTableau() {
@@ -334,20 +402,23 @@ bool TFPrinc::FormKeyDown(const QObject& cible, const QKeyEvent& touche) {
   const bool popupOuvert = std::exchange(popupAvantEchap_, false);
   // Qt has already tried the access keys (Alt+F, Alt+T) by now.
   if (&cible == EditV && EstAltLettre(touche)) return true;
-  if (touche.key() != Qt::Key_Escape && touche.key() != Qt::Key_F2) return false;
-  QWidget* menu = QApplication::activePopupWidget();
-  if (touche.key() == Qt::Key_Escape && (popupOuvert || menu != nullptr)) {
-    if (menu != nullptr) menu->close();
-    return true;
-  }
   if (touche.key() == Qt::Key_Escape) {
-    close();
+    QWidget* menu = QApplication::activePopupWidget();
+    if (menu != nullptr)
+      menu->close();
+    else if (!popupOuvert)
+      close();
     return true;
   }
+  // Ctrl+F, as the table's search field says: the table with its search.
+  const bool chercher = touche.matches(QKeySequence::Find);
+  if (touche.key() != Qt::Key_F2 && !chercher) return false;
   // A menu would outlive the table's opening over it.
-  for (; menu != nullptr; menu = QApplication::activePopupWidget())
+  for (QWidget* menu = QApplication::activePopupWidget(); menu != nullptr;
+       menu = QApplication::activePopupWidget())
     if (!menu->close()) break;
   OuvreTableau();
+  if (chercher) FTableau->OuvreRecherche();
   return true;
 }
 

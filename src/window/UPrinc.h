@@ -27,16 +27,22 @@ class TLexiqueFond;
 // computed by Flechir from what the controls show at that moment. The
 // controls carry their names as object names ("EditV", "ComboP"...). F2 or
 // "Tableau…" opens the table window, which follows the controls live while
-// the keyboard stays here. Escape closes the window from any control; with
-// a list or a menu open, it closes only that first. Alt with a letter that
-// is no access key types nothing. The lists use a narrow face of the
+// the keyboard stays here; Ctrl+F opens it with the keyboard in its search
+// field. Escape closes the window from any control; with a list or a menu
+// open, it closes only that first. Alt with a letter that is no access key
+// types nothing. The edit box's "aimer" is selected at start, so that what
+// is typed first replaces it; a click on the pronoun box leaves the
+// keyboard where it was. The lists use a narrow face of the
 // window's font where one is installed, so that every label shows whole.
 //
 // The verb dictionary loads in the background once the window is up (the
 // QObject "Lexique"); from then on the edit box offers the infinitives that
 // begin like its text, blind to accents and capitals, reflexive ones also
-// with "se "/"s'" ("lev": lever, se lever, léviger…). Escape closes that
-// list first, as any other. The table window's search and suggestion links
+// with "se "/"s'" ("lev": lever, se lever, léviger…), in a list under
+// the form, as wide as its longest offer. The list stays open while the
+// text is one of its offers, that one highlighted, so that Escape closes
+// the list first, as any other. Enter takes the highlighted offer, and
+// keeps the text when none is. The table window's search and suggestion links
 // set the main window's verb and lists (MontreRequete).
 class TFPrinc : public QWidget {
   Q_OBJECT
@@ -68,15 +74,21 @@ class TFPrinc : public QWidget {
   Requete Demande() const;
   // Shows the form of the request that the controls make up.
   void EditVChange();
+  // The form label's tooltip: why the answer is no form ("?", "erreur",
+  // nothing), in one sentence; none for a form.
+  void ExpliqueForme();
   // Hands the request that the controls make up to the table window.
   void SuitTableau();
   void OuvreTableau();
-  // Escape closes the open popup, else the window; F2 opens the table; Alt
-  // with a letter is kept from the edit box. True when the key was used here.
+  // Escape closes the open popup, else the window; F2 opens the table,
+  // Ctrl+F its search; Alt with a letter is kept from the edit box. True
+  // when the key was used here.
   bool FormKeyDown(const QObject& cible, const QKeyEvent& touche);
   bool EstDansLaFenetre(const QObject* objet) const;
   // Offers the dictionary's infinitives that begin like `texte`.
   void Complete(const QString& texte);
+  // Where the completion list goes, as QCompleter::complete takes it.
+  QRect PlaceCompletion() const;
 
   QLabel* LabelForme;
   QLineEdit* EditV;

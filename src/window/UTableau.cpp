@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,8 +20,10 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -31,6 +34,7 @@
 #include "rendu/dictionnaire.h"
 #include "window/UFichier.h"
 #include "window/ULexique.h"
+#include "window/UPourquoi.h"
 
 namespace morvello {
 
@@ -107,6 +111,8 @@ const CaseTableau& CaseDe(const Tableau& t, const PositionCase& p) {
 // The request of a search answer, kept in its list item.
 constexpr int RoleVerbe = Qt::UserRole + 2;
 constexpr int RoleRequete = Qt::UserRole + 3;
+// A form cell's index in the plan's elements.
+constexpr int RoleElement = Qt::UserRole + 4;
 constexpr int ReponsesVisibles = 6;
 
 // A link that the label hands back as the verb it names.
@@ -129,10 +135,24 @@ QLabel* NouveauLabel(QWidget* parent, const QString& nom, Qt::TextFormat format)
   return label;
 }
 
+// Draws the highlighted cell as highlighted even when it is the selected
+// one too, as a click leaves it.
+class TDelegueSurligne : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.data(TFTableau::RoleSurligne).toBool()) option->state &= ~QStyle::State_Selected;
+  }
+};
+
 // The grid of the table: no headers and no lines, rows of one height, one
 // cell selected at a time, nothing to edit, no text wrapped or elided.
 QTableWidget* NouvelleGrille(QWidget* parent) {
   auto* grille = new QTableWidget(0, Colonnes, parent);
+  grille->setItemDelegate(new TDelegueSurligne(grille));
   grille->setObjectName(QStringLiteral("Grille"));
   grille->horizontalHeader()->hide();
   grille->verticalHeader()->hide();
@@ -170,22 +190,25 @@ TFTableau::TFTableau(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   connect(BoutonCopier, &QPushButton::clicked, this, &TFTableau::Copie);
   connect(BoutonEnregistrer, &QPushButton::clicked, this, &TFTableau::EnregistreSous);
-  // Window-wide, ahead of the grid's own Ctrl+C that copies one cell.
-  connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TFTableau::Copie);
+  // Window-wide, ahead of the grid's own Ctrl+C, and of the search field's
+  // when it has nothing selected.
+  connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+          &TFTableau::CopieChoix);
   connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
           &TFTableau::EnregistreSous);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &QWidget::close);
   connect(EffaceEtat, &QTimer::timeout, LabelEtat, &QLabel::clear);
   Grille->viewport()->installEventFilter(this);
+  ChampRecherche->installEventFilter(this);
+  connect(Grille, &QTableWidget::itemClicked, this, &TFTableau::ChoisitCase);
+  connect(Grille, &QTableWidget::itemActivated, this, &TFTableau::ChoisitCase);
 
-  connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
-    activateWindow();
-    ChampRecherche->setFocus(Qt::ShortcutFocusReason);
-    ChampRecherche->selectAll();
-  });
+  connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this,
+          &TFTableau::OuvreRecherche);
   connect(ChampRecherche, &QLineEdit::textChanged, this, &TFTableau::Cherche);
-  // Enter in the field takes the answer shown first, or the current one.
+  // Enter in the field takes the highlighted answer (the first one until
+  // the arrows move the highlight).
   connect(ChampRecherche, &QLineEdit::returnPressed, this, [this] {
     QListWidgetItem* item = ListeReponses->currentItem();
     ChoisitReponse(item != nullptr ? item : ListeReponses->item(0));
@@ -217,9 +240,14 @@ void TFTableau::CreeControles() {
   ChampRecherche->setObjectName(QStringLiteral("ChampRecherche"));
   ChampRecherche->setPlaceholderText(QStringLiteral("suis, nous nous levons, j'ai aimé… (Ctrl+F)"));
   ChampRecherche->setClearButtonEnabled(true);
+  ChampRecherche->setAccessibleName(QStringLiteral("Chercher une forme"));
+  // The clear button has an icon and no text.
+  for (QToolButton* bouton : ChampRecherche->findChildren<QToolButton*>())
+    bouton->setAccessibleName(QStringLiteral("Effacer la recherche"));
   ChampRecherche->setEnabled(false);
   ListeReponses = new QListWidget(this);
   ListeReponses->setObjectName(QStringLiteral("ListeReponses"));
+  ListeReponses->setAccessibleName(QStringLiteral("Réponses de la recherche"));
   ListeReponses->setMaximumHeight(ListeReponses->fontMetrics().height() * ReponsesVisibles + 8);
   ListeReponses->hide();
 
@@ -319,7 +347,40 @@ void TFTableau::showEvent(QShowEvent* evenement) {
 
 bool TFTableau::eventFilter(QObject* objet, QEvent* evenement) {
   if (objet == Grille->viewport() && evenement->type() == QEvent::Resize) AjusteColonnes();
+  const QEvent::Type type = evenement->type();
+  if (objet == ChampRecherche && (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
+      ToucheDeRecherche(static_cast<const QKeyEvent&>(*evenement)))
+    return true;
   return QWidget::eventFilter(objet, evenement);
+}
+
+bool TFTableau::ToucheDeRecherche(const QKeyEvent& touche) {
+  // Ctrl+C with nothing selected in the field is the window's: the table.
+  if (touche.type() == QEvent::ShortcutOverride)
+    return touche.matches(QKeySequence::Copy) && !ChampRecherche->hasSelectedText();
+  if (!ListeReponses->isVisible()) return false;
+  // The arrows move the highlight through the answers while the keyboard
+  // stays in the field.
+  switch (touche.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+      QKeyEvent copie(touche.type(), touche.key(), touche.modifiers(), touche.text());
+      QCoreApplication::sendEvent(ListeReponses, &copie);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void TFTableau::OuvreRecherche() {
+  if (!ChampRecherche->isEnabled()) return;
+  activateWindow();
+  raise();
+  ChampRecherche->setFocus(Qt::ShortcutFocusReason);
+  ChampRecherche->selectAll();
 }
 
 void TFTableau::Actualise() {
@@ -339,6 +400,7 @@ void TFTableau::Construit() {
   surlignee_ = -1;
   plan_ = PlanDe(t, Colonnes);
   setWindowTitle(DeUtf8(TitrePage()));
+  Grille->setAccessibleName(QStringLiteral("Conjugaison de ") + DeUtf8(t.verbe));
   LabelVerbe->setVisible(t.connu);
   Grille->setVisible(t.connu);
   LabelVerbe->setText(t.connu ? DeUtf8(t.verbe) : QString());
@@ -373,25 +435,24 @@ void TFTableau::MontreDictionnaire() {
         QStringLiteral("Le dictionnaire des verbes manque : ") +
         lexique_->Erreur().toHtmlEscaped() +
         QStringLiteral(" Sans lui, pas de recherche de formes, de complétion ni de suggestions.");
-  } else if (lexique != nullptr && tableau_) {
-    const Connaissance c = lexique->Connait(verbe_);
-    const QString cite =
-        QStringLiteral("« ") + DeUtf8(verbe_).toHtmlEscaped() + QStringLiteral(" »");
-    if (c.etat == Connaissance::NonConjugue) {
-      texte = cite + DeUtf8(PhraseNonConjugue);
-      if (!c.autreGraphie.empty()) texte += DeUtf8(PhraseAutreGraphie) + Lien(c.autreGraphie);
-      texte += QStringLiteral(".");
-    } else if (c.etat == Connaissance::Inconnu) {
-      texte = cite + QStringLiteral(" n'est pas dans le dictionnaire.");
-      const std::vector<std::string> suggestions = lexique->Suggestions(verbe_);
-      if (!suggestions.empty()) {
-        texte += QLatin1Char(' ') + DeUtf8(PhraseSuggestions);
-        for (std::size_t i = 0; i < suggestions.size(); ++i)
-          texte += (i > 0 ? QStringLiteral(", ") : QString()) + Lien(suggestions[i]);
-        texte += QStringLiteral(" ?");
-      }
+  } else if (lexique != nullptr && tableau_ && !tableau_->connu) {
+    // One sentence, in place of the heading's, says why there is no table.
+    texte = PourquoiInconnu(verbe_, lexique, true, [](const std::string& verbe) {
+      return QStringLiteral("« ") + Lien(verbe) + QStringLiteral(" »");
+    });
+  } else if (lexique != nullptr && tableau_ &&
+             lexique->Connait(verbe_).etat == Connaissance::Inconnu) {
+    texte = QStringLiteral("« ") + DeUtf8(verbe_).toHtmlEscaped() +
+            QStringLiteral(" » n'est pas dans le dictionnaire.");
+    const std::vector<std::string> suggestions = lexique->Suggestions(verbe_);
+    if (!suggestions.empty()) {
+      texte += QLatin1Char(' ') + DeUtf8(PhraseSuggestions);
+      for (std::size_t i = 0; i < suggestions.size(); ++i)
+        texte += (i > 0 ? QStringLiteral(", ") : QString()) + Lien(suggestions[i]);
+      texte += QStringLiteral(" ?");
     }
   }
+  LabelEntete->setVisible(!tableau_ || tableau_->connu || lexique == nullptr);
   LabelDictionnaire->setText(texte);
   LabelDictionnaire->setVisible(!texte.isEmpty());
 }
@@ -408,6 +469,7 @@ void TFTableau::Cherche() {
   for (const ResultatRecherche& r : lexique->Cherche(Utf8(texte, octets))) {
     QString ligne = DeUtf8(r.infinitif) + QStringLiteral(" — ") + DeUtf8(LibelleRequete(r.requete));
     if (!r.conforme) ligne += QStringLiteral(" (les règles donnent « %1 »)").arg(DeUtf8(r.regles));
+    if (!r.dictionnaire) ligne += QStringLiteral(" (forme des règles, absente du dictionnaire)");
     auto* item = new QListWidgetItem(ligne, ListeReponses);
     item->setData(RoleVerbe, DeUtf8(r.infinitif));
     item->setData(RoleRequete, QVariantList{r.requete.personne, r.requete.temps, r.requete.mode,
@@ -417,6 +479,8 @@ void TFTableau::Cherche() {
     auto* item =
         new QListWidgetItem(QStringLiteral("Aucun verbe ne donne cette forme."), ListeReponses);
     item->setFlags(Qt::NoItemFlags);
+  } else {
+    ListeReponses->setCurrentRow(0);
   }
   ListeReponses->show();
 }
@@ -427,6 +491,21 @@ void TFTableau::ChoisitReponse(QListWidgetItem* item) {
   Requete requete{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
   requete.pronom = requete_ ? requete_->pronom : true;
   emit RequeteChoisie(item->data(RoleVerbe).toString(), requete);
+}
+
+Requete TFTableau::RequeteDe(const PositionCase& p) const {
+  const VoixTableau& voix = tableau_->voix[p.voix];
+  const ModeTableau& mode = voix.modes[p.mode];
+  const TempsTableau& temps = mode.temps[p.temps];
+  return {temps.cases[p.cellule].personne, temps.temps, mode.mode, voix.voix,
+          requete_ ? requete_->pronom : true};
+}
+
+void TFTableau::ChoisitCase(QTableWidgetItem* item) {
+  const QVariant element = item != nullptr ? item->data(RoleElement) : QVariant();
+  if (!element.isValid() || !tableau_ || !requete_) return;
+  emit RequeteChoisie(DeUtf8(tableau_->verbe),
+                      RequeteDe(plan_.elements[element.toUInt()].position));
 }
 
 void TFTableau::Remplit() {
@@ -441,12 +520,25 @@ void TFTableau::Remplit() {
     item->setFlags(Qt::ItemIsEnabled);
     if (e.genre == ElementGrille::Forme) {
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      item->setData(RoleElement, static_cast<unsigned>(&e - plan_.elements.data()));
       if (!e.personne.empty()) item->setToolTip(DeUtf8(e.personne));
       Apparence(*item, CaseDe(*tableau_, e.position), false);
+      // A screen reader says where the form stands: its mood, tense, person.
+      item->setData(Qt::AccessibleDescriptionRole, DeUtf8(LibelleRequete(RequeteDe(e.position))));
+    } else if (e.genre != ElementGrille::Absence) {
+      item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("en-tête"));
     }
     Grille->setItem(e.ligne, e.colonne, item);
     if (e.largeur > 1) Grille->setSpan(e.ligne, e.colonne, 1, e.largeur);
   }
+  // The rows' empty cells: disabled, so that the keyboard passes them by.
+  for (int ligne = 0; ligne < Grille->rowCount(); ++ligne)
+    for (int colonne = 0; colonne < Grille->columnCount(); ++colonne)
+      if (Grille->item(ligne, colonne) == nullptr) {
+        auto* vide = new QTableWidgetItem;
+        vide->setFlags(Qt::NoItemFlags);
+        Grille->setItem(ligne, colonne, vide);
+      }
   largeurs_ = Largeurs(plan_);
   AjusteColonnes();
 }
@@ -494,12 +586,16 @@ void TFTableau::Surligne() {
   const std::optional<PositionCase> position =
       Localise(*tableau_, r.personne, r.temps, r.mode, r.voix);
   surlignee_ = position ? ElementDe(plan_, *position) : -1;
+  // A cell the user selected stays so while it is the highlighted one.
+  const QList<QTableWidgetItem*> choisies = Grille->selectedItems();
   if (surlignee_ < 0) {
+    Grille->clearSelection();
     Grille->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
     return;
   }
   const ElementGrille& e = plan_.elements[static_cast<std::size_t>(surlignee_)];
   QTableWidgetItem* const surlignee = item(e);
+  if (!choisies.isEmpty() && choisies.constFirst() != surlignee) Grille->clearSelection();
   Apparence(*surlignee, CaseDe(*tableau_, e.position), true);
   const bool enVue = Grille->viewport()->rect().contains(Grille->visualItemRect(surlignee));
   // Current without being selected: the keyboard starts from it, and the
@@ -534,6 +630,17 @@ std::string TFTableau::TitrePage() const {
 void TFTableau::Annonce(const QString& message) {
   LabelEtat->setText(message);
   EffaceEtat->start(DureeEtatMs);
+}
+
+void TFTableau::CopieChoix() {
+  const QList<QTableWidgetItem*> choisies = Grille->selectedItems();
+  if (!Grille->hasFocus() || choisies.size() != 1) {
+    Copie();
+    return;
+  }
+  const QString forme = choisies.constFirst()->text();
+  QGuiApplication::clipboard()->setText(forme);
+  Annonce(QStringLiteral("Forme copiée : « %1 ».").arg(forme));
 }
 
 void TFTableau::Copie() {

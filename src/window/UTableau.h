@@ -18,9 +18,11 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QKeyEvent;
 class QListWidgetItem;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 class QTimer;
 
 namespace morvello {
@@ -32,18 +34,24 @@ class TLexiqueFond;
 // voice, then its moods in bands of up to four tenses (présent beside passé
 // composé...), the small moods two to a band. Ctrl+C copies the table as
 // text, Ctrl+S saves it as an HTML page, each saying in the window that it
-// worked; Escape closes the window. Columns are wide enough for every form
+// worked (Ctrl+C in the grid copies the one form selected there, after a
+// click for instance); Escape closes the window. A click on a form, or Enter
+// on it, shows it in the main window (RequeteChoisie), where it becomes the
+// highlighted cell. Columns are wide enough for every form
 // in bold, so the highlighted one is never cut, and share the width that
 // the window gives beyond that.
 //
 // With the verb dictionary (TLexiqueFond), a line under the heading says
 // when the verb is not in it, with up to five spellings as links that
-// replace the main window's verb (VerbeChoisi), or that the rules do not
-// conjugate a dictionary verb; without it, that the dictionary is missing
-// and which package brings it. The field « Chercher une forme » (Ctrl+F)
-// lists every verb and request whose form is its text ("suis": être,
-// indicatif présent, je; suivre…); choosing one (Enter, a click) hands it
-// to the main window (RequeteChoisie).
+// replace the main window's verb (VerbeChoisi); for a verb without a class,
+// one sentence in place of the heading says why (PourquoiInconnu: a
+// dictionary verb the rules do not conjugate, or neither). Without it, a
+// line says that the dictionary is missing and which package brings it.
+// The field « Chercher une forme » (Ctrl+F) lists every verb and request
+// whose form is its text ("suis": être, indicatif présent, je; suivre…),
+// with the note of a form the dictionary lacks; the arrows move the
+// highlight through them from the field, and choosing one (Enter, a click)
+// hands it to the main window (RequeteChoisie).
 //
 // Three check boxes above the grid, « Négation », « Interrogation » and
 // « Féminin », put the whole table in that tournure (Tourne); they stay as
@@ -69,6 +77,12 @@ class TFTableau : public QWidget {
 
   // The table as text on the clipboard.
   void Copie();
+  // Ctrl+C: the form of the cell selected in the grid when the grid has the
+  // keyboard, else the table (Copie); either way, saying so in the window.
+  void CopieChoix();
+  // The search field with the keyboard, its text selected: the window
+  // comes to the front. Nothing without a dictionary.
+  void OuvreRecherche();
   // Writes the table as an HTML page to `chemin`; on failure, false and the
   // reason in `erreur`.
   bool Enregistre(const QString& chemin, QString* erreur = nullptr) const;
@@ -120,6 +134,13 @@ class TFTableau : public QWidget {
   // Lists the answers of the search field's text.
   void Cherche();
   void ChoisitReponse(QListWidgetItem* item);
+  // A key pressed or offered around (ShortcutOverride) in the search field
+  // that the window handles; true when used.
+  bool ToucheDeRecherche(const QKeyEvent& touche);
+  // A form cell clicked or activated: the main window shows its request.
+  void ChoisitCase(QTableWidgetItem* item);
+  // The request of the cell at `position`, with the pronoun flag followed.
+  Requete RequeteDe(const PositionCase& position) const;
 
   std::string verbe_;
   std::optional<Requete> requete_;

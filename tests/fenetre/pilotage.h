@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
+#include <functional>
 #include <string_view>
 
 #include "window/UPrinc.h"
@@ -48,6 +52,58 @@ inline void Ouvre(TFPrinc& fprinc) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&fprinc));
 }
 
+// Escape on an open list, as a user closes it before going on elsewhere.
+// The offscreen platform makes a list that opens the active window and
+// leaves it so once the list is hidden: the window of the focus is
+// activated again, as a real display leaves it.
+inline void FermeListe() {
+  if (QApplication::activePopupWidget() == nullptr) return;
+  Touche(Qt::Key_Escape);
+  if (QWidget* focus = QApplication::focusWidget(); focus != nullptr) {
+    focus->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(focus->window()));
+  }
+}
+
+// The tooltip that the mouse resting on `widget` brings up, as plain text
+// with plain spaces, without the line breaks around its layout; empty when
+// none comes.
+inline QString Bulle(QWidget* widget) {
+  FermeListe();
+  // A tooltip that is shown lingers a moment once told to go.
+  QToolTip::hideText();
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+  QTest::mouseMove(widget->window(), widget->mapTo(widget->window(), QPoint(2, 2)));
+  QTest::mouseMove(widget->window(), widget->mapTo(widget->window(), QPoint(4, 4)));
+  if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 1500)) return {};
+  // No-break spaces read as spaces.
+  return QTextDocumentFragment::fromHtml(QToolTip::text())
+      .toPlainText()
+      .trimmed()
+      .replace(QChar(0xa0), QLatin1Char(' '));
+}
+
+// The controls of `fenetre` that a user reaches and a screen reader does not
+// name (their role's number), through Qt's accessibility interface; the
+// cells of tables aside.
+inline QStringList ControlesSansNom(QWidget& fenetre) {
+  QStringList sansNom;
+  std::function<void(QAccessibleInterface*)> parcourt = [&](QAccessibleInterface* i) {
+    if (i == nullptr || i->role() == QAccessible::Cell) return;
+    const QAccessible::Role role = i->role();
+    const bool interactif = role == QAccessible::EditableText || role == QAccessible::ComboBox ||
+                            role == QAccessible::CheckBox || role == QAccessible::PushButton ||
+                            role == QAccessible::Button || role == QAccessible::Table ||
+                            role == QAccessible::List;
+    if (interactif && !i->state().invisible && i->text(QAccessible::Name).trimmed().isEmpty())
+      sansNom << QString::number(role) + QLatin1Char(' ') +
+                     (i->object() != nullptr ? i->object()->objectName() : QString());
+    for (int n = 0; n < i->childCount(); ++n) parcourt(i->child(n));
+  };
+  parcourt(QAccessible::queryAccessibleInterface(&fenetre));
+  return sansNom;
+}
+
 template <class T>
 T* Controle(const TFPrinc& fprinc, const char* nom) {
   T* controle = fprinc.findChild<T*>(QString::fromLatin1(nom));
@@ -75,8 +131,10 @@ class Fenetre : public testing::Test {
     ASSERT_EQ(EditV()->text(), texte);
   }
 
-  // Steps through a list with the arrow keys up to entry `index`.
+  // Steps through a list with the arrow keys up to entry `index`, once the
+  // completion list that a verb typed may have left open is closed.
   void Choisit(const char* nom, int index) {
+    FermeListe();
     QComboBox* liste = Liste(nom);
     liste->setFocus();
     for (int pas = 0; pas < liste->count() && liste->currentIndex() != index; ++pas)
@@ -84,7 +142,10 @@ class Fenetre : public testing::Test {
     ASSERT_EQ(liste->currentIndex(), index) << nom;
   }
 
-  void CliqueCase() { QTest::mouseClick(CheckPronom(), Qt::LeftButton); }
+  void CliqueCase() {
+    FermeListe();
+    QTest::mouseClick(CheckPronom(), Qt::LeftButton);
+  }
 
   TFPrinc fprinc_;
 };

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -122,6 +123,93 @@ TEST_F(Fenetre, DispositionTextesEtOrdreDeTabulation) {
           << a->objectName().toStdString() << " / " << b->objectName().toStdString();
     }
   }
+}
+
+// "aimer" is selected at start: the first verb typed replaces it.
+TEST_F(Fenetre, LePremierVerbeTapeRemplaceAimer) {
+  ASSERT_TRUE(EditV()->hasFocus());
+  Tape(QStringLiteral("manger"));
+  EXPECT_EQ(EditV()->text(), "manger");
+  EXPECT_EQ(Forme(), "je mange");
+  // Only at start: further keys add to the text.
+  Tape(QStringLiteral("r"));
+  EXPECT_EQ(EditV()->text(), "mangerr");
+}
+
+// A click on the pronoun box ticks it and leaves the keyboard in the edit
+// box: the next letter goes on with the verb.
+TEST_F(Fenetre, UnClicSurLaCaseLaisseLeClavierAuVerbe) {
+  Remplace(QStringLiteral("fini"));
+  CliqueCase();
+  EXPECT_FALSE(CheckPronom()->isChecked());
+  EXPECT_TRUE(EditV()->hasFocus());
+  Tape(QStringLiteral("r"));
+  EXPECT_EQ(EditV()->text(), "finir");
+  EXPECT_EQ(Forme(), "finis");
+}
+
+// The form label says in its tooltip why the answer is no form, in one
+// sentence; a form has no tooltip. What is typed is shown as typed, never
+// read as markup.
+TEST_F(Fenetre, LaBulleDeLaFormeDitPourquoiIlNyEnAPas) {
+  struct Cas {
+    const char* verbe;
+    int personne, temps, mode, voix;
+    const char* forme;
+    const char* bulle;  // "": none
+  };
+  const Cas cas[] = {
+      {"aimer", 1, 1, 1, 1, "j'aime", ""},
+      {"aimer", 1, 1, 4, 1, "erreur", "L'impératif n'a que tu, nous et vous."},
+      {"aimer", 2, 2, 4, 1, "?", "L'impératif n'a qu'un présent et un passé."},
+      {"aimer", 1, 1, 0, 1, "je ?",
+       "La liste des modes est sur sa ligne vide, pour laquelle les règles n'ont pas de forme."},
+      {"aimer", 4, 2, 2, 1, "nous erreur",
+       "Le subjonctif n'a que le présent, l'imparfait, le passé et le plus-que-parfait."},
+      {"aimer", 1, 1, 7, 1, "je ?", "Les règles de Morvello ne donnent pas de gérondif."},
+      {"aller", 1, 1, 1, 2, "je ?", "Un verbe conjugué avec « être » n'a pas de voix passive."},
+      {"gésir", 1, 4, 1, 1, "je ",
+       "Les règles de Morvello ne donnent pas cette forme de « gésir » : le verbe en est "
+       "dépourvu."},
+      {"aimer", 1, 1, 1, 1, "j'aime", ""},
+  };
+  QLabel* label = Controle<QLabel>(fprinc_, "LabelForme");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.verbe << ' ' << c.personne << c.temps << c.mode << c.voix);
+    Choisit("ComboP", c.personne);
+    Choisit("ComboT", c.temps);
+    Choisit("ComboM", c.mode);
+    Choisit("ComboV", c.voix);
+    Remplace(QString::fromUtf8(c.verbe));
+    ASSERT_EQ(Forme(), QString::fromUtf8(c.forme));
+    EXPECT_EQ(Bulle(label), QString::fromUtf8(c.bulle));
+  }
+}
+
+// A screen reader names every control, the lists by what they choose
+// rather than by the entry they show; the form says why it is no form.
+TEST_F(Fenetre, UnLecteurDEcranNommeChaqueControle) {
+  EXPECT_EQ(ControlesSansNom(fprinc_), QStringList());
+  const std::pair<const char*, const char*> noms[] = {
+      {"EditV", "Verbe"}, {"ComboP", "Personne"}, {"ComboT", "Temps"},
+      {"ComboM", "Mode"}, {"ComboV", "Voix"},     {"CheckPronom", "pronom sujet"},
+  };
+  for (const auto& [nom, attendu] : noms) {
+    QWidget* controle = Controle<QWidget>(fprinc_, nom);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(controle);
+    ASSERT_NE(i, nullptr) << nom;
+    // On Unix Qt gives a list's value as its name, and its accessible name
+    // elsewhere.
+    EXPECT_EQ(i->role() == QAccessible::ComboBox ? controle->accessibleName()
+                                                 : i->text(QAccessible::Name),
+              QString::fromUtf8(attendu))
+        << nom;
+  }
+  Choisit("ComboM", 4);
+  ASSERT_EQ(Forme(), "erreur");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Controle<QLabel>(fprinc_, "LabelForme"))
+                ->text(QAccessible::Description),
+            "L'impératif n'a que tu, nous et vous.");
 }
 
 TEST_F(Fenetre, LeTexteTapeEstPasseTelQuelSaufVideOuBlanc) {

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QCompleter>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <cstdlib>
 
 #include "engine/flechir.h"
+#include "engine/tableau.h"
 #include "pilotage.h"
+#include "rendu/rendu.h"
 #include "window/ULexique.h"
 #include "window/UTableau.h"
 
@@ -32,10 +36,11 @@ class FenetreLexique : public Fenetre {
     EXPECT_NE(controle, nullptr) << nom;
     return controle;
   }
-  QAbstractItemView* Popup() { return EditV()->completer()->popup(); }
+  QCompleter* Completeur() { return Controle<QCompleter>(fprinc_, "Completeur"); }
+  QAbstractItemView* Popup() { return Completeur()->popup(); }
   QStringList Offres() {
     QStringList r;
-    const QAbstractItemModel* m = EditV()->completer()->completionModel();
+    const QAbstractItemModel* m = Completeur()->completionModel();
     for (int i = 0; i < m->rowCount(); ++i) r << m->index(i, 0).data().toString();
     return r;
   }
@@ -51,6 +56,29 @@ class FenetreLexique : public Fenetre {
     EditV()->setFocus();
     Touche(Qt::Key_F2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Table()->isVisible(); }));
+  }
+  // Ctrl+F from the main window: the table comes up with the keyboard in
+  // its search field.
+  QLineEdit* Cherche() {
+    Touche(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Table(); }));
+    auto* champ = DansLaTable<QLineEdit>("ChampRecherche");
+    EXPECT_TRUE(champ->hasFocus());
+    return champ;
+  }
+  // The texts of the answers, and which one is highlighted.
+  QStringList Reponses() {
+    const auto* liste = DansLaTable<QListWidget>("ListeReponses");
+    QStringList r;
+    for (int i = 0; i < liste->count(); ++i) r << liste->item(i)->text();
+    return r;
+  }
+  int Choisie() {
+    const auto* liste = DansLaTable<QListWidget>("ListeReponses");
+    const QList<QListWidgetItem*> choisies = liste->selectedItems();
+    return choisies.size() == 1 && choisies.constFirst() == liste->currentItem()
+               ? liste->currentRow()
+               : -1;
   }
   // The cell the table highlights.
   QString Surlignee() {
@@ -93,6 +121,69 @@ TEST_F(FenetreLexique, CompleteLesInfinitifsEnTapant) {
   for (const auto& [tape, attendu] : cas) {
     Remplace(tape);
     EXPECT_TRUE(Offres().contains(attendu)) << tape.toStdString();
+    EXPECT_EQ(Forme(), Attendue());
+  }
+}
+
+// Once the text is one of the offers, the list stays open with that offer
+// highlighted: Escape closes the list, not the window, and Enter keeps the
+// verb.
+TEST_F(FenetreLexique, LaListeResteOuverteQuandLeTexteEstUnVerbe) {
+  for (const QString& verbe : {QStringLiteral("finir"), QStringLiteral("se souvenir")}) {
+    SCOPED_TRACE(verbe.toStdString());
+    for (const Qt::Key touche : {Qt::Key_Escape, Qt::Key_Return}) {
+      Remplace(verbe.chopped(1));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return Popup()->isVisible(); }));
+      Tape(verbe.right(1));
+      EXPECT_TRUE(Popup()->isVisible());
+      ASSERT_TRUE(Popup()->currentIndex().isValid());
+      EXPECT_EQ(Popup()->currentIndex().data().toString(), verbe);
+      EXPECT_TRUE(Popup()->selectionModel()->isSelected(Popup()->currentIndex()));
+      Touche(touche);
+      EXPECT_FALSE(Popup()->isVisible());
+      EXPECT_TRUE(fprinc_.isVisible());
+      EXPECT_EQ(EditV()->text(), verbe);
+      EXPECT_EQ(Forme(), Attendue());
+    }
+  }
+  Touche(Qt::Key_Escape);
+  EXPECT_FALSE(fprinc_.isVisible());
+}
+
+// The list opens under the form, which stays in view while typing, as wide
+// as its longest offer; Enter takes the highlighted offer, and keeps the
+// text typed when none is.
+TEST_F(FenetreLexique, LaListeSousLaFormeEntiereEtEntreeSansSurprise) {
+  Remplace(QStringLiteral("s'as"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Popup()->isVisible(); }));
+  const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint()), w->size()); };
+  const QRect liste = Popup()->frameGeometry();
+  EXPECT_FALSE(liste.intersects(global(Controle<QLabel>(fprinc_, "LabelForme"))));
+  EXPECT_FALSE(liste.intersects(global(EditV())));
+  EXPECT_TRUE(Offres().contains(QStringLiteral("s'asphyxier")));
+  for (int i = 0; i < Popup()->model()->rowCount(); ++i) {
+    const QModelIndex offre = Popup()->model()->index(i, 0);
+    EXPECT_LE(Popup()->sizeHintForIndex(offre).width(), Popup()->viewport()->width())
+        << offre.data().toString().toStdString();
+  }
+  EXPECT_FALSE(Popup()->horizontalScrollBar()->isVisible());
+
+  struct Cas {
+    const char* tape;
+    int bas;    // Down presses before Enter
+    int offre;  // the offer Enter takes; -1: the text typed stays
+  };
+  const Cas cas[] = {{"ro", 0, -1}, {"ro", 1, 0}, {"ro", 2, 1}, {"aimé", 0, -1}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.tape << ' ' << c.bas);
+    Remplace(QString::fromUtf8(c.tape));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Popup()->isVisible(); }));
+    EXPECT_FALSE(Popup()->currentIndex().isValid());
+    const QStringList offres = Offres();
+    for (int i = 0; i < c.bas; ++i) Touche(Qt::Key_Down);
+    Touche(Qt::Key_Return);
+    EXPECT_FALSE(Popup()->isVisible());
+    EXPECT_EQ(EditV()->text(), c.offre < 0 ? QString::fromUtf8(c.tape) : offres.value(c.offre));
     EXPECT_EQ(Forme(), Attendue());
   }
 }
@@ -152,6 +243,86 @@ TEST_F(FenetreLexique, ChercherUneFormeRemplitLaFenetre) {
   EXPECT_EQ(Forme(), QStringLiteral("ils avaient été aimés"));
 }
 
+// Ctrl+F in the main window opens the search with the keyboard in it; the
+// arrows move the highlight through the answers from the field, Enter takes
+// the highlighted one. An answer the dictionary lacks says so. Ctrl+C in
+// the field copies its selection, else the table.
+TEST_F(FenetreLexique, ChercherAuClavierDepuisLaFenetre) {
+  QLineEdit* champ = Cherche();
+  Tape(QStringLiteral("suis"));
+  EXPECT_EQ(EditV()->text(), QStringLiteral("aimer"));
+  const QStringList reponses = Reponses();
+  ASSERT_GE(reponses.size(), 3);
+  EXPECT_EQ(reponses.value(0), QStringLiteral("être — indicatif présent, je"));
+  EXPECT_EQ(reponses.value(1), QStringLiteral("se suivre — impératif présent, tu (forme des "
+                                              "règles, absente du dictionnaire)"));
+  EXPECT_EQ(Choisie(), 0);
+  Touche(Qt::Key_Down);
+  Touche(Qt::Key_Down);
+  Touche(Qt::Key_Up);
+  EXPECT_EQ(Choisie(), 1);
+  EXPECT_TRUE(champ->hasFocus());
+  Touche(Qt::Key_Return);
+  EXPECT_EQ(EditV()->text(), QStringLiteral("se suivre"));
+  EXPECT_EQ(Liste("ComboM")->currentIndex(), Requete::Imperatif);
+  EXPECT_EQ(Forme(), QStringLiteral("suis"));
+
+  QClipboard* pressePapiers = QGuiApplication::clipboard();
+  Touche(Qt::Key_A, Qt::ControlModifier);
+  Touche(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(pressePapiers->text(), QStringLiteral("suis"));
+  Touche(Qt::Key_End);
+  Touche(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(pressePapiers->text(), Texte(TableauTexte(Conjugue("se suivre", true))));
+  EXPECT_EQ(DansLaTable<QLabel>("LabelEtat")->text(), QStringLiteral("Tableau copié en texte."));
+  pressePapiers->clear();
+
+  champ->clear();
+  Tape(QStringLiteral("pouvoais"));
+  EXPECT_EQ(Reponses().value(0), QStringLiteral("pouvoir — indicatif imparfait, je (forme des "
+                                                "règles, absente du dictionnaire)"));
+}
+
+// A verb without a class: one sentence says why, the same in the form's
+// tooltip and in the table window, where it stands alone.
+TEST_F(FenetreLexique, UnVerbeSansClasseUnePhrasePourLeDire) {
+  OuvreTable();
+  fprinc_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fprinc_; }));
+  struct Cas {
+    const char* verbe;
+    const char* phrase;
+  };
+  const Cas cas[] = {
+      {"rompre",
+       "« rompre » est un verbe du dictionnaire, mais les règles de Morvello ne le conjuguent "
+       "pas."},
+      {"se taire",
+       "« se taire » est un verbe du dictionnaire, mais les règles de Morvello ne le conjuguent "
+       "pas."},
+      {"aimer ",
+       "« aimer  » est un verbe du dictionnaire, mais les règles de Morvello ne le conjuguent "
+       "pas ; elles conjuguent « aimer »."},
+      {"aimerr",
+       "« aimerr » n'est pas un infinitif reconnu ni un verbe du dictionnaire ; vouliez-vous "
+       "dire « aimer »"},
+      {"<b>zx</b>", "« <b>zx</b> » n'est pas un infinitif reconnu ni un verbe du dictionnaire"},
+  };
+  auto* entete = DansLaTable<QLabel>("LabelEntete");
+  auto* ligne = DansLaTable<QLabel>("LabelDictionnaire");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.verbe);
+    Remplace(QString::fromUtf8(c.verbe));
+    ASSERT_EQ(Forme(), QStringLiteral("?"));
+    const QString phrase = QString::fromUtf8(c.phrase);
+    const QString bulle = Bulle(Controle<QLabel>(fprinc_, "LabelForme"));
+    EXPECT_TRUE(bulle.startsWith(phrase)) << bulle.toStdString();
+    EXPECT_FALSE(entete->isVisible());
+    ASSERT_TRUE(ligne->isVisible());
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(ligne->text()).toPlainText(), bulle);
+  }
+}
+
 // A verb missing from the dictionary: suggestions as links that replace the
 // verb; a dictionary verb that the rules do not conjugate: said so, with
 // the spelling they do conjugate.
@@ -160,8 +331,9 @@ TEST_F(FenetreLexique, LesSuggestionsRemplacentLeVerbe) {
   OuvreTable();
   auto* ligne = DansLaTable<QLabel>("LabelDictionnaire");
   ASSERT_TRUE(ligne->isVisible());
-  EXPECT_TRUE(ligne->text().contains(QStringLiteral("n'est pas dans le dictionnaire")));
-  EXPECT_TRUE(ligne->text().contains(QStringLiteral("Vouliez-vous dire")));
+  EXPECT_TRUE(ligne->text().contains(
+      QStringLiteral("n'est pas un infinitif reconnu ni un verbe du dictionnaire")));
+  EXPECT_TRUE(ligne->text().contains(QStringLiteral("vouliez-vous dire")));
   const QRegularExpressionMatch lien =
       QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).match(ligne->text());
   ASSERT_TRUE(lien.hasMatch());
@@ -191,7 +363,7 @@ TEST(FenetreSansLexique, LaFenetreMarcheEtLeTableauLeDit) {
     edit->setFocus();
     Touche(Qt::Key_A, Qt::ControlModifier);
     Tape(QStringLiteral("lev"));
-    EXPECT_FALSE(edit->completer()->popup()->isVisible());
+    EXPECT_FALSE(Controle<QCompleter>(fprinc, "Completeur")->popup()->isVisible());
     Touche(Qt::Key_Backspace);
     Touche(Qt::Key_Backspace);
     Touche(Qt::Key_Backspace);
@@ -205,6 +377,31 @@ TEST(FenetreSansLexique, LaFenetreMarcheEtLeTableauLeDit) {
     EXPECT_TRUE(ligne.contains(QStringLiteral("/nulle/part/fr_FR"))) << ligne.toStdString();
     EXPECT_TRUE(ligne.contains(QStringLiteral("hunspell-fr-comprehensive"))) << ligne.toStdString();
     EXPECT_FALSE(table->findChild<QLineEdit*>(QStringLiteral("ChampRecherche"))->isEnabled());
+
+    // Ctrl+F opens the table, and the keyboard stays with the verb.
+    table->close();
+    Touche(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->isVisible(); }));
+    EXPECT_TRUE(edit->hasFocus());
+    // The form's tooltip says what it can without the dictionary.
+    struct Cas {
+      const char* verbe;
+      const char* bulle;
+    };
+    const Cas cas[] = {
+        {"aimerr",
+         "« aimerr » n'est pas un infinitif reconnu : aucune classe de verbe des règles de "
+         "Morvello ne s'y applique."},
+        {" aimer ",
+         "«  aimer  » n'est pas un infinitif reconnu à cause des blancs qui l'entourent ; les "
+         "règles conjuguent « aimer »."},
+    };
+    for (const Cas& c : cas) {
+      edit->setFocus();
+      Touche(Qt::Key_A, Qt::ControlModifier);
+      Tape(QString::fromUtf8(c.verbe));
+      EXPECT_EQ(Bulle(Controle<QLabel>(fprinc, "LabelForme")), QString::fromUtf8(c.bulle));
+    }
   }
   unsetenv("MORVELLO_DICTIONNAIRE");
 }

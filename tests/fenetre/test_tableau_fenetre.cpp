@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QCheckBox>
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -193,6 +194,10 @@ TEST_F(FenetreTableau, SuitLeTexteEtLaCaseQuandLeLibelleAttend) {
   EXPECT_EQ(Surlignee(), "finis");
   EXPECT_TRUE(Cases().contains("finissons"));
   EXPECT_FALSE(Cases().contains("nous finissons"));
+  // From the keyboard too; a click leaves the keyboard where it was.
+  EXPECT_TRUE(EditV()->hasFocus());
+  for (int i = 0; i < 5; ++i) Touche(Qt::Key_Tab);
+  ASSERT_TRUE(CheckPronom()->hasFocus());
   Touche(Qt::Key_Space);
   ASSERT_TRUE(CheckPronom()->isChecked());
   EXPECT_EQ(Surlignee(), "je finis");
@@ -403,6 +408,110 @@ TEST_F(FenetreTableau, TournuresParLesCasesACocher) {
   }
   EXPECT_EQ(Table()->windowTitle(), "Conjugaison : aller");
   EXPECT_TRUE(Cases().contains("il est allé"));
+}
+
+// A click on a form shows it in the main window: its person, tense, mood
+// and voice in the lists, the cell highlighted; Enter on a cell reached
+// with the arrows does the same, and Ctrl+C in the grid copies that form.
+// A click on a heading changes nothing.
+TEST_F(FenetreTableau, UnClicSurUneFormeLaMontreDansLaFenetre) {
+  OuvreTable();
+  ActiveTable();
+  QTableWidget* grille = GrilleDe(fprinc_);
+  // The first cell of `texte` row by row, as the eye reads the table.
+  const auto clique = [&](const QString& texte, bool forme) {
+    QTableWidgetItem* item = nullptr;
+    for (int l = 0; l < grille->rowCount() && item == nullptr; ++l)
+      for (int c = 0; c < grille->columnCount() && item == nullptr; ++c)
+        if (grille->item(l, c) != nullptr && grille->item(l, c)->text() == texte)
+          item = grille->item(l, c);
+    ASSERT_NE(item, nullptr) << texte.toStdString();
+    ASSERT_EQ(static_cast<bool>(item->flags() & Qt::ItemIsSelectable), forme);
+    grille->scrollToItem(item);
+    QTest::mouseClick(grille->viewport(), Qt::LeftButton, {},
+                      grille->visualItemRect(item).center());
+  };
+  struct Cas {
+    const char* forme;
+    int personne, temps, mode, voix;
+  };
+  const Cas cas[] = {
+      {"nous aimions", 4, 3, 1, 1},
+      {"avoir aimé", 1, 5, 5, 1},
+      {"aimez", 5, 1, 4, 1},
+      {"ils furent aimés", 6, 4, 1, 2},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.forme);
+    clique(QString::fromUtf8(c.forme), true);
+    EXPECT_EQ(Liste("ComboP")->currentIndex(), c.personne);
+    EXPECT_EQ(Liste("ComboT")->currentIndex(), c.temps);
+    EXPECT_EQ(Liste("ComboM")->currentIndex(), c.mode);
+    EXPECT_EQ(Liste("ComboV")->currentIndex(), c.voix);
+    EXPECT_EQ(Forme(), QString::fromUtf8(c.forme));
+    EXPECT_EQ(Surlignee(), Forme());
+  }
+  // Ctrl+C copies the form clicked, and says so.
+  ASSERT_EQ(QApplication::focusWidget(), grille);
+  Touche(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "ils furent aimés");
+  EXPECT_EQ(LibelleDe(fprinc_, "LabelEtat").toStdString(), "Forme copiée : « ils furent aimés ».");
+
+  Touche(Qt::Key_Up);
+  Touche(Qt::Key_Return);
+  EXPECT_EQ(Forme(), "vous fûtes aimés");
+  EXPECT_EQ(Surlignee(), Forme());
+
+  clique(QStringLiteral("Imparfait"), false);
+  EXPECT_EQ(Forme(), "vous fûtes aimés");
+  // A change in the main window moves the highlight and clears the
+  // selection: Ctrl+C copies the table again.
+  RevientALaFenetre();
+  Choisit("ComboP", 1);
+  EXPECT_EQ(Surlignee(), "je fus aimé");
+  EXPECT_TRUE(grille->selectedItems().isEmpty());
+}
+
+// Through a screen reader: every control named, the grid by its verb, each
+// form with where it stands, headings as such, and no empty cell that the
+// keyboard can reach.
+TEST_F(FenetreTableau, UnLecteurDEcranParcourtLaTable) {
+  OuvreTable();
+  EXPECT_EQ(ControlesSansNom(*Table()), QStringList());
+  QTableWidget* grille = GrilleDe(fprinc_);
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grille);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->text(QAccessible::Name), "Conjugaison de aimer");
+  QAccessibleTableInterface* cellules = table->tableInterface();
+  ASSERT_NE(cellules, nullptr);
+  int vides = 0;
+  for (int l = 0; l < grille->rowCount(); ++l) {
+    for (int c = 0; c < grille->columnCount(); ++c) {
+      QAccessibleInterface* cellule = cellules->cellAt(l, c);
+      if (cellule == nullptr) continue;
+      const QString texte = cellule->text(QAccessible::Name);
+      if (texte.isEmpty()) {
+        ++vides;
+        EXPECT_FALSE(cellule->state().focusable) << l << ' ' << c;
+      }
+      if (texte == "nous aimions" && c == 2) {
+        EXPECT_EQ(cellule->text(QAccessible::Description), "indicatif imparfait, nous");
+      }
+      if (texte == "Imparfait") {
+        EXPECT_EQ(cellule->text(QAccessible::Description).toStdString(), "en-tête");
+      }
+    }
+  }
+  EXPECT_GT(vides, 0);
+  // The arrows pass the empty cells by: from the last person of a band to
+  // the next band's heading.
+  ActiveTable();
+  QTest::mouseClick(
+      grille->viewport(), Qt::LeftButton, {},
+      grille->visualItemRect(grille->findItems("ils aiment", Qt::MatchExactly).constFirst())
+          .center());
+  Touche(Qt::Key_Down);
+  EXPECT_FALSE(grille->currentItem()->text().isEmpty());
 }
 
 // Every form fits its column in bold, as the highlight draws it: the
