@@ -36,21 +36,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/requete.h"
 
-class Hunspell;
-
 namespace morvello {
-
-class VerbeClasse;
 
 // Pronominal use, as position 5 of the tag gives it.
 enum class Pronominal : std::uint8_t {
@@ -156,11 +149,11 @@ class Lexique {
   Lexique& operator=(Lexique&&) noexcept;
   ~Lexique();
 
-  const std::string& Chemin() const { return chemin_; }
+  const std::string& Chemin() const;
 
   // Every verb infinitive of the dictionary, once each, in the order of
   // the .dic (alphabetical).
-  const std::vector<VerbeLexique>& Verbes() const { return verbes_; }
+  const std::vector<VerbeLexique>& Verbes() const;
 
   // Whether `infinitif`, as typed, is a dictionary verb: capitals are
   // ignored ("Aimer"), a "se " or "s'" prefix is allowed ("se lever"), but
@@ -204,59 +197,20 @@ class Lexique {
     double chargement = 0, index = 0;
     std::size_t formes = 0, entrees = 0;
   };
-  const Mesures& Statistiques() const { return mesures_; }
+  const Mesures& Statistiques() const;
 
   // Hunspell's own analysis and suggestions, serialised; for comparisons.
   std::vector<std::string> Analyse(std::string_view mot) const;
   std::vector<std::string> SuggestionsHunspell(std::string_view mot) const;
 
+  // The dictionary's data, its index and Hunspell, defined in the
+  // lexicon's own sources.
+  struct Impl;
+
  private:
-  // An indexed form: a verb and a request, packed.
-  struct Code {
-    std::uint32_t verbe;
-    std::uint8_t personne, temps, mode, participe;  // participe: a bare past participle
-  };
-
-  // The state of one call of Cherche (lexique.cpp).
-  struct Recherche;
-  // A form of the index, before the index lays it out, and its code.
-  using FormeCode = std::pair<std::string, Code>;
-
   Lexique();
-  // The steps of Charge: the verbs of the .dic, être and avoir among them,
-  // Hunspell, the verbs in accent-blind order, the index of forms.
-  void LitVerbes(std::string_view texteDic);
-  bool TrouveAuxiliaires();
-  bool OuvreHunspell() const;
-  // Opens Hunspell once, whichever thread asks first.
-  void HunspellPret() const;
-  void ClassePlis();
-  // Builds the index once, whichever thread asks first.
-  void IndexePret() const;
-  void Indexe() const;
-  static void IndexeClasse(const VerbeClasse& vc, std::uint32_t verbe,
-                           std::vector<FormeCode>& tout);
-  void RangeIndex(const std::vector<FormeCode>& tout) const;
 
-  std::vector<Code> Formes(std::string_view forme) const;
-  const VerbeLexique* Trouve(std::string_view minuscules) const;
-
-  std::string chemin_;
-  std::vector<VerbeLexique> verbes_;
-  std::unordered_map<std::string, std::uint32_t> rangs_;  // infinitive -> index in verbes_
-  std::vector<std::u32string> plis_;                      // each verb, lower case without accents
-  std::vector<std::uint32_t> ordrePlis_;                  // verbs sorted by pli, for completion
-  // The index: the distinct forms, sorted, in one string; the codes of
-  // form k are codes_[debutsCodes_[k] .. debutsCodes_[k + 1]).
-  // Built by IndexePret, hence mutable.
-  mutable std::string formes_;
-  mutable std::vector<std::uint32_t> debutsFormes_, debutsCodes_;
-  mutable std::vector<Code> codes_;
-  std::unique_ptr<std::once_flag> indexe_, ouvre_;
-  mutable std::unique_ptr<Hunspell> hunspell_;
-  std::unique_ptr<std::mutex> verrou_;
-  mutable Mesures mesures_;
-  std::uint32_t etre_ = 0, avoir_ = 0;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace morvello
