@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <optional>
 #include <string>
 #include <variant>
@@ -84,11 +85,18 @@ bool Ecrit(std::string_view texte) {
   return std::fwrite(texte.data(), 1, texte.size(), stdout) == texte.size();
 }
 
+// The message of a dictionary that could not be loaded, its path quoted;
+// memory running out goes to main's own message and exit status.
+std::string Message(const ErreurLexique& erreur) {
+  if (erreur.genre == ErreurLexique::Memoire) throw std::bad_alloc();
+  return erreur.Message(Cite(erreur.fichier));
+}
+
 // The dictionary, or nullopt after its message on standard error.
 std::optional<Lexique> Charge(const std::string& chemin) {
   auto charge = Lexique::Charge(chemin);
   if (auto* erreur = std::get_if<ErreurLexique>(&charge)) {
-    std::fprintf(stderr, "flechir : %s\n", erreur->message.c_str());
+    std::fprintf(stderr, "flechir : %s\n", Message(*erreur).c_str());
     return std::nullopt;
   }
   return std::move(std::get<Lexique>(charge));
@@ -398,7 +406,7 @@ std::optional<std::string> TableauDictionnaire(std::string_view verbe, Format fo
     } else if (const char* env = std::getenv("MORVELLO_DICTIONNAIRE");
                !chemin.empty() || (env != nullptr && *env != '\0')) {
       std::fflush(stdout);
-      std::fprintf(stderr, "flechir : %s\n", std::get<ErreurLexique>(charge).message.c_str());
+      std::fprintf(stderr, "flechir : %s\n", Message(std::get<ErreurLexique>(charge)).c_str());
     }
   }
   if (!lexique) return std::nullopt;

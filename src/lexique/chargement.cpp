@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <hunspell.hxx>
+#include <new>
 #include <optional>
 
 #include "engine/flechir.h"
@@ -23,30 +23,13 @@ using namespace lexique;
 
 namespace {
 
-// The error for `fichier`, with the advice on the package to install.
-ErreurLexique Erreur(std::string_view quoi, const std::string& fichier) {
-  return ErreurLexique{std::string(quoi) + " : " + fichier + " (installez le paquet " +
-                       std::string(Lexique::Paquet) +
-                       ", ou indiquez un autre dictionnaire, chemin sans extension, par "
-                       "--dictionnaire ou MORVELLO_DICTIONNAIRE)"};
+ErreurLexique Erreur(std::string_view quoi, const std::string& fichier,
+                     ErreurLexique::Genre genre = ErreurLexique::Corrompu,
+                     std::string_view raison = {}) {
+  return ErreurLexique{genre, std::string(quoi), fichier, std::string(raison)};
 }
 
-// Reads the whole of `fichier` into `texte`, in blocks as they come (a
-// pipe: a regular file is mapped); the error when it cannot.
-std::optional<ErreurLexique> LitFichier(const std::string& fichier, std::string& texte) {
-  std::ifstream f(fichier, std::ios::binary);
-  if (!f) return Erreur("Dictionnaire introuvable ou illisible", fichier);
-  std::array<char, 1 << 16> bloc{};
-  texte.clear();
-  while (f.read(bloc.data(), bloc.size()) || f.gcount() > 0) {
-    texte.append(bloc.data(), static_cast<std::size_t>(f.gcount()));
-  }
-  if (f.bad()) return Erreur("Dictionnaire illisible", fichier);
-  return std::nullopt;
-}
-
-// A dictionary file's bytes: mapped read-only while the object lives when
-// it is a regular file (no copy of its megabytes), read otherwise.
+// A dictionary file's bytes, mapped read-only while the object lives.
 class TexteFichier {
  public:
   TexteFichier() = default;
@@ -58,37 +41,58 @@ class TexteFichier {
 
   std::string_view Texte() const {
     return carte_ != nullptr ? std::string_view(static_cast<const char*>(carte_), taille_)
-                             : std::string_view(lu_);
+                             : std::string_view();
   }
 
-  // The error of LitFichier when the file can be neither mapped nor read.
+  // Maps `fichier`; the error when it is missing, no regular file (opened
+  // without waiting, so that a FIFO cannot block), or over the size cap.
   std::optional<ErreurLexique> Lit(const std::string& fichier) {
-    const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Erreur("Dictionnaire introuvable ou illisible", fichier);
-    struct stat etat {};
-    if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_size > 0) {
-      void* carte =
-          ::mmap(nullptr, static_cast<std::size_t>(etat.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-      if (carte != MAP_FAILED) {
-        carte_ = carte;
-        taille_ = static_cast<std::size_t>(etat.st_size);
-      }
+    const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+      return Erreur("Dictionnaire introuvable ou illisible", fichier, ErreurLexique::Introuvable);
     }
+    std::optional<ErreurLexique> e = Carte(fd, fichier);
     ::close(fd);
-    return carte_ != nullptr ? std::nullopt : LitFichier(fichier, lu_);
+    return e;
   }
 
  private:
+  std::optional<ErreurLexique> Carte(int fd, const std::string& fichier) {
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+      return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible,
+                    "pas un fichier ordinaire");
+    }
+    const auto taille = static_cast<std::uintmax_t>(etat.st_size);
+    if (taille > Lexique::FichierMax) {
+      return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible, "plus de 64 Mo");
+    }
+    if (taille == 0) return std::nullopt;
+    void* carte = ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (carte == MAP_FAILED) {
+      return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible);
+    }
+    carte_ = carte;
+    taille_ = taille;
+    return std::nullopt;
+  }
+
   void* carte_ = nullptr;
   std::size_t taille_ = 0;
-  std::string lu_;
 };
 
-// Whether the .dic begins with its number of words: one to nine digits.
+// Whether the .dic begins with its number of words, one to nine digits,
+// and that number is no more than its lines (and some slack) could hold:
+// Hunspell sizes its table by it, so that "268435000" costs gigabytes.
 bool NombreEnTete(std::string_view texteDic) {
-  std::size_t k = 0;
-  while (k < texteDic.size() && texteDic[k] >= '0' && texteDic[k] <= '9') ++k;
-  return k != 0 && k <= 9;
+  std::size_t k = 0, nombre = 0;
+  while (k < texteDic.size() && texteDic[k] >= '0' && texteDic[k] <= '9') {
+    nombre = nombre * 10 + static_cast<std::size_t>(texteDic[k] - '0');
+    ++k;
+  }
+  if (k == 0 || k > 9) return false;
+  const auto lignes = static_cast<std::size_t>(std::count(texteDic.begin(), texteDic.end(), '\n'));
+  return nombre <= 2 * lignes + 1000;
 }
 
 // Whether a .dic line lists a conjugated form whole ("ci-gît ... is:ipre"),
@@ -145,7 +149,7 @@ void AjouteEmplois(VerbeLexique& v, std::string_view e, bool nouveau) {
 }  // namespace
 
 std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin,
-                                                     Preparation preparation) {
+                                                     Preparation preparation) try {
   const auto debut = Horloge::now();
   Lexique lex;
   lex.impl_->chemin = chemin.empty() ? CheminParDefaut() : std::string(chemin);
@@ -158,7 +162,7 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin,
     return Erreur("Dictionnaire corrompu ou non UTF-8 (pas de « SET UTF-8 »)", aff);
   }
   if (!NombreEnTete(texteDic)) {
-    return Erreur("Dictionnaire corrompu (pas de nombre de mots en tête)", dic);
+    return Erreur("Dictionnaire corrompu (nombre de mots en tête absent ou démesuré)", dic);
   }
   lex.impl_->LitVerbes(texteDic);
   if (lex.impl_->verbes.empty()) {
@@ -170,16 +174,20 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin,
   if (preparation == Preparation::Tout) {
     bool lu = false;
     std::call_once(lex.impl_->ouvre, [&] { lu = lex.impl_->OuvreHunspell(); });
+    if (lex.impl_->memoire) throw std::bad_alloc();
     if (!lu) return Erreur("Dictionnaire corrompu (Hunspell ne le lit pas)", dic);
   }
   lex.impl_->ClassePlis();
   lex.impl_->mesures.chargement = Secondes(debut);
   if (preparation == Preparation::Tout) lex.impl_->IndexePret();
   return lex;
+} catch (const std::bad_alloc&) {
+  return ErreurLexique{ErreurLexique::Memoire, "mémoire insuffisante", {}, {}};
 }
 
 void Lexique::Impl::HunspellPret() {
   std::call_once(ouvre, [this] { OuvreHunspell(); });
+  if (memoire) throw std::bad_alloc();
 }
 
 // Reads the verb infinitives of the .dic, after its first line (the number
@@ -219,10 +227,18 @@ bool Lexique::Impl::TrouveAuxiliaires() {
 // Opens the dictionary with Hunspell; false when Hunspell does not read it
 // as a French UTF-8 dictionary.
 bool Lexique::Impl::OuvreHunspell() {
-  const std::string aff = chemin + ".aff", dic = chemin + ".dic";
-  hunspell = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
-  return hunspell->get_dict_encoding() == "UTF-8" && hunspell->spell(std::string("être")) &&
-         !hunspell->analyze(std::string("aimer")).empty();
+  // No exception may leave a std::call_once: memory running out is noted,
+  // and thrown again outside it.
+  try {
+    const std::string aff = chemin + ".aff", dic = chemin + ".dic";
+    hunspell = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+    return hunspell->get_dict_encoding() == "UTF-8" && hunspell->spell(std::string("être")) &&
+           !hunspell->analyze(std::string("aimer")).empty();
+  } catch (const std::bad_alloc&) {
+    hunspell.reset();
+    memoire = true;
+    return false;
+  }
 }
 
 // Each verb folded (plis), and the verbs sorted by it (ordrePlis).

@@ -112,6 +112,14 @@ Lexique& Lexique::operator=(Lexique&&) noexcept = default;
 Lexique::~Lexique() = default;
 Lexique::Impl::~Impl() = default;
 
+std::string ErreurLexique::Message(std::string_view cite) const {
+  if (genre == Memoire) return quoi;
+  return quoi + " : " + std::string(cite) + " (" + (raison.empty() ? "" : raison + " ; ") +
+         "installez le paquet " + std::string(Lexique::Paquet) +
+         ", ou indiquez un autre dictionnaire, chemin sans extension, par --dictionnaire ou "
+         "MORVELLO_DICTIONNAIRE)";
+}
+
 std::string Lexique::CheminParDefaut() {
   const char* env = std::getenv("MORVELLO_DICTIONNAIRE");
   if (env != nullptr && *env != '\0') return env;

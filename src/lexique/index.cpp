@@ -4,6 +4,7 @@
 // that give it.
 #include <algorithm>
 #include <array>
+#include <new>
 #include <tuple>
 #include <utility>
 
@@ -71,13 +72,26 @@ void IndexeClasse(const VerbeClasse& vc, std::uint32_t verbe, std::vector<FormeC
 }  // namespace
 
 void Lexique::Impl::IndexePret() {
+  // No exception may leave a std::call_once (it aborts through the C
+  // library's pthread_once): memory running out is noted, the index left
+  // empty, and bad_alloc thrown again outside, at every call.
   std::call_once(indexe, [this] {
     const auto debut = Horloge::now();
-    Indexe();
+    try {
+      Indexe();
+    } catch (const std::bad_alloc&) {
+      formes = {};
+      debutsFormes = {};
+      debutsCodes = {};
+      codes = {};
+      memoire = true;
+      return;
+    }
     mesures.index = Secondes(debut);
     mesures.formes = debutsFormes.size() - 1;
     mesures.entrees = codes.size();
   });
+  if (memoire) throw std::bad_alloc();
 }
 
 // The index: every simple form of every verb, and its past participle

@@ -97,6 +97,8 @@ struct Lexique::Impl {
   std::mutex verrou;
   Mesures mesures;
   std::uint32_t etre = 0, avoir = 0;
+  // Memory ran out while Hunspell or the index was made.
+  bool memoire = false;
 };
 
 }  // namespace morvello

@@ -113,10 +113,29 @@ struct ResultatRecherche {
   std::string regles;
 };
 
-// Why a dictionary could not be loaded, in French, naming the path and the
-// package that provides it.
+// Why a dictionary could not be loaded.
 struct ErreurLexique {
-  std::string message;
+  enum Genre : std::uint8_t {
+    Introuvable,  // a file that cannot be opened
+    Illisible,    // not a regular file, over the size cap, or a read error
+    Corrompu,     // a file that is no French UTF-8 dictionary
+    Memoire       // memory ran out during the loading
+  };
+  Genre genre = Introuvable;
+  // What is wrong, in French: "Dictionnaire illisible"; "mémoire
+  // insuffisante" for Memoire.
+  std::string quoi;
+  // The file at fault as it was given, any bytes; empty for Memoire.
+  std::string fichier;
+  // Why, when `quoi` does not say it: "pas un fichier ordinaire".
+  std::string raison;
+
+  // The message: `quoi`, the file as `cite` gives it (quoted for a
+  // terminal by the caller, escaped and cut), the reason and the package
+  // to install: « Dictionnaire illisible : /x/fr_FR.aff (pas un fichier
+  // ordinaire ; installez le paquet hunspell-fr-comprehensive, ou indiquez
+  // …) ». `quoi` alone for Memoire.
+  std::string Message(std::string_view cite) const;
 };
 
 class Lexique {
@@ -128,6 +147,9 @@ class Lexique {
   static std::string CheminParDefaut();
   // The Debian package that holds the French dictionary.
   static constexpr std::string_view Paquet = "hunspell-fr-comprehensive";
+  // The size cap of each dictionary file: 64 MB (the French .dic is 2.7 MB,
+  // its .aff 0.3 MB).
+  static constexpr std::size_t FichierMax = std::size_t{64} << 20;
 
   // What Charge makes ready at once. Tout: everything. Verbes: the verbs
   // alone, what Verbes, Connait, Suggestions and Completions read, for a
@@ -140,8 +162,11 @@ class Lexique {
 
   // Loads `chemin` (CheminParDefaut() when empty) and builds the search
   // index: about half a second. A missing, unreadable or corrupt dictionary
-  // gives an ErreurLexique: « Dictionnaire introuvable : /x/fr_FR.dic
-  // (installez le paquet hunspell-fr-comprehensive…) ». Never throws.
+  // gives an ErreurLexique, and so does memory running out. Only regular
+  // files are read (a FIFO, a device or a directory is Illisible), each of
+  // at most FichierMax bytes, and the word count that heads the .dic may
+  // not exceed its lines much (Hunspell sizes its table by it). Never
+  // throws.
   static std::variant<Lexique, ErreurLexique> Charge(std::string_view chemin = {},
                                                      Preparation preparation = Preparation::Tout);
 
