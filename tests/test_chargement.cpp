@@ -14,6 +14,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "lexique/lexique.h"
 
@@ -142,10 +143,9 @@ TEST_F(Chargement, MemoireInsuffisanteDonneUnMessage) {
     const Resultat r = Shell("ulimit -v 100000; " + std::string(FLECHIR) + " --dictionnaire '" +
                              chemin + "' " + action + " 2>&1 >/dev/null");
     EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1));
-    if (action == "--tableau rompre") {
-      // A table needs no dictionary: the message says what failed, the
-      // table still comes.
-      EXPECT_EQ(r.code, 0);
+    if (action != "--chercher aimons") {
+      // The verbs and a table need no Hunspell: they come.
+      EXPECT_EQ(r.code, 0) << r.sortie;
       continue;
     }
     EXPECT_EQ(r.sortie, "flechir : mémoire insuffisante\n");
@@ -166,6 +166,64 @@ TEST_F(Chargement, LeCheminEstCiteDansLesMessages) {
     EXPECT_LT(r.sortie.size(), 400U);
     EXPECT_NE(r.sortie.find("hunspell-fr-comprehensive"), std::string::npos) << r.sortie;
   }
+}
+
+// The index file: made at the first loading that builds the index, mapped
+// at the next ones with the same answers; damaged or truncated, it is
+// rebuilt; without a writable cache folder, everything works from memory.
+TEST_F(Chargement, LeFichierIndexEstReutiliseVerifieEtRefait) {
+  const fs::path cache = dossier_ / "cache";
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  const auto reponses = [](const Lexique& l) {
+    std::string r;
+    for (const char* t : {"suis", "nous nous sommes levés", "aimons", "vainu"}) {
+      for (const ResultatRecherche& x : l.Cherche(t)) r += x.infinitif + ' ' + x.regles + '\n';
+    }
+    for (const std::string& c : l.Completions("se sou", 12)) r += c + '\n';
+    r += std::to_string(l.Verbes().size()) + ' ' + l.Verbes().back().infinitif + ' ' +
+         std::string(l.Verbes()[100].modele);
+    return r;
+  };
+  const auto charge = [] {
+    auto r = Lexique::Charge(Stock.string());
+    EXPECT_TRUE(std::holds_alternative<Lexique>(r));
+    return std::move(std::get<Lexique>(r));
+  };
+  const auto fichier = [&] {
+    std::vector<fs::path> r;
+    if (fs::exists(cache / "morvello")) {
+      for (const auto& f : fs::directory_iterator(cache / "morvello")) r.push_back(f.path());
+    }
+    return r;
+  };
+  const std::string attendu = reponses(charge());
+  ASSERT_EQ(fichier().size(), 1U);
+  const fs::path index = fichier()[0];
+  const auto taille = fs::file_size(index);
+  EXPECT_EQ(reponses(charge()), attendu);
+  EXPECT_EQ(charge().Statistiques().index < 0.05, true);
+
+  // A byte changed in the middle, then the file cut short: never trusted,
+  // made again whole.
+  for (const auto& abime : std::initializer_list<std::function<void()>>{
+           [&] {
+             std::fstream f(index, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(static_cast<std::streamoff>(taille / 2));
+             f.put('\x7f');
+           },
+           [&] { fs::resize_file(index, taille / 3); }, [&] { fs::resize_file(index, 10); }}) {
+    abime();
+    EXPECT_EQ(reponses(charge()), attendu);
+    EXPECT_EQ(fs::file_size(index), taille);
+  }
+
+  // A cache folder that cannot be made: the same answers, silently.
+  fs::remove_all(cache);
+  std::ofstream(cache) << "un fichier, pas un dossier";
+  EXPECT_EQ(reponses(charge()), attendu);
+  setenv("XDG_CACHE_HOME", "relatif", 1);
+  EXPECT_EQ(reponses(charge()), attendu);
+  unsetenv("XDG_CACHE_HOME");
 }
 
 }  // namespace

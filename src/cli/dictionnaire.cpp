@@ -93,8 +93,9 @@ std::string Message(const ErreurLexique& erreur) {
 }
 
 // The dictionary, or nullopt after its message on standard error.
-std::optional<Lexique> Charge(const std::string& chemin) {
-  auto charge = Lexique::Charge(chemin);
+std::optional<Lexique> Charge(const std::string& chemin,
+                              Lexique::Preparation preparation = Lexique::Preparation::Tout) {
+  auto charge = Lexique::Charge(chemin, preparation);
   if (auto* erreur = std::get_if<ErreurLexique>(&charge)) {
     std::fprintf(stderr, "flechir : %s\n", Message(*erreur).c_str());
     return std::nullopt;
@@ -369,7 +370,8 @@ int Chercher(const Commande& commande) {
 }
 
 int Verbes(const Commande& commande) {
-  const auto lexique = Charge(commande.dictionnaire);
+  // The verbs alone: neither Hunspell nor the index of forms.
+  const auto lexique = Charge(commande.dictionnaire, Lexique::Preparation::Verbes);
   if (!lexique) return SortieInvalide;
   const bool json = commande.format == Format::Json;
   std::string s;

@@ -58,7 +58,7 @@ class TexteFichier {
 
  private:
   std::optional<ErreurLexique> Carte(int fd, const std::string& fichier) {
-    struct stat etat {};
+    struct stat& etat = etat_;
     if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
       return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible,
                     "pas un fichier ordinaire");
@@ -79,6 +79,11 @@ class TexteFichier {
 
   void* carte_ = nullptr;
   std::size_t taille_ = 0;
+  struct stat etat_ {};
+
+ public:
+  // The file's identity, for the index file's key.
+  const struct stat& Etat() const { return etat_; }
 };
 
 // Whether the .dic begins with its number of words, one to nine digits,
@@ -164,11 +169,18 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin,
   if (!NombreEnTete(texteDic)) {
     return Erreur("Dictionnaire corrompu (nombre de mots en tête absent ou démesuré)", dic);
   }
-  lex.impl_->LitVerbes(texteDic);
-  if (lex.impl_->verbes.empty()) {
-    return Erreur("Dictionnaire corrompu ou sans étiquettes de verbes (« po:v »)", dic);
+  Impl& d = *lex.impl_;
+  d.cle = CleCache(d.chemin, fichierAff.Etat(), fichierDic.Etat());
+  if (d.LitCache()) {
+    for (std::uint32_t i = 0; i < d.verbes.size(); ++i)
+      d.rangs.try_emplace(d.verbes[i].infinitif, i);
+  } else {
+    d.LitVerbes(texteDic);
+    if (d.verbes.empty()) {
+      return Erreur("Dictionnaire corrompu ou sans étiquettes de verbes (« po:v »)", dic);
+    }
+    for (VerbeLexique& v : d.verbes) v.modele = VerbeClasse(v.infinitif).Modele();
   }
-  for (VerbeLexique& v : lex.impl_->verbes) v.modele = VerbeClasse(v.infinitif).Modele();
   if (!lex.impl_->TrouveAuxiliaires())
     return Erreur("Dictionnaire sans les verbes être et avoir", dic);
   if (preparation == Preparation::Tout) {

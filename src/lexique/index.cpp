@@ -77,19 +77,26 @@ void Lexique::Impl::IndexePret() {
   // empty, and bad_alloc thrown again outside, at every call.
   std::call_once(indexe, [this] {
     const auto debut = Horloge::now();
-    try {
-      Indexe();
-    } catch (const std::bad_alloc&) {
-      formes = {};
-      debutsFormes = {};
-      debutsCodes = {};
-      codes = {};
-      memoire = true;
-      return;
+    if (vueCodes.empty()) {
+      try {
+        Indexe();
+      } catch (const std::bad_alloc&) {
+        formes = {};
+        debutsFormes = {};
+        debutsCodes = {};
+        codes = {};
+        memoire = true;
+        return;
+      }
+      try {
+        EcritCache();
+      } catch (const std::bad_alloc&) {
+        // No index file this time; the index in memory serves.
+      }
     }
     mesures.index = Secondes(debut);
-    mesures.formes = debutsFormes.size() - 1;
-    mesures.entrees = codes.size();
+    mesures.formes = vueDebutsFormes.size() - 1;
+    mesures.entrees = vueCodes.size();
   });
   if (memoire) throw std::bad_alloc();
 }
@@ -132,13 +139,17 @@ void Lexique::Impl::Indexe() {
   debutsFormes.push_back(static_cast<std::uint32_t>(formes.size()));
   debutsCodes.push_back(static_cast<std::uint32_t>(codes.size()));
   formes.shrink_to_fit();
+  vueFormes = formes;
+  vueDebutsFormes = debutsFormes;
+  vueDebutsCodes = debutsCodes;
+  vueCodes = codes;
 }
 
 std::vector<Code> Lexique::Impl::Formes(std::string_view forme) {
   IndexePret();
-  const std::size_t n = debutsFormes.empty() ? 0 : debutsFormes.size() - 1;
+  const std::size_t n = vueDebutsFormes.empty() ? 0 : vueDebutsFormes.size() - 1;
   const auto texte = [&](std::size_t k) {
-    return std::string_view(formes).substr(debutsFormes[k], debutsFormes[k + 1] - debutsFormes[k]);
+    return vueFormes.substr(vueDebutsFormes[k], vueDebutsFormes[k + 1] - vueDebutsFormes[k]);
   };
   std::size_t bas = 0, haut = n;
   while (bas < haut) {
@@ -150,7 +161,7 @@ std::vector<Code> Lexique::Impl::Formes(std::string_view forme) {
     }
   }
   if (bas == n || texte(bas) != forme) return {};
-  return {codes.begin() + debutsCodes[bas], codes.begin() + debutsCodes[bas + 1]};
+  return {vueCodes.begin() + vueDebutsCodes[bas], vueCodes.begin() + vueDebutsCodes[bas + 1]};
 }
 
 }  // namespace morvello

@@ -4,11 +4,14 @@
 // helpers every query applies first. Not installed.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +57,13 @@ struct Code {
   std::uint8_t personne, temps, mode, participe;  // participe: a bare past participle
 };
 
+// The folder of the index files: $XDG_CACHE_HOME/morvello, else
+// $HOME/.cache/morvello; empty when neither is an absolute path.
+std::string DossierCache();
+// What an index file is made for: the program's version, the dictionary's
+// path, and the identity of its two files (device, inode, size, mtime).
+std::string CleCache(const std::string& chemin, const struct stat& aff, const struct stat& dic);
+
 }  // namespace lexique
 
 struct Lexique::Impl {
@@ -74,6 +84,15 @@ struct Lexique::Impl {
   // Builds the index once, whichever thread asks first (index.cpp).
   void IndexePret();
   void Indexe();
+  // The index file (cache.cpp): its path for `cle`, empty without a cache
+  // folder; LitCache maps it and takes its verbs and index when it is
+  // whole and made for `cle`, VerifieCache checks it; EcritCache writes
+  // it, silently giving up when it cannot.
+  std::string FichierCache() const;
+  bool LitCache();
+  bool VerifieCache();
+  void EcritCache() const;
+
   // The codes of `forme` in the index (a normalised word), none when the
   // index does not hold it.
   std::vector<lexique::Code> Formes(std::string_view forme);
@@ -89,9 +108,18 @@ struct Lexique::Impl {
   std::vector<std::uint32_t> ordrePlis;                  // verbs sorted by pli, for completion
   // The index: the distinct forms, sorted, in one string; the codes of
   // form k are codes[debutsCodes[k] .. debutsCodes[k + 1]).
+  // Built by Indexe, or mapped from the index file; the views are what the
+  // search reads, over either.
   std::string formes;
   std::vector<std::uint32_t> debutsFormes, debutsCodes;
   std::vector<lexique::Code> codes;
+  std::string_view vueFormes;
+  std::span<const std::uint32_t> vueDebutsFormes, vueDebutsCodes;
+  std::span<const lexique::Code> vueCodes;
+  // The index file's key (CleCache) and mapping.
+  std::string cle;
+  void* carte = nullptr;
+  std::size_t tailleCarte = 0;
   std::once_flag indexe, ouvre;
   std::unique_ptr<Hunspell> hunspell;
   std::mutex verrou;
