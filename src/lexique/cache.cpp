@@ -26,17 +26,17 @@ using namespace lexique;
 namespace {
 
 constexpr char Magie[8] = {'M', 'O', 'R', 'V', 'I', 'D', 'X', '\n'};
-constexpr std::uint32_t VersionFormat = 1;
+constexpr std::uint32_t VersionFormat = 2;
 
 // The fixed head of the file; every size is in bytes, every offset from the
 // file's start.
 struct Entete {
   char magie[8];
   std::uint32_t version, tailleCle;
-  std::uint64_t tailleTotale, somme;
+  std::uint64_t tailleTotale, sommeVerbes, sommeIndex;
   std::uint32_t nVerbes, tailleVerbes, nFormes, tailleFormes, nCodes, etre, avoir, reserve;
 };
-static_assert(sizeof(Entete) == 64);
+static_assert(sizeof(Entete) == 72);
 static_assert(sizeof(Code) == 8);
 
 // Adds 64-bit words, rotated, over the bytes after the head: enough to
@@ -165,8 +165,10 @@ bool Lexique::Impl::LitCache() {
   return false;
 }
 
-// Checks the mapped file (magic, version, key, sizes, sum) and takes its
-// verbs and index; false for a file not to trust.
+// Checks the mapped file's head, key and verbs (magic, version, sizes,
+// sum) and takes its verbs; false for a file not to trust. The index's
+// blocks are checked apart, by VerifieIndex, when a search first needs
+// them: the verbs alone are read without touching the index's pages.
 bool Lexique::Impl::VerifieCache() {
   const std::string_view octets(static_cast<const char*>(carte), tailleCarte);
   Entete e{};
@@ -181,7 +183,7 @@ bool Lexique::Impl::VerifieCache() {
                       oDebuts = oFormes + arrondi(e.tailleFormes),
                       oCodes = oDebuts + arrondi(std::uint64_t{8} * (e.nFormes + 1)),
                       fin = oCodes + std::uint64_t{8} * e.nCodes;
-  if (fin != octets.size() || Somme(octets.substr(sizeof e)) != e.somme ||
+  if (fin != octets.size() || Somme(octets.substr(sizeof e, oFormes - sizeof e)) != e.sommeVerbes ||
       octets.substr(oCle, e.tailleCle) != cle) {
     return false;
   }
@@ -194,18 +196,25 @@ bool Lexique::Impl::VerifieCache() {
   vueDebutsFormes = {debuts, e.nFormes + std::size_t{1}};
   vueDebutsCodes = {debuts + e.nFormes + 1, e.nFormes + std::size_t{1}};
   vueCodes = {reinterpret_cast<const Code*>(octets.data() + oCodes), e.nCodes};
+  blocIndex = octets.substr(oFormes);
+  sommeIndex = e.sommeIndex;
+  etre = e.etre;
+  avoir = e.avoir;
+  return true;
+}
+
+bool Lexique::Impl::VerifieIndex() const {
+  if (Somme(blocIndex) != sommeIndex) return false;
+  const std::size_t n = vueDebutsFormes.size() - 1;
   // Offsets that run backwards or out of their blocks would read outside.
-  for (std::size_t k = 0; k < e.nFormes; ++k) {
+  for (std::size_t k = 0; k < n; ++k) {
     if (vueDebutsFormes[k] > vueDebutsFormes[k + 1] || vueDebutsCodes[k] > vueDebutsCodes[k + 1])
       return false;
   }
-  if (vueDebutsFormes[e.nFormes] != e.tailleFormes || vueDebutsCodes[e.nFormes] != e.nCodes)
-    return false;
+  if (vueDebutsFormes[n] != vueFormes.size() || vueDebutsCodes[n] != vueCodes.size()) return false;
   for (const Code& c : vueCodes) {
     if (c.verbe >= verbes.size()) return false;
   }
-  etre = e.etre;
-  avoir = e.avoir;
   return true;
 }
 
@@ -224,6 +233,7 @@ void Lexique::Impl::EcritCache() const {
   e.nVerbes = static_cast<std::uint32_t>(verbes.size());
   e.tailleVerbes = static_cast<std::uint32_t>(r.size() - debutVerbes);
   Aligne(r);
+  const std::size_t debutIndex = r.size();
   r += vueFormes;
   e.tailleFormes = static_cast<std::uint32_t>(vueFormes.size());
   Aligne(r);
@@ -236,7 +246,8 @@ void Lexique::Impl::EcritCache() const {
   e.etre = etre;
   e.avoir = avoir;
   e.tailleTotale = r.size();
-  e.somme = Somme(std::string_view(r).substr(sizeof e));
+  e.sommeVerbes = Somme(std::string_view(r).substr(sizeof e, debutIndex - sizeof e));
+  e.sommeIndex = Somme(std::string_view(r).substr(debutIndex));
   std::memcpy(r.data(), &e, sizeof e);
 
   // Written beside, then renamed: a reader sees the old file or the whole

@@ -77,6 +77,12 @@ void Lexique::Impl::IndexePret() {
   // empty, and bad_alloc thrown again outside, at every call.
   std::call_once(indexe, [this] {
     const auto debut = Horloge::now();
+    if (!vueCodes.empty() && !VerifieIndex()) {
+      vueFormes = {};
+      vueDebutsFormes = {};
+      vueDebutsCodes = {};
+      vueCodes = {};
+    }
     if (vueCodes.empty()) {
       try {
         Indexe();

@@ -91,6 +91,7 @@ struct Lexique::Impl {
   std::string FichierCache() const;
   bool LitCache();
   bool VerifieCache();
+  bool VerifieIndex() const;
   void EcritCache() const;
 
   // The codes of `forme` in the index (a normalised word), none when the
@@ -118,6 +119,9 @@ struct Lexique::Impl {
   std::span<const lexique::Code> vueCodes;
   // The index file's key (CleCache) and mapping.
   std::string cle;
+  // The index's blocks in the mapping and their sum, for VerifieIndex.
+  std::string_view blocIndex;
+  std::uint64_t sommeIndex = 0;
   void* carte = nullptr;
   std::size_t tailleCarte = 0;
   std::once_flag indexe, ouvre;
