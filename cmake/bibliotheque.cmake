@@ -22,6 +22,7 @@ set(MORVELLO_ENTETES_PUBLIQUES
   engine/vocabulaire.h
   engine/tableau.h
   rendu/rendu.h
+  rendu/echappe.h
   lexique/lexique.h
 )
 # Those of them a consumer names, as <morvello/flexf.h>, <morvello/tableau.h>,

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/lot.h"
 #include "cli/options.h"
 #include "engine/flexf.h"
 #include "text/chaines.h"

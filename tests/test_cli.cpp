@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/libelles.h"
+#include "cli/lot.h"
 #include "cli/options.h"
 #include "engine/flexf.h"
 #include "engine/tableau.h"
@@ -173,44 +174,27 @@ TEST(Cli, LotLong) {
   }
 }
 
-// A line read against the verb of the line before gives what the full
-// reading gives, and nothing for any line it cannot vouch for.
-TEST(Cli, AnalyseLigneMemeVerbe) {
+// The usual line, five one-digit fields, reads as the same line written
+// with labels; every byte value in each of the ten places after the verb is
+// taken only where it belongs: a tab where a tab goes, a digit in range
+// where an index or the pronoun goes.
+TEST(Cli, AnalyseLigneChiffres) {
   std::string erreur;
-  // The request read against `verbe`, or nullopt.
-  const auto meme = [](std::string_view ligne,
-                       std::string_view verbe) -> std::optional<morvello::Requete> {
-    morvello::Requete requete;
-    if (!morvello::cli::AnalyseLigneMemeVerbe(ligne, verbe, requete)) return std::nullopt;
-    return requete;
-  };
-  for (const std::string_view ligne :
-       {"aimer\t1\t5\t1\t2\t1", "aimer\t6\t8\t7\t2\t0", "aimer\t0\t0\t0\t0\t0"}) {
-    const auto vite = meme(ligne, "aimer");
-    const auto lent = morvello::cli::AnalyseLigne(ligne, erreur);
-    ASSERT_TRUE(vite && lent) << ligne;
-    EXPECT_EQ(lent->verbe, "aimer");
-    EXPECT_EQ(*vite, lent->requete);
+  for (const auto& [chiffres, noms] :
+       {std::pair<std::string_view, std::string_view>{"aimer\t1\t5\t1\t2\t1",
+                                                      "aimer\tje\tpassé\tindicatif\tpassif\t1"},
+        {"aimer\t6\t8\t7\t2\t0", "aimer\tils\tpassé antérieur\tgérondif\tpassif\t0"}}) {
+    const auto vite = morvello::cli::AnalyseLigne(chiffres, erreur);
+    const auto lent = morvello::cli::AnalyseLigne(noms, erreur);
+    ASSERT_TRUE(vite && lent) << chiffres;
+    EXPECT_EQ(vite->verbe, "aimer");
+    EXPECT_EQ(vite->requete, lent->requete);
   }
   for (const std::string_view ligne :
-       {"aimerx\t1\t1\t1\t1\t1", "aime\t1\t1\t1\t1\t1", "aimer\t7\t1\t1\t1\t1",
-        "aimer\t1\t1\t1\t1\t2", "aimer\t1\t1\t1\t1\t1\t", "aimer\t1\t1\t1\t11",
-        "aimer\t1\t1\t1\t1\t"}) {
-    EXPECT_FALSE(meme(ligne, "aimer")) << ligne;
+       {"aimer\t7\t1\t1\t1\t1", "aimer\t1\t1\t1\t1\t2", "aimer\t1\t1\t1\t1\t1\t",
+        "aimer\t1\t1\t1\t11", "aimer\t1\t1\t1\t1\t"}) {
+    EXPECT_FALSE(morvello::cli::AnalyseLigne(ligne, erreur)) << ligne;
   }
-  // Verbs of any length are compared whole, whatever byte differs.
-  for (const std::string verbe :
-       {"voir", "prendre", "apprendr", "apprendre", "se souvenir", "s'entre-dévorer"}) {
-    const std::string champs = "\t4\t1\t1\t1\t0";
-    ASSERT_TRUE(meme(verbe + champs, verbe)) << verbe;
-    for (std::size_t i = 0; i < verbe.size(); ++i) {
-      std::string autre = verbe;
-      autre[i] = static_cast<char>(autre[i] ^ 0x20);
-      EXPECT_FALSE(meme(autre + champs, verbe)) << verbe << i;
-    }
-  }
-  // Every byte value in each of the ten places after the verb: a tab where a
-  // tab goes, a digit in range where an index or the pronoun goes.
   const std::size_t bornes[] = {morvello::Personnes.size(), morvello::Temps.size(),
                                 morvello::Modes.size(), morvello::Voix.size(), 2};
   for (std::size_t place = 0; place < 10; ++place) {
@@ -220,12 +204,14 @@ TEST(Cli, AnalyseLigneMemeVerbe) {
       const bool bonne = place % 2 == 0
                              ? octet == '\t'
                              : octet >= '0' && octet < '0' + static_cast<int>(bornes[place / 2]);
-      const auto vite = meme(ligne, "aimer");
-      ASSERT_EQ(vite.has_value(), bonne) << place << " " << octet;
-      if (!vite) continue;
-      const auto lent = morvello::cli::AnalyseLigne(ligne, erreur);
-      ASSERT_TRUE(lent) << place << " " << octet;
-      EXPECT_EQ(*vite, lent->requete) << place << " " << octet;
+      const auto l = morvello::cli::AnalyseLigne(ligne, erreur);
+      ASSERT_EQ(l.has_value(), bonne) << place << " " << octet;
+      if (!l || place % 2 == 0) continue;
+      const int valeur = octet - '0';
+      const morvello::Requete attendue{place == 1 ? valeur : 1, place == 3 ? valeur : 1,
+                                       place == 5 ? valeur : 1, place == 7 ? valeur : 1,
+                                       place != 9 || valeur == 1};
+      EXPECT_EQ(l->requete, attendue) << place << " " << octet;
     }
   }
 }

@@ -608,5 +608,35 @@ TEST(Rendu, AuFilDuCalculCommeLeTableau) {
   }
 }
 
+// The escapes every layer writes through, on the same odd texts: the tables
+// write a byte that is not UTF-8 as U+FFFD, the dictionary's answers keep it,
+// and a message quotes it in hex, cut after 40 characters.
+TEST(Rendu, EchappementsSelonLeContrat) {
+  const auto visible = [](std::string_view s, bool tsv, Echappement e) {
+    std::string r;
+    AjouteVisible(r, s, tsv, e);
+    return r;
+  };
+  const auto json = [](std::string_view s, Echappement e) {
+    std::string r;
+    AjouteJson(r, s, e);
+    return r;
+  };
+  constexpr auto T = Echappement::Tableau;
+  constexpr auto D = Echappement::Dictionnaire;
+  const std::string_view texte = "a\tb\\c\x1b\xc2\x85\xe9\b";
+  EXPECT_EQ(visible(texte, false, T), "a\\tb\\c\\x1b\\u0085\uFFFD\\x08");
+  EXPECT_EQ(visible(texte, true, T), "a\\tb\\\\c\\x1b\\u0085\uFFFD\\x08");
+  EXPECT_EQ(visible(texte, true, D), "a\\tb\\\\c\\x1b\\u0085\xe9\\x08");
+  EXPECT_EQ(visible("aimer", true, D), "aimer");
+  EXPECT_EQ(json("\"\b\f\n\x01\xe9", T), "\"\\\"\\b\\f\\n\\u0001\uFFFD\"");
+  EXPECT_EQ(json("\"\b\f\n\x01\xe9", D), "\"\\\"\\u0008\\u000c\\n\\u0001\xe9\"");
+  // A broken three-byte character is one U+FFFD in JSON.
+  EXPECT_EQ(json("\xe2\x82x", T), "\"\uFFFDx\"");
+  EXPECT_EQ(Cite(std::string_view("a\tb\x1b\xc2\x85\xe9\x00", 8)), "a\\x09b\\x1b\\u0085\\xe9\\x00");
+  EXPECT_EQ(Cite(std::string(40, 'e')), std::string(40, 'e'));
+  EXPECT_EQ(Cite(std::string(39, 'e') + "éé"), std::string(39, 'e') + "é…");
+}
+
 }  // namespace
 }  // namespace morvello

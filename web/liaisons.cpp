@@ -25,50 +25,8 @@ std::string Modele(const std::string& verbe) {
   return std::string(morvello::VerbeClasse(verbe).Modele());
 }
 
-// JSON text for the label tables: quotes, backslashes and control
-// characters escaped (\n, \u001b...), everything else as it is.
-void AjouteChaine(std::string& json, std::string_view texte) {
-  static constexpr char Hex[] = "0123456789abcdef";
-  json.push_back('"');
-  for (const char c : texte) {
-    const auto u = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"':
-        json += "\\\"";
-        break;
-      case '\\':
-        json += "\\\\";
-        break;
-      case '\b':
-        json += "\\b";
-        break;
-      case '\f':
-        json += "\\f";
-        break;
-      case '\n':
-        json += "\\n";
-        break;
-      case '\r':
-        json += "\\r";
-        break;
-      case '\t':
-        json += "\\t";
-        break;
-      default:
-        if (u < 0x20) {
-          json += "\\u00";
-          json.push_back(Hex[u >> 4]);
-          json.push_back(Hex[u & 0xF]);
-        } else {
-          json.push_back(c);
-        }
-    }
-  }
-  json.push_back('"');
-}
-
 void AjouteCle(std::string& json, std::string_view cle) {
-  AjouteChaine(json, cle);
+  morvello::AjouteJson(json, cle);
   json.push_back(':');
 }
 
@@ -99,7 +57,7 @@ void AjouteLibelles(std::string& json, std::string_view cle,
   json += '[';
   for (std::size_t i = 0; i < N; ++i) {
     if (i > 0) json += ',';
-    AjouteChaine(json, table[i]);
+    morvello::AjouteJson(json, table[i]);
   }
   json += ']';
 }

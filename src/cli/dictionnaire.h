@@ -36,7 +36,7 @@ int Verbes(const Commande& commande);
 // cannot be loaded is said once on standard error, the system's missing one
 // is not. "rompre" gives « rompre » est un verbe du
 // dictionnaire, mais les règles de Morvello ne le conjuguent pas.
-std::optional<std::string> TableauDictionnaire(std::string_view verbe, Format format,
+std::optional<std::string> TableauDictionnaire(std::string_view verbe, FormatTableau format,
                                                const std::string& chemin);
 
 }  // namespace morvello::cli

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "rendu/echappe.h"
 #include "text/chaines.h"
 
 namespace morvello::cli {
@@ -96,15 +97,6 @@ char SansAccent(char32_t cp) {
   return 0;
 }
 
-// The length of the UTF-8 character that starts at `s[i]`, or 0 when the
-// bytes there are no well-formed character.
-std::size_t Caractere(std::string_view s, std::size_t i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-  if (i + n > s.size() || !EstUtf8(s.substr(i, n))) return 0;
-  return n;
-}
-
 }  // namespace
 
 std::string Plie(std::string_view texte) {
@@ -168,31 +160,6 @@ std::optional<bool> LitPronom(std::string_view texte, std::string& erreur) {
     erreur += std::string(" (sans le signe « ") + texte[0] + " »)";
   }
   return std::nullopt;
-}
-
-std::string Cite(std::string_view texte) {
-  constexpr std::size_t Max = 40;
-  static constexpr std::string_view Hex = "0123456789abcdef";
-  std::string r;
-  std::size_t caracteres = 0;
-  for (std::size_t i = 0; i < texte.size(); ++caracteres) {
-    if (caracteres == Max) return r + "…";
-    const std::size_t n = Caractere(texte, i);
-    const auto b = static_cast<unsigned char>(texte[i]);
-    if (n == 0 || b < 0x20 || b == 0x7F) {
-      r += "\\x";
-      r += Hex[b >> 4];
-      r += Hex[b & 0xF];
-    } else if (n == 2 && b == 0xC2 && static_cast<unsigned char>(texte[i + 1]) < 0xA0) {
-      r += "\\u00";
-      r += Hex[static_cast<unsigned char>(texte[i + 1]) >> 4];
-      r += Hex[static_cast<unsigned char>(texte[i + 1]) & 0xF];
-    } else {
-      r.append(texte.substr(i, n));
-    }
-    i += n == 0 ? 1 : n;
-  }
-  return r;
 }
 
 }  // namespace morvello::cli

@@ -23,11 +23,6 @@ std::optional<int> LitChamp(Champ champ, std::string_view texte, std::string& er
 // A batch line's pronoun field: "1" with the pronoun, "0" without.
 std::optional<bool> LitPronom(std::string_view texte, std::string& erreur);
 
-// User text as quoted in a message: control characters (NUL and ESC
-// included) and bytes that are not UTF-8 as escapes ("\x00", "\x1b",
-// "\u0085"), cut after 40 characters with "…". "a\x1bb" gives "a\x1bb".
-std::string Cite(std::string_view texte);
-
 // `texte` in small letters without accents, each run of blanks, hyphens and
 // underscores as one blank, none at either end: "  Passé-Simple " gives
 // "passe simple". A byte that is not UTF-8 becomes U+FFFD.

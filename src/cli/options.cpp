@@ -3,96 +3,13 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 
 #include "cli/libelles.h"
-#include "engine/flexf.h"
+#include "rendu/echappe.h"
 #include "text/chaines.h"
 
 namespace morvello::cli {
 namespace {
-
-// The ten bytes "\tP\tT\tM\tV\tN" after the verb of a line: each byte,
-// xored with what it should be (a tab, or the digit '0'), must be below its
-// bound: 1 for a tab, for an index the size of its table, 2 for the pronoun.
-constexpr std::array<unsigned char, 10> Attendus{'\t', '0',  '\t', '0',  '\t',
-                                                 '0',  '\t', '0',  '\t', '0'};
-constexpr std::array<std::size_t, 10> Bornes{
-    1, Personnes.size(), 1, Temps.size(), 1, Modes.size(), 1, Voix.size(), 1, 2};
-// A byte xored with '0' is below a bound of at most 16 only when it is a
-// digit below that bound.
-static_assert(std::ranges::all_of(Bornes, [](std::size_t b) { return b >= 1 && b <= 10; }));
-
-// Eight of those bytes, from `debut`, as words that test all of them at once:
-// a byte x (the byte read xored with `attendus`) is below its bound b when
-// neither x nor x + 0x80 - b has its high bit set; without a high bit in x,
-// the sums carry into no other byte.
-struct Motif {
-  std::uint64_t attendus;
-  std::uint64_t ajouts;
-};
-constexpr Motif MotifDepuis(std::size_t debut) {
-  std::array<unsigned char, 8> attendus{};
-  std::array<unsigned char, 8> ajouts{};
-  for (std::size_t i = 0; i < attendus.size(); ++i) {
-    attendus[i] = Attendus[debut + i];
-    ajouts[i] = static_cast<unsigned char>(0x80 - Bornes[debut + i]);
-  }
-  return {std::bit_cast<std::uint64_t>(attendus), std::bit_cast<std::uint64_t>(ajouts)};
-}
-
-bool Conforme(const char* octets, Motif motif) {
-  constexpr std::uint64_t Hauts = 0x8080808080808080;
-  std::uint64_t mot = 0;
-  std::memcpy(&mot, octets, sizeof mot);
-  const std::uint64_t x = mot ^ motif.attendus;
-  return ((x | (x + motif.ajouts)) & Hauts) == 0;
-}
-
-// The request of the ten bytes at `c`, when they are five one-digit fields
-// in range after their tabs, into `r`; false otherwise. One test for all
-// ten, in two overlapping words. The fields are stored one by one, and read
-// so: a request put together on the stack and copied whole would be read
-// back wider than it was written, which stalls the processor.
-bool Chiffres(const char* c, Requete& r) {
-  static constexpr Motif Debut = MotifDepuis(0);
-  static constexpr Motif Fin = MotifDepuis(Attendus.size() - 8);
-  if (!Conforme(c, Debut) || !Conforme(c + Attendus.size() - 8, Fin)) return false;
-  r.personne = c[1] - '0';
-  r.temps = c[3] - '0';
-  r.mode = c[5] - '0';
-  r.voix = c[7] - '0';
-  r.pronom = c[9] == '1';
-  return true;
-}
-
-// The line as the verb (its first `tab` bytes, without a tab) and then
-// exactly five fields of one digit each, all in range; nullopt otherwise.
-std::optional<LigneLot> ChiffresApres(std::string_view ligne, std::size_t tab) {
-  if (ligne.size() - tab != Attendus.size()) return std::nullopt;
-  LigneLot l{std::string_view(ligne.data(), tab), {}};
-  if (!Chiffres(ligne.data() + tab, l.requete)) return std::nullopt;
-  return l;
-}
-
-// True when `texte` begins with `debut`, compared a word of eight bytes at a
-// time (the last word overlapping the one before): a verb is a few words.
-bool MemeDebut(std::string_view texte, std::string_view debut) {
-  const std::size_t n = debut.size();
-  if (texte.size() < n) return false;
-  if (n < 8) return texte.starts_with(debut);
-  const auto mot = [](const char* p) {
-    std::uint64_t m = 0;
-    std::memcpy(&m, p, sizeof m);
-    return m;
-  };
-  for (std::size_t i = 0; i + 8 < n; i += 8) {
-    if (mot(texte.data() + i) != mot(debut.data() + i)) return false;
-  }
-  return mot(texte.data() + n - 8) == mot(debut.data() + n - 8);
-}
 
 // What the options have said so far.
 struct Etat {
@@ -131,23 +48,10 @@ bool SansPronom(Etat& e, std::string_view, std::string_view, std::string&) {
   return true;
 }
 
-bool Lot(Etat& e, std::string_view, std::string_view, std::string&) {
-  e.lot = true;
-  return true;
-}
-
-bool Tableau(Etat& e, std::string_view, std::string_view, std::string&) {
-  e.tableau = true;
-  return true;
-}
-
-bool Chercher(Etat& e, std::string_view, std::string_view, std::string&) {
-  e.chercher = true;
-  return true;
-}
-
-bool VerbesDictionnaire(Etat& e, std::string_view, std::string_view, std::string&) {
-  e.verbesDictionnaire = true;
+// --lot, --tableau, --chercher or --verbes: the option is noted.
+template <bool Etat::*donnee>
+bool Note(Etat& e, std::string_view, std::string_view, std::string&) {
+  e.*donnee = true;
   return true;
 }
 
@@ -161,12 +65,12 @@ bool Dictionnaire(Etat& e, std::string_view nom, std::string_view valeur, std::s
   return true;
 }
 
-bool FormatTableau(Etat& e, std::string_view, std::string_view valeur, std::string& erreur) {
-  static constexpr std::array<std::pair<std::string_view, Format>, 4> Formats{
-      {{"texte", Format::Texte},
-       {"tsv", Format::Tsv},
-       {"json", Format::Json},
-       {"html", Format::Html}}};
+bool LitFormat(Etat& e, std::string_view, std::string_view valeur, std::string& erreur) {
+  static constexpr std::array<std::pair<std::string_view, FormatTableau>, 4> Formats{
+      {{"texte", FormatTableau::Texte},
+       {"tsv", FormatTableau::Tsv},
+       {"json", FormatTableau::Json},
+       {"html", FormatTableau::Html}}};
   for (const auto& [nom, format] : Formats) {
     if (nom == valeur) {
       e.commande.format = format;
@@ -199,11 +103,11 @@ constexpr std::array<Option, 14> Options{{
     {"", "--aide", false, Aide},
     {"", "--version", false, Version},
     {"", "--sans-pronom", false, SansPronom},
-    {"", "--lot", false, Lot},
-    {"", "--tableau", false, Tableau},
-    {"", "--format", true, FormatTableau},
-    {"", "--chercher", false, Chercher},
-    {"", "--verbes", false, VerbesDictionnaire},
+    {"", "--lot", false, Note<&Etat::lot>},
+    {"", "--tableau", false, Note<&Etat::tableau>},
+    {"", "--format", true, LitFormat},
+    {"", "--chercher", false, Note<&Etat::chercher>},
+    {"", "--verbes", false, Note<&Etat::verbesDictionnaire>},
     {"", "--dictionnaire", true, Dictionnaire},
     {"-p", "--personne", true, Indice<Champ::Personne, &Requete::personne>},
     {"-t", "--temps", true, Indice<Champ::Temps, &Requete::temps>},
@@ -270,9 +174,9 @@ std::string_view ActionDonnee(const Etat& e) {
 // nothing is.
 std::string FormatInterdit(const Etat& e) {
   if (!e.format) return {};
-  const Format f = e.commande.format;
-  if (e.chercher && f == Format::Html) return "--chercher écrit en texte, tsv ou json";
-  if (e.verbesDictionnaire && (f == Format::Texte || f == Format::Html)) {
+  const FormatTableau f = e.commande.format;
+  if (e.chercher && f == FormatTableau::Html) return "--chercher écrit en texte, tsv ou json";
+  if (e.verbesDictionnaire && (f == FormatTableau::Texte || f == FormatTableau::Html)) {
     return "--verbes écrit en tsv ou json";
   }
   return {};
@@ -362,7 +266,7 @@ Commande Termine(Etat& e) {
     c.verbes.assign(e.verbes.begin(), e.verbes.end());
   } else if (e.verbesDictionnaire) {
     c.action = Action::Verbes;
-    if (!e.format) c.format = Format::Tsv;
+    if (!e.format) c.format = FormatTableau::Tsv;
   } else {
     c.verbe = std::string(e.verbes[0]);
   }
@@ -391,55 +295,6 @@ Analyse AnalyseArguments(const std::vector<std::string_view>& arguments) {
     a.commande = Termine(e);
   }
   return a;
-}
-
-bool AnalyseLigneMemeVerbe(std::string_view ligne, std::string_view verbe, Requete& requete) {
-  if (ligne.size() != verbe.size() + Attendus.size() || !MemeDebut(ligne, verbe)) return false;
-  return Chiffres(ligne.data() + verbe.size(), requete);
-}
-
-std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur) {
-  if (!EstUtf8(ligne)) {
-    erreur = "UTF-8 invalide";
-    return std::nullopt;
-  }
-  // The usual line: the verb, then five one-digit fields.
-  if (const std::size_t tab = ligne.find('\t'); tab != std::string_view::npos) {
-    if (auto l = ChiffresApres(ligne, tab)) return l;
-  }
-  std::array<std::string_view, 6> champs;
-  std::size_t n = 0;
-  while (true) {
-    const std::size_t tab = ligne.find('\t');
-    if (n == champs.size()) {
-      erreur = "plus de 6 champs séparés par des tabulations";
-      return std::nullopt;
-    }
-    champs[n++] = ligne.substr(0, tab);
-    if (tab == std::string_view::npos) break;
-    ligne.remove_prefix(tab + 1);
-  }
-  if (n != champs.size()) {
-    erreur = std::to_string(n) +
-             " champ(s) au lieu de 6 (verbe, personne, temps, mode, voix, pronom séparés par "
-             "des tabulations)";
-    return std::nullopt;
-  }
-  LigneLot l{champs[0], {}};
-  static constexpr std::array<std::pair<Champ, int Requete::*>, 4> Indices{
-      {{Champ::Personne, &Requete::personne},
-       {Champ::Temps, &Requete::temps},
-       {Champ::Mode, &Requete::mode},
-       {Champ::Voix, &Requete::voix}}};
-  for (std::size_t k = 0; k < Indices.size(); ++k) {
-    const auto v = LitChamp(Indices[k].first, champs[k + 1], erreur);
-    if (!v) return std::nullopt;
-    l.requete.*Indices[k].second = *v;
-  }
-  const auto pronom = LitPronom(champs[5], erreur);
-  if (!pronom) return std::nullopt;
-  l.requete.pronom = *pronom;
-  return l;
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Reading the command line and the lines of a batch run of flechir.
+// Reading the command line of flechir.
 #pragma once
 
 #include <optional>
@@ -8,13 +8,11 @@
 #include <vector>
 
 #include "engine/requete.h"
+#include "rendu/rendu.h"
 
 namespace morvello::cli {
 
 enum class Action { Forme, Lot, Tableau, Chercher, Verbes, Aide, Version };
-
-// How --tableau, --chercher and --verbes write their answers.
-enum class Format { Texte, Tsv, Json, Html };
 
 struct Commande {
   Action action = Action::Forme;
@@ -24,7 +22,7 @@ struct Commande {
   // order; "-" stands for those of standard input, one per line.
   std::vector<std::string> verbes;
   // Texte by default; Tsv by default for Action::Verbes.
-  Format format = Format::Texte;
+  FormatTableau format = FormatTableau::Texte;
   // The dictionary of --dictionnaire (a path without extension); empty for
   // the default one (MORVELLO_DICTIONNAIRE, then the system's). Only
   // --tableau, --chercher and --verbes read a dictionary.
@@ -38,24 +36,6 @@ struct Analyse {
 };
 
 Analyse AnalyseArguments(const std::vector<std::string_view>& arguments);
-
-// One batch line "verbe<TAB>personne<TAB>temps<TAB>mode<TAB>voix<TAB>pronom"
-// (without its newline). The four index fields take an index or a label as
-// the options do (LitChamp: "aimer\t1\t5\t1\t1\t1" and "aimer\tje\tpassé
-// composé\tindicatif\tactif\t1" are one request); the pronoun is 0 or 1.
-// On error `erreur` says what is wrong.
-struct LigneLot {
-  std::string_view verbe;
-  Requete requete;
-};
-std::optional<LigneLot> AnalyseLigne(std::string_view ligne, std::string& erreur);
-// The request of a line that is `verbe`, a verb field already read from an
-// earlier line (so UTF-8 and without a tab), followed by five one-digit
-// indices in range: what AnalyseLigne gives for it, found without reading
-// the verb again, in `requete`. False for any other line, which then goes
-// to AnalyseLigne. (The request comes back through a reference, not as a
-// returned copy: a batch reads it field by field right away.)
-bool AnalyseLigneMemeVerbe(std::string_view ligne, std::string_view verbe, Requete& requete);
 
 // The help text, in French.
 std::string_view Aide();

@@ -1,16 +1,49 @@
 // SPDX-License-Identifier: MIT
-// Escapes shared by the renderings (inside src/rendu only).
+// The escapes of every text Morvello writes: the text of a terminal, TSV,
+// JSON, HTML, and user text quoted in a message. The command line, the
+// windows, the page and the renderings of rendu.h all write through these.
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "rendu/rendu.h"
+namespace morvello {
 
-namespace morvello::rendu {
+// The two contracts the escapes keep. The tables (and what stands for them)
+// write a byte that is not UTF-8 as U+FFFD, and JSON's short escapes \b and
+// \f. The dictionary's answers (--chercher, --verbes) keep such a byte as it
+// is, and write those two as \u0008 and \u000c.
+enum class Echappement { Tableau, Dictionnaire };
+
+// `s` with its control characters written as escapes: \t, \n, \r, \xHH for
+// the other ones below U+0080 (\x1b), \uHHHH for U+0080..U+009F (\u0085), in
+// small hex digits; with `tsv`, the backslash is doubled too, so that the
+// escapes can be read back. "a\tb" gives "a\\tb".
+void AjouteVisible(std::string& r, std::string_view s, bool tsv,
+                   Echappement echappement = Echappement::Tableau);
+std::string Visible(std::string_view s);
+
+// `s` as a JSON string, quotes included: ", \ and the control characters
+// below U+0020 escaped as the shortest form JSON allows ("a\"b\n",
+// "\u001b"), anything else as UTF-8; with Echappement::Tableau a broken
+// character (its well-formed start) becomes one U+FFFD.
+void AjouteJson(std::string& r, std::string_view s, Echappement echappement = Echappement::Tableau);
+
+// Text with &, <, >, " and ' written as references, control characters
+// (but tab, newline and carriage return) and bytes that are not UTF-8 as
+// U+FFFD: safe in an element and in a quoted attribute. "a<b" gives
+// "a&lt;b".
+void AjouteHtml(std::string& r, std::string_view s);
+std::string EchappeHtml(std::string_view texte);
+
+// User text as quoted in a message: control characters (NUL, tab and ESC
+// included) and bytes that are not UTF-8 as escapes ("\x00", "\x1b",
+// "\u0085"), cut after 40 characters with "…". "a\x1bb" gives "a\x1bb".
+std::string Cite(std::string_view texte);
+
+namespace rendu {
 
 // C0 and C1 control characters, DEL included.
 constexpr bool EstControle(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
@@ -27,51 +60,23 @@ struct Speciaux {
 };
 
 // The control characters alone (the text of a terminal, HTML before its
-// five characters), and the backslash besides (TSV).
+// five characters), the backslash besides (TSV), and the quote and
+// backslash (JSON).
 inline constexpr Speciaux Controles("");
 inline constexpr Speciaux ControlesEtBarre("\\");
+inline constexpr Speciaux SpeciauxJson("\"\\");
 
 // True when `s` is UTF-8 without any control character (C1 included) and
 // without any of `speciaux`: an escape writes it as it is.
 bool TelQuel(std::string_view s, const Speciaux& speciaux);
 
-// Where the cells a reader is given come from: the engine, as it computes
-// them, or anywhere (a Tableau made by hand).
-enum class Cellules { DuMoteur, Quelconques };
-
-// Whether the cells of the table that `entete` opens can be written without
-// checking each one. A cell the engine computes is made of the infinitive's
-// own characters (stems cut at character boundaries, a letter changed for
-// another), the endings, the auxiliaries and the pronouns: when the
-// infinitive is UTF-8 free of control characters and of `speciaux`, every
-// cell is too, but for the apostrophe of an elision ("j'aime").
-inline bool CellulesTellesQuelles(const Tableau& entete, Cellules cellules,
-                                  const Speciaux& speciaux) {
-  return cellules == Cellules::DuMoteur && entete.connu && TelQuel(entete.verbe, speciaux);
-}
-
 // Appends `prefixe` then the `chiffres` last hex digits of `cp`, small letters.
 void AjouteHex(std::string& r, std::string_view prefixe, char32_t cp, int chiffres);
-
-// `s` with its control characters written as escapes (\t, \n, \r, \x1b,
-// \u0085); with `tsv`, the backslash is doubled too, so that the escapes
-// can be read back.
-void AjouteVisible(std::string& r, std::string_view s, bool tsv);
-std::string Visible(std::string_view s);
 
 // "présent" → "Présent": titles begin with a small ASCII letter.
 std::string Majuscule(std::string_view titre);
 // Appends Majuscule(titre) to `r`.
 void AjouteMajuscule(std::string& r, std::string_view titre);
 
-// The readers that write each rendering of rendu.h into `sortie` as the
-// table comes (Parcourt). The text needs the width of its left-hand
-// columns, which LecteurLargeur finds in a first reading.
-std::unique_ptr<TLecteurTableau> LecteurTexte(TSortieRendu& sortie, std::size_t largeur,
-                                              Cellules cellules);
-std::unique_ptr<TLecteurTableau> LecteurLargeur(std::size_t& largeur, Cellules cellules);
-std::unique_ptr<TLecteurTableau> LecteurTsv(TSortieRendu& sortie, Cellules cellules);
-std::unique_ptr<TLecteurTableau> LecteurHtml(TSortieRendu& sortie, Cellules cellules);
-std::unique_ptr<TLecteurTableau> LecteurJson(TSortieRendu& sortie, Cellules cellules);
-
-}  // namespace morvello::rendu
+}  // namespace rendu
+}  // namespace morvello

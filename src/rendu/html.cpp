@@ -2,46 +2,12 @@
 #include <memory>
 
 #include "engine/flexf.h"
-#include "rendu/echappe.h"
+#include "rendu/lecteurs.h"
 #include "rendu/rendu.h"
 #include "text/chaines.h"
 
 namespace morvello {
 namespace {
-
-constexpr std::string_view Remplacement = "\uFFFD";
-
-// Text known to be UTF-8 without control characters: only the five
-// characters below change, each a single byte.
-void AjouteHtmlSur(std::string& r, std::string_view s) {
-  std::size_t debut = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    std::string_view reference;
-    switch (s[i]) {
-      case '&':
-        reference = "&amp;";
-        break;
-      case '<':
-        reference = "&lt;";
-        break;
-      case '>':
-        reference = "&gt;";
-        break;
-      case '"':
-        reference = "&quot;";
-        break;
-      case '\'':
-        reference = "&#39;";
-        break;
-      default:
-        continue;
-    }
-    r.append(s, debut, i - debut);
-    r += reference;
-    debut = i + 1;
-  }
-  r.append(s, debut);
-}
 
 // What a cell written unchecked may not hold: the apostrophe, which the
 // elision puts in most cells, is looked for alone.
@@ -64,39 +30,6 @@ void AjouteTitre(std::string& r, std::string_view avant, std::string_view titre,
   r += avant;
   rendu::AjouteMajuscule(r, titre);
   r += apres;
-}
-
-void AjouteHtml(std::string& r, std::string_view s) {
-  if (rendu::TelQuel(s, rendu::Controles)) {
-    AjouteHtmlSur(r, s);
-    return;
-  }
-  ChaqueCaractere(s, [&](char32_t cp, std::string_view caractere) {
-    switch (cp) {
-      case '&':
-        r += "&amp;";
-        break;
-      case '<':
-        r += "&lt;";
-        break;
-      case '>':
-        r += "&gt;";
-        break;
-      case '"':
-        r += "&quot;";
-        break;
-      case '\'':
-        r += "&#39;";
-        break;
-      case '\t':
-      case '\n':
-      case '\r':
-        r += caractere;
-        break;
-      default:
-        r += rendu::EstControle(cp) ? Remplacement : caractere;
-    }
-  });
 }
 
 // The <section> of the table, written piece by piece.
@@ -163,12 +96,6 @@ class TLecteurHtml : public TLecteurTableau {
 
 std::unique_ptr<TLecteurTableau> rendu::LecteurHtml(TSortieRendu& sortie, Cellules cellules) {
   return std::make_unique<TLecteurHtml>(sortie, cellules);
-}
-
-std::string EchappeHtml(std::string_view texte) {
-  std::string r;
-  AjouteHtml(r, texte);
-  return r;
 }
 
 std::string TableauHtml(const Tableau& tableau) {

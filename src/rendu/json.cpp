@@ -4,88 +4,11 @@
 #include <string>
 
 #include "engine/flexf.h"
-#include "rendu/echappe.h"
+#include "rendu/lecteurs.h"
 #include "rendu/rendu.h"
 
 namespace morvello {
 namespace {
-
-constexpr std::string_view Remplacement = "\uFFFD";
-
-// What may follow a first byte: the length of the character it starts
-// (0 for a byte that starts none) and the range of its second byte.
-struct Sequence {
-  std::size_t longueur;
-  unsigned bas = 0x80, haut = 0xBF;
-};
-
-constexpr Sequence SequenceDe(unsigned b) {
-  if (b < 0x80) return {1};
-  if (b >= 0xC2 && b <= 0xDF) return {2};
-  if (b == 0xE0) return {3, 0xA0};
-  if (b == 0xED) return {3, 0x80, 0x9F};
-  if (b >= 0xE1 && b <= 0xEF) return {3};
-  if (b == 0xF0) return {4, 0x90};
-  if (b == 0xF4) return {4, 0x80, 0x8F};
-  if (b >= 0xF1 && b <= 0xF3) return {4};
-  return {0};
-}
-
-// The length of the well-formed start of the character at `s[i]`: its whole
-// length `attendu` when it is complete, less when a byte is missing or out
-// of place, 0 for a byte that starts no character.
-std::size_t DebutValide(std::string_view s, std::size_t i, std::size_t& attendu) {
-  const auto octet = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const Sequence q = SequenceDe(octet(i));
-  attendu = q.longueur == 0 ? 1 : q.longueur;
-  if (q.longueur <= 1) return q.longueur;
-  std::size_t n = 1;
-  for (; n < attendu && i + n < s.size(); ++n) {
-    const unsigned c = octet(i + n);
-    if (c < (n == 1 ? q.bas : 0x80U) || c > (n == 1 ? q.haut : 0xBFU)) break;
-  }
-  return n;
-}
-
-constexpr rendu::Speciaux SpeciauxJson("\"\\");
-
-// A JSON string: ", \ and control characters below U+0020 escaped as the
-// shortest form JSON allows, anything else as UTF-8; a broken character
-// (its well-formed start) becomes one U+FFFD.
-void AjouteChaine(std::string& r, std::string_view s) {
-  r += '"';
-  if (rendu::TelQuel(s, SpeciauxJson)) {
-    r += s;
-    r += '"';
-    return;
-  }
-  for (std::size_t i = 0; i < s.size();) {
-    const char c = s[i];
-    std::size_t attendu = 1;
-    const std::size_t n = DebutValide(s, i, attendu);
-    if (n == attendu && n > 1) {
-      r.append(s, i, n);
-    } else if (n < attendu || n == 0) {
-      r += Remplacement;
-    } else if (c == '"' || c == '\\') {
-      r += '\\';
-      r += c;
-    } else if (static_cast<unsigned char>(c) >= 0x20) {
-      r += c;
-    } else {
-      static constexpr std::array<std::string_view, 14> Courts{
-          "", "", "", "", "", "", "", "", "\\b", "\\t", "\\n", "", "\\f", "\\r"};
-      const auto k = static_cast<std::size_t>(c);
-      if (k < Courts.size() && !Courts[k].empty()) {
-        r += Courts[k];
-      } else {
-        rendu::AjouteHex(r, "\\u", static_cast<char32_t>(k), 4);
-      }
-    }
-    i += n == 0 ? 1 : n;
-  }
-  r += '"';
-}
 
 // Appends `"cle":`.
 void Cle(std::string& r, std::string_view cle) {
@@ -100,13 +23,13 @@ void ChaineOuNull(std::string& r, std::string_view cle, std::string_view valeur,
   if (nul) {
     r += "null";
   } else {
-    AjouteChaine(r, valeur);
+    AjouteJson(r, valeur);
   }
 }
 
 void Libelle(std::string& r, std::string_view cle, std::string_view libelle, int indice) {
   Cle(r, cle);
-  AjouteChaine(r, libelle);
+  AjouteJson(r, libelle);
   r += ",\"indice\":";
   r += std::to_string(indice);
 }
@@ -136,24 +59,24 @@ class TLecteurJson : public TLecteurTableau {
       : sortie_(sortie), r_(sortie.texte), cellules_(cellules) {}
 
   void Debut(const Tableau& t) override {
-    tellesQuelles_ = rendu::CellulesTellesQuelles(t, cellules_, SpeciauxJson);
+    tellesQuelles_ = rendu::CellulesTellesQuelles(t, cellules_, rendu::SpeciauxJson);
     r_ += '{';
     Cle(r_, "verbe");
-    AjouteChaine(r_, t.verbe);
+    AjouteJson(r_, t.verbe);
     r_ += t.connu ? ",\"connu\":true" : ",\"connu\":false";
     connu_ = t.connu;
     if (!t.connu) {
       r_ += ',';
       Cle(r_, "message");
-      AjouteChaine(r_, MessageInconnu(t.verbe));
+      AjouteJson(r_, MessageInconnu(t.verbe));
       return;
     }
     r_ += ',';
     Cle(r_, "auxiliaire");
-    AjouteChaine(r_, t.auxiliaire);
+    AjouteJson(r_, t.auxiliaire);
     r_ += ',';
     Cle(r_, "modele");
-    AjouteChaine(r_, t.modele);
+    AjouteJson(r_, t.modele);
     r_ += t.pronom ? ",\"pronom\":true" : ",\"pronom\":false";
     r_ += ",\"voix\":[";
   }
@@ -190,7 +113,7 @@ class TLecteurJson : public TLecteurTableau {
         r_ += c.forme;
         r_ += '"';
       } else {
-        AjouteChaine(r_, c.forme);
+        AjouteJson(r_, c.forme);
       }
       r_ += '}';
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/tableau.h"
+#include "rendu/echappe.h"
 
 namespace morvello {
 
@@ -38,10 +39,6 @@ std::string TableauTsv(const Tableau& tableau);
 // "verbe\tauxiliaire\tmodele\tvoix\tmode\ttemps\tpersonne\tforme\n".
 std::string_view EnteteTsv();
 
-// Text with &, <, >, " and ' written as references, control characters
-// (but tab, newline and carriage return) and bytes that are not UTF-8 as
-// U+FFFD: safe in an element and in a quoted attribute.
-std::string EchappeHtml(std::string_view texte);
 // The table as one <section> element, for a page begun by DebutHtml. The
 // markup is well-formed XML as well as HTML.
 std::string TableauHtml(const Tableau& tableau);

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/flexf.h"
-#include "rendu/echappe.h"
+#include "rendu/lecteurs.h"
 #include "rendu/rendu.h"
 #include "text/chaines.h"
 
@@ -12,7 +12,6 @@ namespace morvello {
 namespace {
 
 using rendu::Majuscule;
-using rendu::Visible;
 
 constexpr std::size_t Marge = 2;
 constexpr std::size_t Ecart = 3;
@@ -36,7 +35,7 @@ std::string_view Cellule(const TempsTableau* temps, std::size_t k, bool telleQue
   const std::string_view s = Affichage(temps->cases[k]);
   if (telleQuelle) return s;
   tampon.clear();
-  rendu::AjouteVisible(tampon, s, false);
+  AjouteVisible(tampon, s, false);
   return tampon;
 }
 

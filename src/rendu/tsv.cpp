@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/flexf.h"
-#include "rendu/echappe.h"
+#include "rendu/lecteurs.h"
 #include "rendu/rendu.h"
 
 namespace morvello {

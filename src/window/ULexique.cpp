@@ -7,7 +7,7 @@
 #include <thread>
 #include <variant>
 
-#include "cli/libelles.h"
+#include "rendu/echappe.h"
 
 namespace morvello {
 
@@ -41,7 +41,7 @@ QString Avis(const ErreurLexique& e) {
   QString quoi = DeUtf8(e.quoi);
   if (!quoi.isEmpty()) quoi[0] = quoi[0].toLower();
   return QStringLiteral("Le dictionnaire des verbes ne peut pas être chargé : ") + quoi +
-         QStringLiteral(", « ") + DeUtf8(cli::Cite(e.fichier)) + QStringLiteral(" »") +
+         QStringLiteral(", « ") + DeUtf8(Cite(e.fichier)) + QStringLiteral(" »") +
          (e.raison.empty() ? QString() : QStringLiteral(" (%1)").arg(DeUtf8(e.raison))) +
          QStringLiteral(". Installez le paquet ") + DeUtf8(morvello::Lexique::Paquet) +
          QStringLiteral(

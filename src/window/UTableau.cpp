@@ -26,7 +26,7 @@
 #include <numeric>
 #include <string_view>
 
-#include "engine/vocabulaire.h"
+#include "rendu/dictionnaire.h"
 #include "window/UFichier.h"
 #include "window/ULexique.h"
 
@@ -47,20 +47,16 @@ constexpr int DureeEtatMs = 6000;
 // window's first width fits its table where the screen allows.
 constexpr std::string_view VerbeLarge = "se ressouvenir";
 
-QString Texte(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // The engine's titles begin with a small letter; the grid's headings do not.
 QString Titre(std::string_view s) {
-  QString titre = Texte(s);
+  QString titre = DeUtf8(s);
   if (!titre.isEmpty()) titre[0] = titre[0].toUpper();
   return titre;
 }
 
 QString TexteAffiche(const ElementGrille& e) {
   const bool titre = e.genre != ElementGrille::Forme && e.genre != ElementGrille::Absence;
-  return titre ? Titre(e.texte) : Texte(e.texte);
+  return titre ? Titre(e.texte) : DeUtf8(e.texte);
 }
 
 QColor FondSurligne() { return {255, 222, 130}; }
@@ -110,26 +106,6 @@ const CaseTableau& CaseDe(const Tableau& t, const PositionCase& p) {
 constexpr int RoleVerbe = Qt::UserRole + 2;
 constexpr int RoleRequete = Qt::UserRole + 3;
 constexpr int ReponsesVisibles = 6;
-
-// A request as a table names it: "indicatif passé composé, nous", "participe
-// passé", with ", voix passive" for the passive.
-QString Libelle(const Requete& q) {
-  const auto libelle = [](auto& table, int i) {
-    return i > 0 && static_cast<std::size_t>(i) < table.size()
-               ? Texte(table[static_cast<std::size_t>(i)])
-               : QString();
-  };
-  QString temps = libelle(Temps, q.temps);
-  if (q.temps == Requete::Futur) temps = QStringLiteral("futur simple");
-  if (q.temps == Requete::PasseCompose)
-    temps =
-        q.mode == Requete::Indicatif ? QStringLiteral("passé composé") : QStringLiteral("passé");
-  QString r = libelle(Modes, q.mode) + QLatin1Char(' ') + temps;
-  if (q.mode < Requete::Infinitif && q.personne > 0)
-    r += QStringLiteral(", ") + libelle(Personnes, q.personne);
-  if (q.voix == Requete::Passif) r += QStringLiteral(", voix passive");
-  return r;
-}
 
 // A link that the label hands back as the verb it names.
 QString Lien(const std::string& verbe) {
@@ -336,11 +312,11 @@ void TFTableau::Construit() {
   const Tableau& t = *tableau_;
   surlignee_ = -1;
   plan_ = PlanDe(t, Colonnes);
-  setWindowTitle(QStringLiteral("Conjugaison : ") + Texte(t.verbe));
+  setWindowTitle(QStringLiteral("Conjugaison : ") + DeUtf8(t.verbe));
   LabelVerbe->setVisible(t.connu);
   Grille->setVisible(t.connu);
-  LabelVerbe->setText(t.connu ? Texte(t.verbe) : QString());
-  LabelEntete->setText(Texte(t.connu ? LigneEntete(t) : MessageInconnu(t.verbe)));
+  LabelVerbe->setText(t.connu ? DeUtf8(t.verbe) : QString());
+  LabelEntete->setText(DeUtf8(t.connu ? LigneEntete(t) : MessageInconnu(t.verbe)));
   MontreDictionnaire();
   Remplit();
 }
@@ -371,17 +347,14 @@ void TFTableau::MontreDictionnaire() {
     const QString cite =
         QStringLiteral("« ") + DeUtf8(verbe_).toHtmlEscaped() + QStringLiteral(" »");
     if (c.etat == Connaissance::NonConjugue) {
-      texte = cite + QStringLiteral(
-                         " est un verbe du dictionnaire, mais les règles de Morvello ne le "
-                         "conjuguent pas");
-      texte += c.autreGraphie.empty() ? QStringLiteral(".")
-                                      : QStringLiteral(" ; elles conjuguent ") +
-                                            Lien(c.autreGraphie) + QStringLiteral(".");
+      texte = cite + DeUtf8(PhraseNonConjugue);
+      if (!c.autreGraphie.empty()) texte += DeUtf8(PhraseAutreGraphie) + Lien(c.autreGraphie);
+      texte += QStringLiteral(".");
     } else if (c.etat == Connaissance::Inconnu) {
       texte = cite + QStringLiteral(" n'est pas dans le dictionnaire.");
       const std::vector<std::string> suggestions = lexique->Suggestions(verbe_);
       if (!suggestions.empty()) {
-        texte += QStringLiteral(" Vouliez-vous dire : ");
+        texte += QLatin1Char(' ') + DeUtf8(PhraseSuggestions);
         for (std::size_t i = 0; i < suggestions.size(); ++i)
           texte += (i > 0 ? QStringLiteral(", ") : QString()) + Lien(suggestions[i]);
         texte += QStringLiteral(" ?");
@@ -402,7 +375,7 @@ void TFTableau::Cherche() {
   }
   QByteArray octets;
   for (const ResultatRecherche& r : lexique->Cherche(Utf8(texte, octets))) {
-    QString ligne = DeUtf8(r.infinitif) + QStringLiteral(" — ") + Libelle(r.requete);
+    QString ligne = DeUtf8(r.infinitif) + QStringLiteral(" — ") + DeUtf8(LibelleRequete(r.requete));
     if (!r.conforme) ligne += QStringLiteral(" (les règles donnent « %1 »)").arg(DeUtf8(r.regles));
     auto* item = new QListWidgetItem(ligne, ListeReponses);
     item->setData(RoleVerbe, DeUtf8(r.infinitif));
@@ -437,7 +410,7 @@ void TFTableau::Remplit() {
     item->setFlags(Qt::ItemIsEnabled);
     if (e.genre == ElementGrille::Forme) {
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      if (!e.personne.empty()) item->setToolTip(Texte(e.personne));
+      if (!e.personne.empty()) item->setToolTip(DeUtf8(e.personne));
       Apparence(*item, CaseDe(*tableau_, e.position), false);
     }
     Grille->setItem(e.ligne, e.colonne, item);
@@ -522,7 +495,7 @@ void TFTableau::Annonce(const QString& message) {
 
 void TFTableau::Copie() {
   if (!tableau_) return;
-  QGuiApplication::clipboard()->setText(Texte(TableauTexte(*tableau_)));
+  QGuiApplication::clipboard()->setText(DeUtf8(TableauTexte(*tableau_)));
   Annonce(QStringLiteral("Tableau copié en texte."));
 }
 
@@ -561,7 +534,7 @@ void TFTableau::EnregistreSous() {
   // The suffix is added before the dialog asks about overwriting.
   dialogue.setDefaultSuffix(QStringLiteral("html"));
   dialogue.setDirectory(DossierDocuments());
-  QString nom = Texte(tableau_->verbe);
+  QString nom = DeUtf8(tableau_->verbe);
   nom.replace(QLatin1Char('/'), QLatin1Char('_'));
   dialogue.selectFile(nom + QStringLiteral(".html"));
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;

@@ -6,6 +6,7 @@
 // both windows side by side in one image. A capture that cannot be written
 // says why and ends with status 1.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QEventLoop>
 #include <QIODevice>
 #include <QPainter>
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -142,13 +142,28 @@ int Capture(morvello::TFPrinc& fenetre, const QString& fichier, bool tableau) {
   return 0;
 }
 
-// --help and --version, which need no display: true when one was asked for.
+// The program's options: -h/--help, --version, --capture FICHIER and
+// --capture-tableau FICHIER (or --capture=FICHIER). Their help is Aide's.
+void DeclareOptions(QCommandLineParser& parseur) {
+  parseur.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+  parseur.addOption(QCommandLineOption(QStringLiteral("version")));
+  for (const char* nom : {"capture", "capture-tableau"}) {
+    parseur.addOption(QCommandLineOption(QString::fromLatin1(nom), {}, QStringLiteral("FICHIER")));
+  }
+}
+
+// --help and --version, which need no display and win over any other
+// argument: true when one was asked for, with the exit status in `code`.
 bool OptionSansAffichage(int argc, char** argv, int* code) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view option = argv[i];
-    if (option == "-h" || option == "--help") {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  QCommandLineParser parseur;
+  DeclareOptions(parseur);
+  parseur.parse(arguments);
+  for (const QString& nom : parseur.optionNames()) {
+    if (nom == QLatin1String("h") || nom == QLatin1String("help")) {
       Aide();
-    } else if (option == "--version") {
+    } else if (nom == QLatin1String("version")) {
       std::printf("morvello %s\n", MORVELLO_VERSION);
     } else {
       continue;
@@ -160,27 +175,42 @@ bool OptionSansAffichage(int argc, char** argv, int* code) {
   return false;
 }
 
-// The file named by --capture or --capture-tableau, once Qt has taken its
-// own options out of the arguments; false on any other argument.
+// The argument that `parseur` refused in `arguments`, as typed: an unknown
+// option, an option without its file, or any other word.
+QString Refuse(const QCommandLineParser& parseur, const QStringList& arguments) {
+  if (!parseur.unknownOptionNames().isEmpty()) {
+    const QString nom = parseur.unknownOptionNames().first();
+    const QString longue = QStringLiteral("--") + nom;
+    for (const QString& a : arguments.mid(1)) {
+      if (a == longue || a.startsWith(longue + '=')) return a;
+      if (nom.size() == 1 && a.startsWith('-') && !a.startsWith(longue) && a.contains(nom))
+        return a;
+    }
+    return nom.size() == 1 ? QStringLiteral("-") + nom : longue;
+  }
+  if (!parseur.positionalArguments().isEmpty()) return parseur.positionalArguments().first();
+  return arguments.last();  // an option without its file, at the end
+}
+
+// The file named by --capture or --capture-tableau (the last one given),
+// once Qt has taken its own options out of the arguments; false after a
+// message on any other argument.
 bool LitCapture(QString* capture, bool* tableau) {
   const QStringList arguments = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    const QString& option = arguments[i];
-    const bool avecTableau = option.startsWith(QLatin1String("--capture-tableau"));
-    const QString nom =
-        avecTableau ? QStringLiteral("--capture-tableau") : QStringLiteral("--capture");
-    if (option == nom && i + 1 < arguments.size()) {
-      *capture = arguments[++i];
-    } else if (option.startsWith(nom + '=') && option.size() > nom.size() + 1) {
-      *capture = option.mid(nom.size() + 1);
-    } else {
-      std::fprintf(stderr, "%s : argument inattendu « %s ».\nEssayez « %s --help ».\n", Programme,
-                   option.toLocal8Bit().constData(), Programme);
-      return false;
-    }
-    *tableau = avecTableau;
+  QCommandLineParser parseur;
+  DeclareOptions(parseur);
+  const bool lu = parseur.parse(arguments);
+  QString refuse;
+  if (!lu || !parseur.positionalArguments().isEmpty()) refuse = Refuse(parseur, arguments);
+  for (const QString& nom : parseur.optionNames()) {
+    *tableau = nom == QLatin1String("capture-tableau");
+    *capture = parseur.value(nom);
+    if (capture->isEmpty() && refuse.isEmpty()) refuse = QStringLiteral("--") + nom + '=';
   }
-  return true;
+  if (refuse.isEmpty()) return true;
+  std::fprintf(stderr, "%s : argument inattendu « %s ».\nEssayez « %s --help ».\n", Programme,
+               refuse.toLocal8Bit().constData(), Programme);
+  return false;
 }
 
 }  // namespace

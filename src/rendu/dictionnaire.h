@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// The renderings of the verb dictionary's answers (lexique/lexique.h): the
+// forms found for a text (flechir --chercher), the verbs of the dictionary
+// (flechir --verbes), and the words the command line and the windows share
+// about them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/requete.h"
+#include "lexique/lexique.h"
+#include "rendu/rendu.h"
+
+namespace morvello {
+
+// A request as the tables name it: "indicatif passé composé, nous",
+// "participe passé", with ", voix passive" for the passive.
+std::string LibelleRequete(const Requete& q);
+
+// What follows « verbe » for a dictionary verb the rules do not conjugate,
+// and what names the spelling they conjugate instead; then what offers
+// verbs for an unknown one ("Vouliez-vous dire : aimer, aider ?").
+inline constexpr std::string_view PhraseNonConjugue =
+    " est un verbe du dictionnaire, mais les règles de Morvello ne le conjuguent pas";
+inline constexpr std::string_view PhraseAutreGraphie = " ; elles conjuguent ";
+inline constexpr std::string_view PhraseSuggestions = "Vouliez-vous dire : ";
+
+// What stands for the table of `verbe`, a dictionary verb the rules do not
+// conjugate (`c`), in `format`, ending with a newline:
+//   « rompre » est un verbe du dictionnaire, mais les règles de Morvello ne le conjuguent pas.
+std::string RendNonConjugue(std::string_view verbe, const Connaissance& c, FormatTableau format);
+
+// What the dictionary says of a text: the ways to read it as a form, and
+// verbs to offer when it reads as an unknown infinitive.
+struct ReponseRecherche {
+  std::vector<ResultatRecherche> resultats;
+  std::vector<std::string> suggestions;
+};
+
+// The header line of the TSV of RendRecherche.
+std::string_view EnteteRechercheTsv();
+// Appends the answer for `forme` in `format` (Html writes as Texte). "suis"
+// in TSV, after EnteteRechercheTsv:
+//   suis	être	actif	indicatif	présent	je	oui	suis
+void RendRecherche(std::string& s, std::string_view forme, const ReponseRecherche& reponse,
+                   FormatTableau format);
+
+// The header line of the TSV of RendVerbe.
+std::string_view EnteteVerbesTsv();
+// Appends one verb as a TSV line (after EnteteVerbesTsv) or, with
+// FormatTableau::Json, as one JSON object and its newline:
+//   aimer	1	avoir	oui	aimer
+//   {"infinitif":"aimer","groupe":1,"auxiliaires":["avoir"],"pronominal":"oui","modele":"aimer"}
+void RendVerbe(std::string& s, const VerbeLexique& v, FormatTableau format);
+
+}  // namespace morvello
