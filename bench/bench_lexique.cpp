@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
   auto charge = Lexique::Charge(chemin);
   const double total = Depuis(debut);
   if (auto* e = std::get_if<ErreurLexique>(&charge)) {
-    std::cerr << e->message << '\n';
+    std::cerr << e->Message(e->fichier) << '\n';
     return 2;
   }
   const Lexique& lex = std::get<Lexique>(charge);

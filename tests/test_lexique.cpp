@@ -22,7 +22,7 @@ const Lexique& Lex() {
   static const Lexique lexique = [] {
     auto r = Lexique::Charge();
     if (auto* e = std::get_if<ErreurLexique>(&r)) {
-      ADD_FAILURE() << e->message;
+      ADD_FAILURE() << e->Message(e->fichier);
       std::abort();
     }
     return std::move(std::get<Lexique>(r));
@@ -309,8 +309,9 @@ TEST(Lexique, DictionnaireAbsentOuCorrompu) {
   const auto message = [](std::string_view chemin) {
     auto r = Lexique::Charge(chemin);
     EXPECT_TRUE(std::holds_alternative<ErreurLexique>(r)) << chemin;
-    return std::holds_alternative<ErreurLexique>(r) ? std::get<ErreurLexique>(r).message
-                                                    : std::string();
+    return std::holds_alternative<ErreurLexique>(r)
+               ? std::get<ErreurLexique>(r).Message(std::get<ErreurLexique>(r).fichier)
+               : std::string();
   };
   const std::string absent = (dossier / "absent").string();
   std::string m = message(absent);
@@ -349,7 +350,7 @@ TEST(Lexique, DictionnaireAbsentOuCorrompu) {
           "3\nêtre/zE() po:v0ei_____a\navoir/zA() po:v0ait____a\naimer/a0p+() po:v1_it_q__a\n");
   auto r = Lexique::Charge((dossier / "casse").string());
   if (auto* e = std::get_if<ErreurLexique>(&r)) {
-    EXPECT_NE(e->message.find("casse"), std::string::npos);
+    EXPECT_NE(e->fichier.find("casse"), std::string::npos);
   }
   std::filesystem::remove_all(dossier);
 }

@@ -155,7 +155,7 @@ constexpr std::array<Ligne, 10> Lignes{{
 
 TEST(LexiqueReference, FormesDesTablesTrouvees) {
   auto charge = Lexique::Charge();
-  ASSERT_TRUE(std::holds_alternative<Lexique>(charge)) << std::get<ErreurLexique>(charge).message;
+  ASSERT_TRUE(std::holds_alternative<Lexique>(charge)) << std::get<ErreurLexique>(charge).quoi;
   const Lexique& lex = std::get<Lexique>(charge);
   std::size_t formes = 0, trouvees = 0;
   for (const TableReference& t : Tables) {

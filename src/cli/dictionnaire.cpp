@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <optional>
 #include <string>
 #include <variant>
@@ -12,16 +13,25 @@
 #include "engine/requete.h"
 #include "lexique/lexique.h"
 #include "rendu/dictionnaire.h"
+#include "rendu/echappe.h"
 #include "text/chaines.h"
 
 namespace morvello::cli {
 namespace {
 
+// The message of a dictionary that could not be loaded, its path quoted;
+// memory running out goes to main's own message and exit status.
+std::string Message(const ErreurLexique& erreur) {
+  if (erreur.genre == ErreurLexique::Memoire) throw std::bad_alloc();
+  return erreur.Message(Cite(erreur.fichier));
+}
+
 // The dictionary, or nullopt after its message on standard error.
-std::optional<Lexique> Charge(const std::string& chemin) {
-  auto charge = Lexique::Charge(chemin);
+std::optional<Lexique> Charge(const std::string& chemin,
+                              Lexique::Preparation preparation = Lexique::Preparation::Tout) {
+  auto charge = Lexique::Charge(chemin, preparation);
   if (auto* erreur = std::get_if<ErreurLexique>(&charge)) {
-    std::fprintf(stderr, "flechir : %s\n", erreur->message.c_str());
+    std::fprintf(stderr, "flechir : %s\n", Message(*erreur).c_str());
     return std::nullopt;
   }
   return std::move(std::get<Lexique>(charge));
@@ -88,7 +98,8 @@ int Chercher(const Commande& commande) {
 }
 
 int Verbes(const Commande& commande) {
-  const auto lexique = Charge(commande.dictionnaire);
+  // The verbs alone: neither Hunspell nor the index of forms.
+  const auto lexique = Charge(commande.dictionnaire, Lexique::Preparation::Verbes);
   if (!lexique) return SortieInvalide;
   std::string s;
   if (commande.format != FormatTableau::Json) s = EnteteVerbesTsv();
@@ -115,7 +126,7 @@ std::optional<std::string> TableauDictionnaire(std::string_view verbe, FormatTab
     } else if (const char* env = std::getenv("MORVELLO_DICTIONNAIRE");
                !chemin.empty() || (env != nullptr && *env != '\0')) {
       std::fflush(stdout);
-      std::fprintf(stderr, "flechir : %s\n", std::get<ErreurLexique>(charge).message.c_str());
+      std::fprintf(stderr, "flechir : %s\n", Message(std::get<ErreurLexique>(charge)).c_str());
     }
   }
   if (!lexique) return std::nullopt;

@@ -36,21 +36,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/requete.h"
 
-class Hunspell;
-
 namespace morvello {
-
-class VerbeClasse;
 
 // Pronominal use, as position 5 of the tag gives it.
 enum class Pronominal : std::uint8_t {
@@ -120,10 +113,29 @@ struct ResultatRecherche {
   std::string regles;
 };
 
-// Why a dictionary could not be loaded, in French, naming the path and the
-// package that provides it.
+// Why a dictionary could not be loaded.
 struct ErreurLexique {
-  std::string message;
+  enum Genre : std::uint8_t {
+    Introuvable,  // a file that cannot be opened
+    Illisible,    // not a regular file, over the size cap, or a read error
+    Corrompu,     // a file that is no French UTF-8 dictionary
+    Memoire       // memory ran out during the loading
+  };
+  Genre genre = Introuvable;
+  // What is wrong, in French: "Dictionnaire illisible"; "mémoire
+  // insuffisante" for Memoire.
+  std::string quoi;
+  // The file at fault as it was given, any bytes; empty for Memoire.
+  std::string fichier;
+  // Why, when `quoi` does not say it: "pas un fichier ordinaire".
+  std::string raison;
+
+  // The message: `quoi`, the file as `cite` gives it (quoted for a
+  // terminal by the caller, escaped and cut), the reason and the package
+  // to install: « Dictionnaire illisible : /x/fr_FR.aff (pas un fichier
+  // ordinaire ; installez le paquet hunspell-fr-comprehensive, ou indiquez
+  // …) ». `quoi` alone for Memoire.
+  std::string Message(std::string_view cite) const;
 };
 
 class Lexique {
@@ -135,6 +147,9 @@ class Lexique {
   static std::string CheminParDefaut();
   // The Debian package that holds the French dictionary.
   static constexpr std::string_view Paquet = "hunspell-fr-comprehensive";
+  // The size cap of each dictionary file: 64 MB (the French .dic is 2.7 MB,
+  // its .aff 0.3 MB).
+  static constexpr std::size_t FichierMax = std::size_t{64} << 20;
 
   // What Charge makes ready at once. Tout: everything. Verbes: the verbs
   // alone, what Verbes, Connait, Suggestions and Completions read, for a
@@ -147,8 +162,11 @@ class Lexique {
 
   // Loads `chemin` (CheminParDefaut() when empty) and builds the search
   // index: about half a second. A missing, unreadable or corrupt dictionary
-  // gives an ErreurLexique: « Dictionnaire introuvable : /x/fr_FR.dic
-  // (installez le paquet hunspell-fr-comprehensive…) ». Never throws.
+  // gives an ErreurLexique, and so does memory running out. Only regular
+  // files are read (a FIFO, a device or a directory is Illisible), each of
+  // at most FichierMax bytes, and the word count that heads the .dic may
+  // not exceed its lines much (Hunspell sizes its table by it). Never
+  // throws.
   static std::variant<Lexique, ErreurLexique> Charge(std::string_view chemin = {},
                                                      Preparation preparation = Preparation::Tout);
 
@@ -156,11 +174,11 @@ class Lexique {
   Lexique& operator=(Lexique&&) noexcept;
   ~Lexique();
 
-  const std::string& Chemin() const { return chemin_; }
+  const std::string& Chemin() const;
 
   // Every verb infinitive of the dictionary, once each, in the order of
   // the .dic (alphabetical).
-  const std::vector<VerbeLexique>& Verbes() const { return verbes_; }
+  const std::vector<VerbeLexique>& Verbes() const;
 
   // Whether `infinitif`, as typed, is a dictionary verb: capitals are
   // ignored ("Aimer"), a "se " or "s'" prefix is allowed ("se lever"), but
@@ -204,59 +222,20 @@ class Lexique {
     double chargement = 0, index = 0;
     std::size_t formes = 0, entrees = 0;
   };
-  const Mesures& Statistiques() const { return mesures_; }
+  const Mesures& Statistiques() const;
 
   // Hunspell's own analysis and suggestions, serialised; for comparisons.
   std::vector<std::string> Analyse(std::string_view mot) const;
   std::vector<std::string> SuggestionsHunspell(std::string_view mot) const;
 
+  // The dictionary's data, its index and Hunspell, defined in the
+  // lexicon's own sources.
+  struct Impl;
+
  private:
-  // An indexed form: a verb and a request, packed.
-  struct Code {
-    std::uint32_t verbe;
-    std::uint8_t personne, temps, mode, participe;  // participe: a bare past participle
-  };
-
-  // The state of one call of Cherche (lexique.cpp).
-  struct Recherche;
-  // A form of the index, before the index lays it out, and its code.
-  using FormeCode = std::pair<std::string, Code>;
-
   Lexique();
-  // The steps of Charge: the verbs of the .dic, être and avoir among them,
-  // Hunspell, the verbs in accent-blind order, the index of forms.
-  void LitVerbes(std::string_view texteDic);
-  bool TrouveAuxiliaires();
-  bool OuvreHunspell() const;
-  // Opens Hunspell once, whichever thread asks first.
-  void HunspellPret() const;
-  void ClassePlis();
-  // Builds the index once, whichever thread asks first.
-  void IndexePret() const;
-  void Indexe() const;
-  static void IndexeClasse(const VerbeClasse& vc, std::uint32_t verbe,
-                           std::vector<FormeCode>& tout);
-  void RangeIndex(const std::vector<FormeCode>& tout) const;
 
-  std::vector<Code> Formes(std::string_view forme) const;
-  const VerbeLexique* Trouve(std::string_view minuscules) const;
-
-  std::string chemin_;
-  std::vector<VerbeLexique> verbes_;
-  std::unordered_map<std::string, std::uint32_t> rangs_;  // infinitive -> index in verbes_
-  std::vector<std::u32string> plis_;                      // each verb, lower case without accents
-  std::vector<std::uint32_t> ordrePlis_;                  // verbs sorted by pli, for completion
-  // The index: the distinct forms, sorted, in one string; the codes of
-  // form k are codes_[debutsCodes_[k] .. debutsCodes_[k + 1]).
-  // Built by IndexePret, hence mutable.
-  mutable std::string formes_;
-  mutable std::vector<std::uint32_t> debutsFormes_, debutsCodes_;
-  mutable std::vector<Code> codes_;
-  std::unique_ptr<std::once_flag> indexe_, ouvre_;
-  mutable std::unique_ptr<Hunspell> hunspell_;
-  std::unique_ptr<std::mutex> verrou_;
-  mutable Mesures mesures_;
-  std::uint32_t etre_ = 0, avoir_ = 0;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace morvello

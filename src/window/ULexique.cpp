@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "window/ULexique.h"
 
-#include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QCoreApplication>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <variant>
+
+#include "rendu/echappe.h"
 
 namespace morvello {
 
@@ -11,35 +15,96 @@ struct TLexiqueFond::Charge {
   std::variant<morvello::Lexique, ErreurLexique> resultat;
 };
 
+// Set by the loading thread once; `proprietaire` is read and cleared only
+// on the main thread.
+struct TLexiqueFond::Partage {
+  std::mutex verrou;
+  std::condition_variable fini;
+  std::shared_ptr<Charge> charge;
+  TLexiqueFond* proprietaire = nullptr;
+};
+
+namespace {
+
+// The notice of a dictionary that could not be loaded: what is wrong, then
+// what to do.
+QString Avis(const ErreurLexique& e) {
+  const QString apres = QStringLiteral(
+      " ; d'ici là, la recherche de formes, la complétion et les suggestions sont "
+      "indisponibles.");
+  if (e.genre == ErreurLexique::Memoire) {
+    return QStringLiteral(
+               "La mémoire a manqué pour charger le dictionnaire des verbes. Fermez d'autres "
+               "programmes puis relancez Morvello") +
+           apres;
+  }
+  QString quoi = DeUtf8(e.quoi);
+  if (!quoi.isEmpty()) quoi[0] = quoi[0].toLower();
+  return QStringLiteral("Le dictionnaire des verbes ne peut pas être chargé : ") + quoi +
+         QStringLiteral(", « ") + DeUtf8(Cite(e.fichier)) + QStringLiteral(" »") +
+         (e.raison.empty() ? QString() : QStringLiteral(" (%1)").arg(DeUtf8(e.raison))) +
+         QStringLiteral(". Installez le paquet ") + DeUtf8(morvello::Lexique::Paquet) +
+         QStringLiteral(
+             " ou indiquez un autre dictionnaire, chemin sans extension, par la "
+             "variable MORVELLO_DICTIONNAIRE") +
+         apres;
+}
+
+}  // namespace
+
 TLexiqueFond::TLexiqueFond(QObject* parent) : QObject(parent) {}
 
 TLexiqueFond::~TLexiqueFond() {
-  // The loading thread writes into what the future holds: let it end.
-  if (veille_ != nullptr) veille_->waitForFinished();
+  if (partage_) partage_->proprietaire = nullptr;
 }
 
 void TLexiqueFond::Lance() {
-  if (veille_ != nullptr) return;
-  veille_ = new QFutureWatcher<std::shared_ptr<Charge>>(this);
-  connect(veille_, &QFutureWatcherBase::finished, this, &TLexiqueFond::Fin);
-  veille_->setFuture(
-      QtConcurrent::run([] { return std::make_shared<Charge>(Charge{Lexique::Charge()}); }));
+  if (partage_) return;
+  partage_ = std::make_shared<Partage>();
+  partage_->proprietaire = this;
+  std::thread([partage = partage_] {
+    std::shared_ptr<Charge> c;
+    try {
+      c = std::make_shared<Charge>(Charge{morvello::Lexique::Charge()});
+    } catch (const std::bad_alloc&) {
+      c = std::make_shared<Charge>(
+          Charge{ErreurLexique{ErreurLexique::Memoire, "mémoire insuffisante", {}, {}}});
+    }
+    {
+      const std::lock_guard garde(partage->verrou);
+      partage->charge = std::move(c);
+    }
+    partage->fini.notify_all();
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+      QMetaObject::invokeMethod(
+          app,
+          [partage] {
+            if (partage->proprietaire != nullptr) partage->proprietaire->Fin();
+          },
+          Qt::QueuedConnection);
+    }
+  }).detach();
 }
 
 void TLexiqueFond::Attend() {
-  if (veille_ == nullptr) Lance();
-  veille_->waitForFinished();
-  if (!termine_) Fin();
+  Lance();
+  std::unique_lock verrou(partage_->verrou);
+  partage_->fini.wait(verrou, [&] { return partage_->charge != nullptr; });
+  verrou.unlock();
+  Fin();
 }
 
 void TLexiqueFond::Fin() {
   if (termine_) return;
+  {
+    const std::lock_guard garde(partage_->verrou);
+    charge_ = partage_->charge;
+  }
+  if (!charge_) return;
   termine_ = true;
-  charge_ = veille_->result();
-  if (const auto* e = std::get_if<ErreurLexique>(&charge_->resultat)) erreur_ = DeUtf8(e->message);
+  if (const auto* e = std::get_if<ErreurLexique>(&charge_->resultat)) erreur_ = Avis(*e);
   emit Pret();
 }
-
 const morvello::Lexique* TLexiqueFond::Lexique() const {
   return charge_ ? std::get_if<morvello::Lexique>(&charge_->resultat) : nullptr;
 }

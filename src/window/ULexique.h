@@ -11,15 +11,15 @@
 
 #include "lexique/lexique.h"
 
-template <typename T>
-class QFutureWatcher;
-
 namespace morvello {
 
 // Loads the dictionary (Lexique::Charge with the default path:
 // MORVELLO_DICTIONNAIRE, else the system's) once Lance is called, and says
 // Pret once it is there or known to be missing. Until then Lexique() is
-// null and every question gets an empty answer.
+// null and every question gets an empty answer. The loading runs on a
+// thread of its own that nobody waits for: destroyed before it ends, the
+// object leaves it to finish alone and drop its result, so that closing the
+// window never waits on a slow or stuck dictionary.
 class TLexiqueFond : public QObject {
   Q_OBJECT
 
@@ -27,7 +27,7 @@ class TLexiqueFond : public QObject {
   explicit TLexiqueFond(QObject* parent = nullptr);
   ~TLexiqueFond() override;
 
-  // Starts the loading on Qt's thread pool; a second call does nothing.
+  // Starts the loading; a second call does nothing.
   void Lance();
   // Waits for the loading to end (for tests).
   void Attend();
@@ -35,8 +35,8 @@ class TLexiqueFond : public QObject {
   bool Termine() const { return termine_; }
   // The loaded dictionary; null while loading or when it is missing.
   const morvello::Lexique* Lexique() const;
-  // Why the dictionary is missing, in French, naming the file and the
-  // package to install; empty otherwise.
+  // Why the dictionary is missing and what to do, in two French sentences
+  // naming the file (quoted) and the package to install; empty otherwise.
   const QString& Erreur() const { return erreur_; }
 
   // Lexique::Completions, as QStrings; empty without a dictionary.
@@ -47,10 +47,12 @@ class TLexiqueFond : public QObject {
 
  private:
   struct Charge;
+  struct Partage;
   void Fin();
 
   std::shared_ptr<Charge> charge_;
-  QFutureWatcher<std::shared_ptr<Charge>>* veille_ = nullptr;
+  // What the loading thread and this object share; null before Lance.
+  std::shared_ptr<Partage> partage_;
   QString erreur_;
   bool termine_ = false;
 };

@@ -431,10 +431,7 @@ void TFTableau::MontreDictionnaire() {
   QString texte;
   const Lexique* lexique = lexique_ != nullptr ? lexique_->Lexique() : nullptr;
   if (lexique_ != nullptr && lexique_->Termine() && lexique == nullptr) {
-    texte =
-        QStringLiteral("Le dictionnaire des verbes manque : ") +
-        lexique_->Erreur().toHtmlEscaped() +
-        QStringLiteral(" Sans lui, pas de recherche de formes, de complétion ni de suggestions.");
+    texte = lexique_->Erreur().toHtmlEscaped();
   } else if (lexique != nullptr && tableau_ && !tableau_->connu) {
     // One sentence, in place of the heading's, says why there is no table.
     texte = PourquoiInconnu(verbe_, lexique, true, [](const std::string& verbe) {

@@ -2,6 +2,7 @@
 // The verb dictionary in the windows: completion in the edit box, the table
 // window's search field and suggestion links, and a missing dictionary.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -10,7 +11,10 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/flechir.h"
 #include "engine/tableau.h"
@@ -373,9 +377,12 @@ TEST(FenetreSansLexique, LaFenetreMarcheEtLeTableauLeDit) {
     auto* table = Controle<TFTableau>(fprinc, "FTableau");
     ASSERT_TRUE(QTest::qWaitFor([&] { return table->isVisible(); }));
     const QString ligne = table->findChild<QLabel*>(QStringLiteral("LabelDictionnaire"))->text();
-    EXPECT_TRUE(ligne.contains(QStringLiteral("manque"))) << ligne.toStdString();
+    EXPECT_TRUE(ligne.contains(QStringLiteral("ne peut pas être chargé"))) << ligne.toStdString();
     EXPECT_TRUE(ligne.contains(QStringLiteral("/nulle/part/fr_FR"))) << ligne.toStdString();
     EXPECT_TRUE(ligne.contains(QStringLiteral("hunspell-fr-comprehensive"))) << ligne.toStdString();
+    EXPECT_TRUE(ligne.startsWith(QStringLiteral("Le dictionnaire des verbes")))
+        << ligne.toStdString();
+    EXPECT_TRUE(ligne.endsWith(QStringLiteral("indisponibles."))) << ligne.toStdString();
     EXPECT_FALSE(table->findChild<QLineEdit*>(QStringLiteral("ChampRecherche"))->isEnabled());
 
     // Ctrl+F opens the table, and the keyboard stays with the verb.
@@ -404,6 +411,65 @@ TEST(FenetreSansLexique, LaFenetreMarcheEtLeTableauLeDit) {
     }
   }
   unsetenv("MORVELLO_DICTIONNAIRE");
+}
+
+// Closing never waits for a loading under way: it goes on alone and its
+// result is dropped.
+TEST(FenetreSansLexique, FermerNAttendPasLeChargement) {
+  const auto debut = std::chrono::steady_clock::now();
+  {
+    TLexiqueFond lexique;
+    lexique.Lance();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(100));
+}
+
+// Memory running out during the loading (an affix count that asks for
+// 16 GB, the address space capped at 2 GB) leaves the window working, and
+// the table window says in two sentences what is wrong and what to do.
+TEST(FenetreSansLexique, LaMemoireQuiManqueDonneUnAvis) {
+  namespace fs = std::filesystem;
+  const fs::path dossier = fs::path(testing::TempDir()) / "morvello_fenetre_pfx";
+  fs::create_directories(dossier);
+  {
+    std::ifstream de("/usr/share/hunspell/fr_FR.aff");
+    std::ofstream vers(dossier / "pfx.aff");
+    for (std::string ligne; std::getline(de, ligne);)
+      vers << (ligne == "PFX L' Y 34" ? "PFX L' Y 2000000000" : ligne) << '\n';
+  }
+  fs::copy_file("/usr/share/hunspell/fr_FR.dic", dossier / "pfx.dic",
+                fs::copy_options::overwrite_existing);
+  setenv("MORVELLO_DICTIONNAIRE", (dossier / "pfx").c_str(), 1);
+  rlimit avant{};
+  getrlimit(RLIMIT_AS, &avant);
+  rlimit borne = avant;
+  borne.rlim_cur = std::size_t{2} << 30;
+  setrlimit(RLIMIT_AS, &borne);
+  {
+    TFPrinc fprinc;
+    Ouvre(fprinc);
+    auto* lexique = fprinc.findChild<TLexiqueFond*>(QStringLiteral("Lexique"));
+    const auto debut = std::chrono::steady_clock::now();
+    lexique->Attend();
+    setrlimit(RLIMIT_AS, &avant);
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1));
+    EXPECT_EQ(lexique->Lexique(), nullptr);
+    auto* edit = Controle<QLineEdit>(fprinc, "EditV");
+    edit->setFocus();
+    Touche(Qt::Key_A, Qt::ControlModifier);
+    Tape(QStringLiteral("venir"));
+    EXPECT_EQ(Controle<QLabel>(fprinc, "LabelForme")->text(), QStringLiteral("je viens"));
+    Touche(Qt::Key_F2);
+    auto* table = Controle<TFTableau>(fprinc, "FTableau");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->isVisible(); }));
+    const QString avis = table->findChild<QLabel*>(QStringLiteral("LabelDictionnaire"))->text();
+    EXPECT_TRUE(avis.startsWith(QStringLiteral("La mémoire a manqué"))) << avis.toStdString();
+    EXPECT_EQ(avis.count(QStringLiteral(". ")), 1) << avis.toStdString();
+    EXPECT_TRUE(avis.endsWith(QStringLiteral("indisponibles."))) << avis.toStdString();
+  }
+  setrlimit(RLIMIT_AS, &avant);
+  unsetenv("MORVELLO_DICTIONNAIRE");
+  fs::remove_all(dossier);
 }
 
 }  // namespace

@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: MIT
+// Loading a dictionary: its two files read, the verbs of the .dic with
+// their uses, Hunspell opened when asked.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <hunspell.hxx>
+#include <new>
+#include <optional>
+
+#include "engine/flechir.h"
+#include "lexique/interne.h"
+#include "text/chaines.h"
+#include "text/pli.h"
+
+namespace morvello {
+
+using namespace lexique;
+
+namespace {
+
+ErreurLexique Erreur(std::string_view quoi, const std::string& fichier,
+                     ErreurLexique::Genre genre = ErreurLexique::Corrompu,
+                     std::string_view raison = {}) {
+  return ErreurLexique{genre, std::string(quoi), fichier, std::string(raison)};
+}
+
+// A dictionary file's bytes, mapped read-only while the object lives.
+class TexteFichier {
+ public:
+  TexteFichier() = default;
+  TexteFichier(const TexteFichier&) = delete;
+  TexteFichier& operator=(const TexteFichier&) = delete;
+  ~TexteFichier() {
+    if (carte_ != nullptr) ::munmap(carte_, taille_);
+  }
+
+  std::string_view Texte() const {
+    return carte_ != nullptr ? std::string_view(static_cast<const char*>(carte_), taille_)
+                             : std::string_view();
+  }
+
+  // Maps `fichier`; the error when it is missing, no regular file (opened
+  // without waiting, so that a FIFO cannot block), or over the size cap.
+  std::optional<ErreurLexique> Lit(const std::string& fichier) {
+    const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+      return Erreur("Dictionnaire introuvable ou illisible", fichier, ErreurLexique::Introuvable);
+    }
+    std::optional<ErreurLexique> e = Carte(fd, fichier);
+    ::close(fd);
+    return e;
+  }
+
+ private:
+  std::optional<ErreurLexique> Carte(int fd, const std::string& fichier) {
+    struct stat& etat = etat_;
+    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+      return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible,
+                    "pas un fichier ordinaire");
+    }
+    const auto taille = static_cast<std::uintmax_t>(etat.st_size);
+    if (taille > Lexique::FichierMax) {
+      return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible, "plus de 64 Mo");
+    }
+    if (taille == 0) return std::nullopt;
+    void* carte = ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (carte == MAP_FAILED) {
+      return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible);
+    }
+    carte_ = carte;
+    taille_ = taille;
+    return std::nullopt;
+  }
+
+  void* carte_ = nullptr;
+  std::size_t taille_ = 0;
+  struct stat etat_ {};
+
+ public:
+  // The file's identity, for the index file's key.
+  const struct stat& Etat() const { return etat_; }
+};
+
+// Whether the .dic begins with its number of words, one to nine digits,
+// and that number is no more than its lines (and some slack) could hold:
+// Hunspell sizes its table by it, so that "268435000" costs gigabytes.
+bool NombreEnTete(std::string_view texteDic) {
+  std::size_t k = 0, nombre = 0;
+  while (k < texteDic.size() && texteDic[k] >= '0' && texteDic[k] <= '9') {
+    nombre = nombre * 10 + static_cast<std::size_t>(texteDic[k] - '0');
+    ++k;
+  }
+  if (k == 0 || k > 9) return false;
+  const auto lignes = static_cast<std::size_t>(std::count(texteDic.begin(), texteDic.end(), '\n'));
+  return nombre <= 2 * lignes + 1000;
+}
+
+// Whether a .dic line lists a conjugated form whole ("ci-gît ... is:ipre"),
+// which is no infinitive.
+bool FormeEntiere(std::string_view ligne) {
+  // "is:ipre", "po:ipre"... for every tag but the infinitive's.
+  static const std::vector<std::string> Etiquettes = [] {
+    std::vector<std::string> r;
+    for (const EtiquetteTemps& e : EtiquettesTemps) {
+      if (e.mode == Requete::Infinitif) continue;
+      r.push_back("is:" + std::string(e.code));
+      r.push_back("po:" + std::string(e.code));
+    }
+    return r;
+  }();
+  return std::any_of(Etiquettes.begin(), Etiquettes.end(),
+                     [&](const std::string& e) { return ligne.find(e) != ligne.npos; });
+}
+
+// The infinitive of a .dic line and the nine positions of its tag; nullopt
+// for a line that gives no verb infinitive.
+std::optional<std::pair<std::string, std::string>> LigneVerbe(std::string_view ligne) {
+  const std::size_t tag = ligne.find(" po:v");
+  if (tag == std::string::npos || !EstUtf8(ligne) || FormeEntiere(ligne)) return std::nullopt;
+  std::string mot(ligne.substr(0, ligne.find_first_of("/ \t")));
+  std::string e(ligne.substr(tag + 5, 9));
+  if (mot.empty() || mot.size() > MotMax || e.size() != 9 || e[0] < '0' || e[0] > '3') {
+    return std::nullopt;
+  }
+  return std::pair{std::move(mot), std::move(e)};
+}
+
+// Adds the uses that the tag positions `e` state to those of `v`;
+// `nouveau` for the first line of the verb.
+void AjouteEmplois(VerbeLexique& v, std::string_view e, bool nouveau) {
+  const auto a = [&](std::size_t i, std::string_view lettres) {
+    return lettres.find(e[i]) != std::string_view::npos;
+  };
+  v.intransitif |= a(2, "ix");
+  v.transitifDirect |= a(3, "tx");
+  v.transitifIndirect |= a(4, "nx");
+  v.impersonnel |= a(6, "mx");
+  const Pronominal p = a(5, "pr")    ? Pronominal::Seulement
+                       : a(5, "qex") ? Pronominal::Possible
+                                     : Pronominal::Jamais;
+  if (nouveau || p == Pronominal::Possible ||
+      (p == Pronominal::Seulement && v.pronominal == Pronominal::Jamais)) {
+    v.pronominal = p;
+  }
+  v.etre |= e[7] == 'e';
+  v.avoir |= e[8] == 'a';
+}
+
+}  // namespace
+
+std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin,
+                                                     Preparation preparation) try {
+  const auto debut = Horloge::now();
+  Lexique lex;
+  lex.impl_->chemin = chemin.empty() ? CheminParDefaut() : std::string(chemin);
+  const std::string aff = lex.impl_->chemin + ".aff", dic = lex.impl_->chemin + ".dic";
+  TexteFichier fichierAff, fichierDic;
+  if (auto e = fichierAff.Lit(aff)) return *std::move(e);
+  if (auto e = fichierDic.Lit(dic)) return *std::move(e);
+  const std::string_view texteAff = fichierAff.Texte(), texteDic = fichierDic.Texte();
+  if (texteAff.find("SET UTF-8") == std::string_view::npos) {
+    return Erreur("Dictionnaire corrompu ou non UTF-8 (pas de « SET UTF-8 »)", aff);
+  }
+  if (!NombreEnTete(texteDic)) {
+    return Erreur("Dictionnaire corrompu (nombre de mots en tête absent ou démesuré)", dic);
+  }
+  Impl& d = *lex.impl_;
+  d.cle = CleCache(d.chemin, fichierAff.Etat(), fichierDic.Etat());
+  if (d.LitCache()) {
+    for (std::uint32_t i = 0; i < d.verbes.size(); ++i)
+      d.rangs.try_emplace(d.verbes[i].infinitif, i);
+  } else {
+    d.LitVerbes(texteDic);
+    if (d.verbes.empty()) {
+      return Erreur("Dictionnaire corrompu ou sans étiquettes de verbes (« po:v »)", dic);
+    }
+    for (VerbeLexique& v : d.verbes) v.modele = VerbeClasse(v.infinitif).Modele();
+  }
+  if (!lex.impl_->TrouveAuxiliaires())
+    return Erreur("Dictionnaire sans les verbes être et avoir", dic);
+  if (preparation == Preparation::Tout) {
+    bool lu = false;
+    std::call_once(lex.impl_->ouvre, [&] { lu = lex.impl_->OuvreHunspell(); });
+    if (lex.impl_->memoire) throw std::bad_alloc();
+    if (!lu) return Erreur("Dictionnaire corrompu (Hunspell ne le lit pas)", dic);
+  }
+  lex.impl_->ClassePlis();
+  lex.impl_->mesures.chargement = Secondes(debut);
+  if (preparation == Preparation::Tout) lex.impl_->IndexePret();
+  return lex;
+} catch (const std::bad_alloc&) {
+  return ErreurLexique{ErreurLexique::Memoire, "mémoire insuffisante", {}, {}};
+}
+
+void Lexique::Impl::HunspellPret() {
+  std::call_once(ouvre, [this] { OuvreHunspell(); });
+  if (memoire) throw std::bad_alloc();
+}
+
+// Reads the verb infinitives of the .dic, after its first line (the number
+// of words), into verbes and rangs.
+void Lexique::Impl::LitVerbes(std::string_view texte) {
+  // Line by line, the first (the number of words) skipped.
+  for (std::size_t debut = texte.find('\n'); debut != texte.npos && debut + 1 < texte.size();) {
+    ++debut;
+    const std::size_t fin = std::min(texte.find('\n', debut), texte.size());
+    const std::string_view ligne = texte.substr(debut, fin - debut);
+    debut = fin;
+    auto lue = LigneVerbe(ligne);
+    if (!lue) continue;
+    const auto& [mot, e] = *lue;
+    auto [it, nouveau] = rangs.try_emplace(mot, static_cast<std::uint32_t>(verbes.size()));
+    if (nouveau) {
+      VerbeLexique v;
+      v.infinitif = mot;
+      v.etiquette = e;
+      v.groupe = e[0] - '0';
+      verbes.push_back(std::move(v));
+    }
+    // A verb listed twice has the uses of both lines.
+    AjouteEmplois(verbes[it->second], e, nouveau);
+  }
+}
+
+// Finds être and avoir among the verbs; false when one is missing.
+bool Lexique::Impl::TrouveAuxiliaires() {
+  const auto e = rangs.find("être"), a = rangs.find("avoir");
+  if (e == rangs.end() || a == rangs.end()) return false;
+  etre = e->second;
+  avoir = a->second;
+  return true;
+}
+
+// Opens the dictionary with Hunspell; false when Hunspell does not read it
+// as a French UTF-8 dictionary.
+bool Lexique::Impl::OuvreHunspell() {
+  // No exception may leave a std::call_once: memory running out is noted,
+  // and thrown again outside it.
+  try {
+    const std::string aff = chemin + ".aff", dic = chemin + ".dic";
+    hunspell = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+    return hunspell->get_dict_encoding() == "UTF-8" && hunspell->spell(std::string("être")) &&
+           !hunspell->analyze(std::string("aimer")).empty();
+  } catch (const std::bad_alloc&) {
+    hunspell.reset();
+    memoire = true;
+    return false;
+  }
+}
+
+// Each verb folded (plis), and the verbs sorted by it (ordrePlis).
+void Lexique::Impl::ClassePlis() {
+  plis.reserve(verbes.size());
+  for (const VerbeLexique& v : verbes) plis.push_back(PliSansAccents(v.infinitif));
+  ordrePlis.resize(verbes.size());
+  for (std::uint32_t i = 0; i < ordrePlis.size(); ++i) ordrePlis[i] = i;
+  std::sort(ordrePlis.begin(), ordrePlis.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return std::tie(plis[a], verbes[a].infinitif) < std::tie(plis[b], verbes[b].infinitif);
+  });
+}
+
+}  // namespace morvello

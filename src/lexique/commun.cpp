@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// The lexicon's face: the text helpers every query applies first, the
+// verbs' spellings, and the questions that go straight to the data.
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <hunspell.hxx>
+
+#include "lexique/interne.h"
+#include "lexique/lexique.h"
+#include "text/chaines.h"
+#include "text/pli.h"
+
+namespace morvello {
+namespace lexique {
+
+double Secondes(Horloge::time_point debut) {
+  return std::chrono::duration<double>(Horloge::now() - debut).count();
+}
+
+bool EstBlanc(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0; }
+bool EstControle(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+std::string Normalise(std::string_view texte) {
+  std::string r;
+  bool blanc = false;
+  ChaqueCaractere(texte, [&](char32_t c, std::string_view octets) {
+    if (EstBlanc(c)) {
+      blanc = !r.empty();
+      return;
+    }
+    if (blanc) r += ' ';
+    blanc = false;
+    if (c == U'’' || c == U'ʼ') {
+      r += '\'';
+    } else {
+      r += octets;
+    }
+  });
+  return Minuscules(r);
+}
+
+// Any character that no form holds: control characters and bytes that are
+// not UTF-8. Tabs and line ends count as blanks.
+bool Acceptable(std::string_view texte) {
+  if (texte.size() > TexteMax || !EstUtf8(texte)) return false;
+  bool ok = true;
+  ChaqueCaractere(texte, [&](char32_t c, std::string_view) {
+    if (EstControle(c) && !EstBlanc(c)) ok = false;
+  });
+  return ok;
+}
+
+bool RetireReflechi(std::string_view& texte) {
+  for (std::string_view prefixe : {"se ", "s'"}) {
+    if (texte.starts_with(prefixe)) {
+      texte.remove_prefix(prefixe.size());
+      return true;
+    }
+  }
+  return false;
+}
+
+const std::array<EtiquetteTemps, 11> EtiquettesTemps{{
+    {"ipre", Requete::Present, Requete::Indicatif},
+    {"ifut", Requete::Futur, Requete::Indicatif},
+    {"iimp", Requete::Imparfait, Requete::Indicatif},
+    {"ipsi", Requete::PasseSimple, Requete::Indicatif},
+    {"spre", Requete::Present, Requete::Subjonctif},
+    {"simp", Requete::Imparfait, Requete::Subjonctif},
+    {"cond", Requete::Present, Requete::Conditionnel},
+    {"impe", Requete::Present, Requete::Imperatif},
+    {"infi", Requete::Present, Requete::Infinitif},
+    {"ppre", Requete::Present, Requete::Participe},
+    {"ppas", Requete::PasseCompose, Requete::Participe},  // the bare past participle
+}};
+
+}  // namespace lexique
+
+namespace {
+
+bool CommenceParVoyelle(std::string_view mot) {
+  const std::u32string p = PliSansAccents(mot.substr(0, std::min<std::size_t>(mot.size(), 4)));
+  return !p.empty() && std::u32string_view(U"aeiouy").find(p[0]) != std::u32string_view::npos;
+}
+
+// Pronominal verbs whose h is aspirated: "se hâter", not "s'hâter". Every
+// other h is taken as mute ("s'habiller").
+constexpr std::array<std::string_view, 16> HAspire{
+    "hacher",   "haïr",    "haler",  "hâler",  "harceler", "hasarder", "hâter",     "hausser",
+    "hérisser", "heurter", "hisser", "hocher", "huer",     "hurler",   "harnacher", "hanter"};
+
+bool Elide(std::string_view infinitif) {
+  if (CommenceParVoyelle(infinitif)) return true;
+  return infinitif.starts_with('h') &&
+         std::find(HAspire.begin(), HAspire.end(), infinitif) == HAspire.end();
+}
+
+}  // namespace
+
+std::string VerbeLexique::Pronominale() const {
+  return (Elide(infinitif) ? "s'" : "se ") + infinitif;
+}
+
+std::string VerbeLexique::Affichage() const {
+  return pronominal == Pronominal::Seulement ? Pronominale() : infinitif;
+}
+
+Lexique::Lexique() : impl_(std::make_unique<Impl>()) {}
+Lexique::Lexique(Lexique&&) noexcept = default;
+Lexique& Lexique::operator=(Lexique&&) noexcept = default;
+Lexique::~Lexique() = default;
+Lexique::Impl::~Impl() {
+  if (carte != nullptr) ::munmap(carte, tailleCarte);
+}
+
+std::string ErreurLexique::Message(std::string_view cite) const {
+  if (genre == Memoire) return quoi;
+  return quoi + " : " + std::string(cite) + " (" + (raison.empty() ? "" : raison + " ; ") +
+         "installez le paquet " + std::string(Lexique::Paquet) +
+         ", ou indiquez un autre dictionnaire, chemin sans extension, par --dictionnaire ou "
+         "MORVELLO_DICTIONNAIRE)";
+}
+
+std::string Lexique::CheminParDefaut() {
+  const char* env = std::getenv("MORVELLO_DICTIONNAIRE");
+  if (env != nullptr && *env != '\0') return env;
+  return "/usr/share/hunspell/fr_FR";
+}
+
+const std::string& Lexique::Chemin() const { return impl_->chemin; }
+const std::vector<VerbeLexique>& Lexique::Verbes() const { return impl_->verbes; }
+const Lexique::Mesures& Lexique::Statistiques() const { return impl_->mesures; }
+
+const VerbeLexique* Lexique::Impl::Trouve(std::string_view minuscules) const {
+  const auto it = rangs.find(std::string(minuscules));
+  return it == rangs.end() ? nullptr : &verbes[it->second];
+}
+
+std::vector<std::string> Lexique::Impl::Analyse(std::string_view mot) {
+  if (mot.empty() || mot.size() > lexique::MotMax || !EstUtf8(mot)) return {};
+  HunspellPret();
+  const std::lock_guard garde(verrou);
+  return hunspell->analyze(std::string(mot));
+}
+
+std::vector<std::string> Lexique::Analyse(std::string_view mot) const {
+  return impl_->Analyse(mot);
+}
+
+std::vector<std::string> Lexique::SuggestionsHunspell(std::string_view mot) const {
+  if (mot.empty() || mot.size() > lexique::MotMax || !EstUtf8(mot)) return {};
+  impl_->HunspellPret();
+  const std::lock_guard garde(impl_->verrou);
+  return impl_->hunspell->suggest(std::string(mot));
+}
+
+}  // namespace morvello

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "text/pli.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "text/chaines.h"
+
+namespace morvello {
+namespace {
+
+// Appends `c` as a small letter without its accent.
+void AjoutePli(std::u32string& r, char32_t c) {
+  if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c += 0x20;
+  switch (c) {
+    case U'à':
+    case U'â':
+    case U'ä':
+    case U'á':
+      c = 'a';
+      break;
+    case U'é':
+    case U'è':
+    case U'ê':
+    case U'ë':
+      c = 'e';
+      break;
+    case U'î':
+    case U'ï':
+    case U'í':
+      c = 'i';
+      break;
+    case U'ô':
+    case U'ö':
+    case U'ó':
+      c = 'o';
+      break;
+    case U'ù':
+    case U'û':
+    case U'ü':
+    case U'ú':
+      c = 'u';
+      break;
+    case U'ç':
+      c = 'c';
+      break;
+    case U'ÿ':
+      c = 'y';
+      break;
+    case U'ñ':
+      c = 'n';
+      break;
+    case U'œ':
+    case U'Œ':
+      r += U"oe";
+      return;
+    case U'æ':
+    case U'Æ':
+      r += U"ae";
+      return;
+    case U'’':
+    case U'ʼ':
+      c = '\'';
+      break;
+    default:
+      break;
+  }
+  r += c;
+}
+
+}  // namespace
+
+std::u32string PliSansAccents(std::string_view texte) {
+  std::u32string r;
+  ChaqueCaractere(texte, [&](char32_t c, std::string_view) { AjoutePli(r, c); });
+  return r;
+}
+
+int DistanceEdition(std::u32string_view a, std::u32string_view b, int borne) {
+  const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
+  if (std::abs(n - m) > borne) return borne + 1;
+  std::array<std::array<int, 40>, 3> lignes{};
+  if (m >= 39) return borne + 1;
+  auto* avant = &lignes[0];
+  auto* prec = &lignes[1];
+  auto* cour = &lignes[2];
+  for (int j = 0; j <= m; ++j) (*prec)[static_cast<std::size_t>(j)] = j;
+  for (int i = 1; i <= n; ++i) {
+    (*cour)[0] = i;
+    int mini = i;
+    for (int j = 1; j <= m; ++j) {
+      const auto J = static_cast<std::size_t>(j);
+      const int cout = a[static_cast<std::size_t>(i - 1)] == b[J - 1] ? 0 : 1;
+      int d = std::min({(*prec)[J] + 1, (*cour)[J - 1] + 1, (*prec)[J - 1] + cout});
+      if (i > 1 && j > 1 && a[static_cast<std::size_t>(i - 1)] == b[J - 2] &&
+          a[static_cast<std::size_t>(i - 2)] == b[J - 1]) {
+        d = std::min(d, (*avant)[J - 2] + 1);
+      }
+      (*cour)[J] = d;
+      mini = std::min(mini, d);
+    }
+    if (mini > borne) return borne + 1;
+    std::swap(avant, prec);
+    std::swap(prec, cour);
+  }
+  return std::min((*prec)[static_cast<std::size_t>(m)], borne + 1);
+}
+
+}  // namespace morvello

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: MIT
+// Faults while loading a dictionary: files that are no regular files, too
+// big, lying about their size, memory running out, paths that would drive
+// a terminal. Each must answer with a message, quickly, and never hang.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "lexique/lexique.h"
+
+namespace morvello {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Stock = "/usr/share/hunspell/fr_FR";
+
+struct Resultat {
+  std::string sortie;
+  int code;
+};
+
+Resultat Shell(const std::string& commande) {
+  FILE* f = popen(commande.c_str(), "r");
+  Resultat r{"", -1};
+  char tampon[4096];
+  for (std::size_t n; (n = fread(tampon, 1, sizeof tampon, f)) > 0;) r.sortie.append(tampon, n);
+  const int statut = pclose(f);
+  r.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+  return r;
+}
+
+class Chargement : public testing::Test {
+ protected:
+  void SetUp() override {
+    dossier_ = fs::path(testing::TempDir()) / ("morvello_chargement_" + std::to_string(getpid()));
+    fs::create_directories(dossier_);
+  }
+  void TearDown() override { fs::remove_all(dossier_); }
+
+  // A dictionary `nom` whose .aff and .dic `prepare` makes.
+  std::string Dictionnaire(const std::string& nom,
+                           const std::function<void(const fs::path&, const fs::path&)>& prepare) {
+    const fs::path base = dossier_ / nom;
+    prepare(fs::path(base.string() + ".aff"), fs::path(base.string() + ".dic"));
+    return base.string();
+  }
+
+  fs::path dossier_;
+};
+
+void Copie(const fs::path& de, const fs::path& vers) {
+  fs::copy_file(de, vers, fs::copy_options::overwrite_existing);
+}
+
+TEST_F(Chargement, ChaqueFauteDeFichierDonneUnMessageAussitot) {
+  const auto stockAff = fs::path(Stock.string() + ".aff"),
+             stockDic = fs::path(Stock.string() + ".dic");
+  struct Cas {
+    std::string nom;
+    std::function<void(const fs::path&, const fs::path&)> prepare;
+    ErreurLexique::Genre genre;
+    std::string quoi, fichier;
+  };
+  const Cas cas[] = {
+      // Opened without waiting for a writer: a FIFO never blocks.
+      {"fifo",
+       [&](const fs::path& aff, const fs::path& dic) {
+         ASSERT_EQ(mkfifo(aff.c_str(), 0600), 0);
+         Copie(stockDic, dic);
+       },
+       ErreurLexique::Illisible, "pas un fichier ordinaire", "fifo.aff"},
+      // Followed to a device that never ends.
+      {"zero",
+       [&](const fs::path& aff, const fs::path& dic) {
+         fs::create_symlink("/dev/zero", aff);
+         Copie(stockDic, dic);
+       },
+       ErreurLexique::Illisible, "pas un fichier ordinaire", "zero.aff"},
+      {"dossier",
+       [&](const fs::path& aff, const fs::path& dic) {
+         fs::create_directories(aff);
+         Copie(stockDic, dic);
+       },
+       ErreurLexique::Illisible, "pas un fichier ordinaire", "dossier.aff"},
+      // Over the cap, without writing its bytes (a sparse file).
+      {"enorme",
+       [&](const fs::path& aff, const fs::path& dic) {
+         Copie(stockAff, aff);
+         std::ofstream(dic).put('1');
+         fs::resize_file(dic, Lexique::FichierMax + 1);
+       },
+       ErreurLexique::Illisible, "64 Mo", "enorme.dic"},
+      // A count that would make Hunspell reserve gigabytes.
+      {"compte",
+       [&](const fs::path& aff, const fs::path& dic) {
+         Copie(stockAff, aff);
+         std::ofstream(dic) << "268435000\naimer/a0p+() po:v1_it_q__a\n";
+       },
+       ErreurLexique::Corrompu, "démesuré", "compte.dic"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::string chemin = Dictionnaire(c.nom, c.prepare);
+    for (auto preparation : {Lexique::Preparation::Tout, Lexique::Preparation::Verbes}) {
+      const auto debut = std::chrono::steady_clock::now();
+      const auto r = Lexique::Charge(chemin, preparation);
+      EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1));
+      ASSERT_TRUE(std::holds_alternative<ErreurLexique>(r));
+      const ErreurLexique& e = std::get<ErreurLexique>(r);
+      EXPECT_EQ(e.genre, c.genre);
+      EXPECT_NE((e.quoi + e.raison).find(c.quoi), std::string::npos) << e.quoi;
+      EXPECT_TRUE(e.fichier.ends_with(c.fichier)) << e.fichier;
+    }
+  }
+}
+
+// Memory running out inside Hunspell's reading (an affix count that asks
+// for 16 GB, under a 100 MB limit) ends flechir with its message, not an
+// abort.
+TEST_F(Chargement, MemoireInsuffisanteDonneUnMessage) {
+  const std::string chemin = Dictionnaire("pfx", [](const fs::path& aff, const fs::path& dic) {
+    std::ifstream de(Stock.string() + ".aff");
+    std::ofstream vers(aff);
+    for (std::string ligne; std::getline(de, ligne);) {
+      vers << (ligne == "PFX L' Y 34" ? "PFX L' Y 2000000000" : ligne) << '\n';
+    }
+    Copie(Stock.string() + ".dic", dic);
+  });
+  for (const std::string action : {"--chercher aimons", "--verbes", "--tableau rompre"}) {
+    SCOPED_TRACE(action);
+    const auto debut = std::chrono::steady_clock::now();
+    const Resultat r = Shell("ulimit -v 100000; " + std::string(FLECHIR) + " --dictionnaire '" +
+                             chemin + "' " + action + " 2>&1 >/dev/null");
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1));
+    if (action != "--chercher aimons") {
+      // The verbs and a table need no Hunspell: they come.
+      EXPECT_EQ(r.code, 0) << r.sortie;
+      continue;
+    }
+    EXPECT_EQ(r.sortie, "flechir : mémoire insuffisante\n");
+    EXPECT_EQ(r.code, 1);
+  }
+}
+
+// A path is quoted in messages: control characters escaped, one line, cut.
+TEST_F(Chargement, LeCheminEstCiteDansLesMessages) {
+  const std::string chemins[] = {(dossier_ / "a\x1b[31mb\nc").string(),
+                                 (dossier_ / std::string(5000, 'x')).string()};
+  for (const std::string& chemin : chemins) {
+    const Resultat r =
+        Shell(std::string(FLECHIR) + " --verbes --dictionnaire '" + chemin + "' 2>&1 >/dev/null");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.sortie.find('\x1b'), std::string::npos) << r.sortie;
+    EXPECT_EQ(r.sortie.find('\n'), r.sortie.size() - 1) << r.sortie;
+    EXPECT_LT(r.sortie.size(), 400U);
+    EXPECT_NE(r.sortie.find("hunspell-fr-comprehensive"), std::string::npos) << r.sortie;
+  }
+}
+
+// The index file: made at the first loading that builds the index, mapped
+// at the next ones with the same answers; damaged or truncated, it is
+// rebuilt; without a writable cache folder, everything works from memory.
+TEST_F(Chargement, LeFichierIndexEstReutiliseVerifieEtRefait) {
+  const fs::path cache = dossier_ / "cache";
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  const auto reponses = [](const Lexique& l) {
+    std::string r;
+    for (const char* t : {"suis", "nous nous sommes levés", "aimons", "vainu"}) {
+      for (const ResultatRecherche& x : l.Cherche(t)) r += x.infinitif + ' ' + x.regles + '\n';
+    }
+    for (const std::string& c : l.Completions("se sou", 12)) r += c + '\n';
+    r += std::to_string(l.Verbes().size()) + ' ' + l.Verbes().back().infinitif + ' ' +
+         std::string(l.Verbes()[100].modele);
+    return r;
+  };
+  const auto charge = [] {
+    auto r = Lexique::Charge(Stock.string());
+    EXPECT_TRUE(std::holds_alternative<Lexique>(r));
+    return std::move(std::get<Lexique>(r));
+  };
+  const auto fichier = [&] {
+    std::vector<fs::path> r;
+    if (fs::exists(cache / "morvello")) {
+      for (const auto& f : fs::directory_iterator(cache / "morvello")) r.push_back(f.path());
+    }
+    return r;
+  };
+  const std::string attendu = reponses(charge());
+  ASSERT_EQ(fichier().size(), 1U);
+  const fs::path index = fichier()[0];
+  const auto taille = fs::file_size(index);
+  EXPECT_EQ(reponses(charge()), attendu);
+  EXPECT_EQ(charge().Statistiques().index < 0.05, true);
+
+  // A byte changed in the middle, then the file cut short: never trusted,
+  // made again whole.
+  for (const auto& abime : std::initializer_list<std::function<void()>>{
+           [&] {
+             std::fstream f(index, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(static_cast<std::streamoff>(taille / 2));
+             f.put('\x7f');
+           },
+           [&] { fs::resize_file(index, taille / 3); }, [&] { fs::resize_file(index, 10); }}) {
+    abime();
+    EXPECT_EQ(reponses(charge()), attendu);
+    EXPECT_EQ(fs::file_size(index), taille);
+  }
+
+  // A cache folder that cannot be made: the same answers, silently.
+  fs::remove_all(cache);
+  std::ofstream(cache) << "un fichier, pas un dossier";
+  EXPECT_EQ(reponses(charge()), attendu);
+  setenv("XDG_CACHE_HOME", "relatif", 1);
+  EXPECT_EQ(reponses(charge()), attendu);
+  unsetenv("XDG_CACHE_HOME");
+}
+
+}  // namespace
+}  // namespace morvello
