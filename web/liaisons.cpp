@@ -6,8 +6,6 @@
 #include <emscripten/emscripten.h>
 
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,35 +117,13 @@ std::string Reponse;
 // not move.
 std::array<char16_t, 64> Unites;
 
-// Eight ASCII bytes as eight code units at Unites[k]: each byte spread to
-// 16 bits, four at a time (WebAssembly is little-endian).
-void Etale(std::uint64_t octets, std::size_t k) {
-  for (int moitie = 0; moitie < 2; ++moitie) {
-    std::uint64_t x = (octets >> (32 * moitie)) & 0xFFFFFFFF;
-    x = (x | (x << 16)) & 0x0000FFFF0000FFFF;
-    x = (x | (x << 8)) & 0x00FF00FF00FF00FF;
-    std::memcpy(&Unites[k + 4 * static_cast<std::size_t>(moitie)], &x, 8);
-  }
-}
-
 // `texte` into Unites; the number of code units, or -1 when it is longer or
 // holds another sequence (a three- or four-byte character, bytes that are
 // not UTF-8), which JavaScript decodes from the bytes.
 int EnUnites(std::string_view texte) {
   if (texte.size() > Unites.size()) return -1;
-  constexpr std::uint64_t Hauts = 0x8080808080808080;  // the high bit of each byte
   std::size_t k = 0;
   for (std::size_t i = 0; i < texte.size();) {
-    if (i + 8 <= texte.size()) {
-      std::uint64_t bloc;
-      std::memcpy(&bloc, texte.data() + i, 8);
-      if ((bloc & Hauts) == 0) {
-        Etale(bloc, k);
-        i += 8;
-        k += 8;
-        continue;
-      }
-    }
     const auto c = static_cast<unsigned char>(texte[i]);
     if (c < 0x80) {
       Unites[k++] = c;

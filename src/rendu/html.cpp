@@ -98,12 +98,6 @@ std::unique_ptr<TLecteurTableau> rendu::LecteurHtml(TSortieRendu& sortie, Cellul
   return std::make_unique<TLecteurHtml>(sortie, cellules);
 }
 
-std::string TableauHtml(const Tableau& tableau) {
-  TSortieRendu sortie;
-  Parcourt(tableau, *rendu::LecteurHtml(sortie, rendu::Cellules::Quelconques));
-  return std::move(sortie.texte);
-}
-
 std::string DebutHtml(std::string_view titre) {
   std::string r = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>";
   AjouteHtml(r, titre);

@@ -140,10 +140,4 @@ std::unique_ptr<TLecteurTableau> rendu::LecteurJson(TSortieRendu& sortie, Cellul
   return std::make_unique<TLecteurJson>(sortie, cellules);
 }
 
-std::string TableauJson(const Tableau& t) {
-  TSortieRendu sortie;
-  Parcourt(t, *rendu::LecteurJson(sortie, rendu::Cellules::Quelconques));
-  return std::move(sortie.texte);
-}
-
 }  // namespace morvello

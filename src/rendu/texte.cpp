@@ -157,12 +157,4 @@ std::unique_ptr<TLecteurTableau> rendu::LecteurTexte(TSortieRendu& sortie, std::
   return std::make_unique<TLecteurTexte>(sortie, largeur, cellules);
 }
 
-std::string TableauTexte(const Tableau& tableau) {
-  std::size_t largeur = 0;
-  Parcourt(tableau, *rendu::LecteurLargeur(largeur, rendu::Cellules::Quelconques));
-  TSortieRendu sortie;
-  Parcourt(tableau, *rendu::LecteurTexte(sortie, largeur, rendu::Cellules::Quelconques));
-  return std::move(sortie.texte);
-}
-
 }  // namespace morvello

@@ -87,11 +87,4 @@ std::unique_ptr<TLecteurTableau> LecteurTsv(TSortieRendu& sortie, Cellules cellu
 }
 
 }  // namespace rendu
-
-std::string TableauTsv(const Tableau& tableau) {
-  TSortieRendu sortie;
-  Parcourt(tableau, *rendu::LecteurTsv(sortie, rendu::Cellules::Quelconques));
-  return std::move(sortie.texte);
-}
-
 }  // namespace morvello

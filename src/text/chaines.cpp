@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "text/chaines.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
-
 namespace morvello {
 namespace {
 
@@ -54,13 +49,6 @@ std::size_t DebutDesDerniers(std::string_view s, long n) {
   return i;
 }
 
-// True when the eight bytes from `debut` are ASCII.
-bool HuitAscii(std::string_view text, std::size_t debut) {
-  std::uint64_t bloc = 0;
-  std::memcpy(&bloc, text.data() + debut, 8);
-  return (bloc & 0x8080808080808080ULL) == 0;
-}
-
 // The length of the well-formed character of two to four bytes at text[i]
 // (no overlong form, no surrogate, nothing above U+10FFFF); 0 when the bytes
 // there are not one.
@@ -102,15 +90,6 @@ bool EstUtf8(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n) {
-    // Eight ASCII bytes at a time, the common case; the last eight may
-    // overlap bytes already seen, which are ASCII.
-    if (n >= 8) {
-      const std::size_t debut = std::min(i, n - 8);
-      if (HuitAscii(text, debut)) {
-        i = debut + 8;
-        continue;
-      }
-    }
     if (static_cast<unsigned char>(text[i]) < 0x80U) {
       ++i;
       continue;
@@ -123,18 +102,10 @@ bool EstUtf8(std::string_view text) {
 }
 
 std::size_t Longueur(std::string_view text) {
-  // Every byte begins a character but the continuation bytes (10xxxxxx),
-  // counted eight at a time: the high bit of a byte set, the next one clear.
-  constexpr std::uint64_t Hauts = 0x8080808080808080U;
-  std::size_t suites = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t mot = 0;
-    std::memcpy(&mot, text.data() + i, sizeof mot);
-    suites += static_cast<std::size_t>(std::popcount(mot & ~(mot << 1U) & Hauts));
-  }
-  for (; i < text.size(); ++i) suites += EstSuite(static_cast<unsigned char>(text[i])) ? 1 : 0;
-  return text.size() - suites;
+  // Every byte begins a character but the continuation bytes (10xxxxxx).
+  std::size_t n = 0;
+  for (const char c : text) n += EstSuite(static_cast<unsigned char>(c)) ? 0 : 1;
+  return n;
 }
 
 std::size_t OctetDe(std::string_view text, std::size_t index) {

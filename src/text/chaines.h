@@ -36,21 +36,10 @@ std::size_t Longueur(std::string_view text);
 // text has fewer characters.
 std::size_t OctetDe(std::string_view text, std::size_t index);
 
-// a == b, byte by byte: for the short, often constant texts compared
-// here, a loop the compiler unrolls costs less than a call to memcmp.
-constexpr bool ChaqueOctetEgal(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
-
 // `word` ends with `suffix`: "aimer" ends with "er" but not "AIMER"; an empty
 // suffix ends every word, a word shorter than the suffix never matches.
 inline bool FinitPar(std::string_view suffix, std::string_view word) {
-  return suffix.size() <= word.size() &&
-         ChaqueOctetEgal(suffix, word.substr(word.size() - suffix.size()));
+  return word.ends_with(suffix);
 }
 
 // `word` without its last `n` characters: Tronque("aimer", 2) is "aim";
@@ -111,7 +100,7 @@ std::string SupprimeTout(std::string_view sub, std::string_view text);
 // `text` begins with `prefix`: "se lave" begins with "se ", "seul" does not.
 // An empty prefix, or one longer than the text, gives false.
 inline bool CommencePar(std::string_view prefix, std::string_view text) {
-  return !prefix.empty() && ChaqueOctetEgal(prefix, text.substr(0, prefix.size()));
+  return !prefix.empty() && text.starts_with(prefix);
 }
 
 // `text` less `count` characters from position `index` on: ("se lave", 1, 3)
