@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// The table window's dictionary side: the line under the heading that says
+// what the dictionary knows of the verb, and the field « Chercher une
+// forme » with its answers.
+#include "window/UTableau.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QUrl>
+
+#include "engine/requete.h"
+#include "rendu/dictionnaire.h"
+#include "window/ULexique.h"
+#include "window/UPourquoi.h"
+
+namespace morvello {
+namespace {
+
+// The request of a search answer, kept in its list item.
+constexpr int RoleVerbe = Qt::UserRole + 2;
+constexpr int RoleRequete = Qt::UserRole + 3;
+
+// A link that the label hands back as the verb it names.
+QString Lien(const std::string& verbe) {
+  return QStringLiteral("<a href=\"%1\">%2</a>")
+      .arg(QString::fromLatin1(QUrl::toPercentEncoding(DeUtf8(verbe))),
+           DeUtf8(verbe).toHtmlEscaped());
+}
+
+}  // namespace
+
+bool TFTableau::ToucheDeRecherche(const QKeyEvent& touche) {
+  // Ctrl+C with nothing selected in the field is the window's: the table.
+  if (touche.type() == QEvent::ShortcutOverride)
+    return touche.matches(QKeySequence::Copy) && !ChampRecherche->hasSelectedText();
+  if (!ListeReponses->isVisible()) return false;
+  // The arrows move the highlight through the answers while the keyboard
+  // stays in the field.
+  switch (touche.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+      QKeyEvent copie(touche.type(), touche.key(), touche.modifiers(), touche.text());
+      QCoreApplication::sendEvent(ListeReponses, &copie);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void TFTableau::OuvreRecherche() {
+  if (!ChampRecherche->isEnabled()) return;
+  activateWindow();
+  raise();
+  ChampRecherche->setFocus(Qt::ShortcutFocusReason);
+  ChampRecherche->selectAll();
+}
+
+void TFTableau::AssocieLexique(const TLexiqueFond* lexique) {
+  lexique_ = lexique;
+  const auto pret = [this] {
+    ChampRecherche->setEnabled(lexique_->Lexique() != nullptr);
+    if (lexique_->Lexique() == nullptr)
+      ChampRecherche->setPlaceholderText(
+          QStringLiteral("Recherche indisponible sans dictionnaire"));
+    MontreDictionnaire();
+    if (!ChampRecherche->text().isEmpty()) Cherche();
+  };
+  if (lexique_->Termine())
+    pret();
+  else
+    connect(lexique_, &TLexiqueFond::Pret, this, pret);
+}
+
+void TFTableau::MontreDictionnaire() {
+  QString texte;
+  const Lexique* lexique = lexique_ != nullptr ? lexique_->Lexique() : nullptr;
+  if (lexique_ != nullptr && lexique_->Termine() && lexique == nullptr) {
+    texte = lexique_->Erreur().toHtmlEscaped();
+  } else if (lexique != nullptr && tableau_ && !tableau_->connu) {
+    // One sentence, in place of the heading's, says why there is no table.
+    texte = PourquoiInconnu(verbe_, lexique, true, [](const std::string& verbe) {
+      return QStringLiteral("« ") + Lien(verbe) + QStringLiteral(" »");
+    });
+  } else if (lexique != nullptr && tableau_ &&
+             lexique->Connait(verbe_).etat == Connaissance::Inconnu) {
+    texte = QStringLiteral("« ") + DeUtf8(verbe_).toHtmlEscaped() +
+            QStringLiteral(" » n'est pas dans le dictionnaire.");
+    const std::vector<std::string> suggestions = lexique->Suggestions(verbe_);
+    if (!suggestions.empty()) {
+      texte += QLatin1Char(' ') + DeUtf8(PhraseSuggestions);
+      for (std::size_t i = 0; i < suggestions.size(); ++i)
+        texte += (i > 0 ? QStringLiteral(", ") : QString()) + Lien(suggestions[i]);
+      texte += QStringLiteral(" ?");
+    }
+  }
+  LabelEntete->setVisible(!tableau_ || tableau_->connu || lexique == nullptr);
+  LabelDictionnaire->setText(texte);
+  LabelDictionnaire->setVisible(!texte.isEmpty());
+}
+
+void TFTableau::Cherche() {
+  ListeReponses->clear();
+  const QString texte = ChampRecherche->text();
+  const Lexique* lexique = lexique_ != nullptr ? lexique_->Lexique() : nullptr;
+  if (lexique == nullptr || texte.trimmed().isEmpty()) {
+    ListeReponses->hide();
+    return;
+  }
+  QByteArray octets;
+  for (const ResultatRecherche& r : lexique->Cherche(Utf8(texte, octets))) {
+    QString ligne = DeUtf8(r.infinitif) + QStringLiteral(" — ") + DeUtf8(LibelleRequete(r.requete));
+    if (!r.conforme) ligne += QStringLiteral(" (les règles donnent « %1 »)").arg(DeUtf8(r.regles));
+    if (!r.dictionnaire) ligne += QStringLiteral(" (forme des règles, absente du dictionnaire)");
+    auto* item = new QListWidgetItem(ligne, ListeReponses);
+    item->setData(RoleVerbe, DeUtf8(r.infinitif));
+    item->setData(RoleRequete, QVariantList{r.requete.personne, r.requete.temps, r.requete.mode,
+                                            r.requete.voix});
+  }
+  if (ListeReponses->count() == 0) {
+    auto* item =
+        new QListWidgetItem(QStringLiteral("Aucun verbe ne donne cette forme."), ListeReponses);
+    item->setFlags(Qt::NoItemFlags);
+  } else {
+    ListeReponses->setCurrentRow(0);
+  }
+  ListeReponses->show();
+}
+
+void TFTableau::ChoisitReponse(QListWidgetItem* item) {
+  if (item == nullptr || !item->data(RoleVerbe).isValid()) return;
+  const QVariantList q = item->data(RoleRequete).toList();
+  Requete requete{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+  requete.pronom = requete_ ? requete_->pronom : true;
+  emit RequeteChoisie(item->data(RoleVerbe).toString(), requete);
+}
+
+}  // namespace morvello
