@@ -2,8 +2,6 @@
 // The table window's dictionary side: the line under the heading that says
 // what the dictionary knows of the verb, and the field « Chercher une
 // forme » with its answers.
-#include "window/UTableau.h"
-
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +13,7 @@
 #include "rendu/dictionnaire.h"
 #include "window/ULexique.h"
 #include "window/UPourquoi.h"
+#include "window/UTableau.h"
 
 namespace morvello {
 namespace {
