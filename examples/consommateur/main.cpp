@@ -21,7 +21,7 @@ int main() {
   if (prendre.voix.size() != 2 || morvello::TableauTsv(prendre).empty()) return 1;
   auto lexique = morvello::Lexique::Charge();
   if (auto* erreur = std::get_if<morvello::ErreurLexique>(&lexique)) {
-    std::cerr << erreur->message << '\n';
+    std::cerr << erreur->Message(erreur->fichier) << '\n';
     return 0;
   }
   // "suis": être and suivre.
