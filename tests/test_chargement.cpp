@@ -128,7 +128,17 @@ TEST_F(Chargement, ChaqueFauteDeFichierDonneUnMessageAussitot) {
 // Memory running out inside Hunspell's reading (an affix count that asks
 // for 16 GB, under a 100 MB limit) ends flechir with its message, not an
 // abort.
+#if defined(__SANITIZE_ADDRESS__)
+#define MORVELLO_SOUS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORVELLO_SOUS_ASAN 1
+#endif
+#endif
 TEST_F(Chargement, MemoireInsuffisanteDonneUnMessage) {
+#ifdef MORVELLO_SOUS_ASAN
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+#endif
   const std::string chemin = Dictionnaire("pfx", [](const fs::path& aff, const fs::path& dic) {
     std::ifstream de(Stock.string() + ".aff");
     std::ofstream vers(aff);
