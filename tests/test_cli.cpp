@@ -19,31 +19,14 @@
 #include "cli/options.h"
 #include "engine/flechir.h"
 #include "engine/tableau.h"
+#include "processus.h"
 #include "rendu/rendu.h"
 
 namespace {
 
-struct Resultat {
-  std::string sortie;
-  int code;
-};
-
-std::string Guillemets(const std::string& s) {
-  std::string r = "'";
-  for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return r + "'";
-}
-
-// Runs the shell command `commande` and gathers what it writes.
-Resultat Shell(const std::string& commande) {
-  FILE* f = popen(commande.c_str(), "r");
-  Resultat r{"", -1};
-  char tampon[4096];
-  for (std::size_t n; (n = fread(tampon, 1, sizeof tampon, f)) > 0;) r.sortie.append(tampon, n);
-  const int statut = pclose(f);
-  r.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-  return r;
-}
+using morvello::essai::Guillemets;
+using morvello::essai::Resultat;
+using morvello::essai::Shell;
 
 // Runs flechir with `arguments` (shell-quoted here) and `entree` on stdin;
 // `redirection` says what of its output the result holds (by default its
@@ -479,17 +462,9 @@ TEST(Cli, TableauHtml) {
 // Out of memory in the middle of a table (a verb of 20 MB under a 300 MB
 // limit): a message and exit status 1, not an abort, and the tables before
 // it written whole.
-#if defined(__SANITIZE_ADDRESS__)
-#define MORVELLO_SOUS_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MORVELLO_SOUS_ASAN 1
-#endif
-#endif
 TEST(Cli, TableauSansMemoire) {
-#ifdef MORVELLO_SOUS_ASAN
-  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
-#else
+  if (morvello::essai::SousAsan)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
   const std::string fichier = testing::TempDir() + "gros_verbe_" + std::to_string(getpid());
   std::ofstream(fichier, std::ios::binary) << "aimer\n" << std::string(20 << 20, 'a') << "er\n";
   const Resultat r = Shell("ulimit -v 300000; " + std::string(FLECHIR) +
@@ -501,7 +476,6 @@ TEST(Cli, TableauSansMemoire) {
       std::string(morvello::EnteteTsv()) + morvello::TableauTsv(Conjugue("aimer", true));
   EXPECT_EQ(r.sortie.substr(0, debut.size()), debut);
   EXPECT_TRUE(r.sortie.ends_with("flechir : mémoire insuffisante\n"));
-#endif
 }
 
 TEST(Cli, TableauEntreeInvalide) {
