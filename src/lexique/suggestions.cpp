@@ -97,7 +97,7 @@ int Ecart(std::u32string_view texte, std::u32string_view verbe) {
 }
 
 // A rare verb counts as a little farther: half a letter below 10,000
-// occurrences (about the 400 verbs most used stand above), a whole letter
+// occurrences (480 verbs stand above, 1,373 above 1,000), a whole letter
 // below 1,000, so that "etre" offers "entrer" before "étrécir", and
 // "envoier" "envoyer" before "s'envoiler".
 int Rarete(std::uint32_t occurrences) {

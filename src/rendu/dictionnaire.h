@@ -42,7 +42,7 @@ std::string RendNonConjugue(std::string_view verbe, const Connaissance& c, Forma
 std::string AvisNonConjugue(std::string_view cite, const Connaissance& c);
 // An infinitive the dictionary does not list: « apeler » n'est pas dans le
 // dictionnaire ; vouliez-vous dire « appeler » ? (without a suggestion,
-// « blablater » n'est pas dans le dictionnaire.)
+// « kwxqzer » n'est pas dans le dictionnaire.)
 std::string AvisHorsDictionnaire(std::string_view cite,
                                  const std::vector<std::string>& suggestions);
 // A text that is no known form: « craindr » n'est pas une forme connue ;

@@ -137,8 +137,8 @@ TEST_F(FenetreLexique, LesVerbesCourantsDAbord) {
     const char* attendu;
     int rang;  // where it stands at the latest
   };
-  const Cas cas[] = {{"ro", "rompre", 4},      {"se sou", "se souvenir", 4}, {"fai", "faire", 0},
-                     {"pr", "prendre", 1},     {"envo", "envoyer", 0},       {"Ê", "être", 0}};
+  const Cas cas[] = {{"ro", "rompre", 4},  {"se sou", "se souvenir", 4}, {"fai", "faire", 0},
+                     {"pr", "prendre", 1}, {"envo", "envoyer", 0},       {"Ê", "être", 0}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.tape);
     Remplace(QString::fromUtf8(c.tape));
