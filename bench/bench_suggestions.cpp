@@ -7,11 +7,14 @@
 //     the first five suggestions, by kind of damage;
 //   - the letters typed before the verb is among the first five offers of
 //     the completion, on average, and the share reached within four;
-//   - the time of one call of each, as the window makes one per key.
+//   - the time of one call of each, as the window makes one per key, beside
+//     Hunspell's own suggest over some of the same damaged words.
 //
-//   bench_suggestions [--verbes N] [--dictionnaire CHEMIN] [--echecs]
-//     --verbes N  the N verbs most used (default 300)
-//     --echecs    list the damaged words whose verb is not offered
+//   bench_suggestions [--verbes N] [--hunspell N] [--dictionnaire CHEMIN] [--echecs]
+//     --verbes N    the N verbs most used (default 300)
+//     --hunspell N  damaged words also given to Hunspell (default 60; about
+//                   0.1 s each)
+//     --echecs      list the damaged words whose verb is not offered
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -103,6 +106,13 @@ std::vector<std::string> Abimes(std::string_view mot, std::size_t genre) {
   return r;
 }
 
+// `texte` followed by blanks up to `largeur` characters.
+std::string Colonne(std::string_view texte, std::size_t largeur) {
+  std::string r(texte);
+  for (std::size_t n = Caracteres(texte).size(); n < largeur; ++n) r += ' ';
+  return r;
+}
+
 // Whether `offres` hold the verb `v` in one of its spellings.
 bool Offert(const std::vector<std::string>& offres, const VerbeLexique& v) {
   return std::any_of(offres.begin(), offres.end(), [&](const std::string& o) {
@@ -113,6 +123,11 @@ bool Offert(const std::vector<std::string>& offres, const VerbeLexique& v) {
 struct Durees {
   std::vector<double> d;
   void Ajoute(double s) { d.push_back(s); }
+  double Moyenne() const {
+    double somme = 0;
+    for (double x : d) somme += x;
+    return d.empty() ? 0 : somme / static_cast<double>(d.size());
+  }
   void Affiche(const char* quoi) {
     if (d.empty()) return;
     std::sort(d.begin(), d.end());
@@ -128,11 +143,12 @@ struct Durees {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::size_t nombre = 300;
+  std::size_t nombre = 300, hunspell = 60;
   std::string chemin;
   bool echecs = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--verbes") == 0 && i + 1 < argc) nombre = std::stoul(argv[++i]);
+    if (std::strcmp(argv[i], "--hunspell") == 0 && i + 1 < argc) hunspell = std::stoul(argv[++i]);
     if (std::strcmp(argv[i], "--dictionnaire") == 0 && i + 1 < argc) chemin = argv[++i];
     if (std::strcmp(argv[i], "--echecs") == 0) echecs = true;
   }
@@ -158,6 +174,7 @@ int main(int argc, char** argv) {
   std::printf("Les %zu verbes les plus employés\n", verbes.size());
   std::array<std::size_t, Genres.size()> trouves{}, essais{};
   Durees suggestions, completions;
+  std::vector<std::pair<std::string, const VerbeLexique*>> pourHunspell;
   for (const VerbeLexique* v : verbes) {
     for (std::size_t g = 0; g < Genres.size(); ++g) {
       for (const std::string& abime : Abimes(v->infinitif, g)) {
@@ -166,6 +183,9 @@ int main(int argc, char** argv) {
         const auto offres = lex.Suggestions(abime, 5);
         suggestions.Ajoute(Depuis(t));
         ++essais[g];
+        // Every hundredth word, for Hunspell.
+        if (essais[g] % 100 == 1 && pourHunspell.size() < hunspell)
+          pourHunspell.emplace_back(abime, v);
         if (Offert(offres, *v)) {
           ++trouves[g];
         } else if (echecs) {
@@ -180,13 +200,13 @@ int main(int argc, char** argv) {
   std::printf("Suggestions, le verbe parmi les cinq premières :\n");
   for (std::size_t g = 0; g < Genres.size(); ++g) {
     std::printf(
-        "  %-22s %5.1f %% (%zu / %zu)\n", std::string(Genres[g]).c_str(),
+        "  %s %5.1f %% (%zu / %zu)\n", Colonne(Genres[g], 22).c_str(),
         essais[g] ? 100.0 * static_cast<double>(trouves[g]) / static_cast<double>(essais[g]) : 0.0,
         trouves[g], essais[g]);
     tousTrouves += trouves[g];
     tousEssais += essais[g];
   }
-  std::printf("  %-22s %5.1f %% (%zu / %zu)\n", "en tout",
+  std::printf("  %s %5.1f %% (%zu / %zu)\n", Colonne("en tout", 22).c_str(),
               100.0 * static_cast<double>(tousTrouves) / static_cast<double>(tousEssais),
               tousTrouves, tousEssais);
 
@@ -212,8 +232,29 @@ int main(int argc, char** argv) {
       "premières offres ; %.1f %% des verbes en quatre lettres ou moins\n",
       static_cast<double>(lettres) / static_cast<double>(verbes.size()),
       100.0 * static_cast<double>(enQuatre) / static_cast<double>(verbes.size()));
+  // The same words, ours and Hunspell's suggest, side by side.
+  Durees nous, eux;
+  std::size_t nousTrouves = 0, euxTrouves = 0;
+  for (const auto& [abime, v] : pourHunspell) {
+    auto t = Horloge::now();
+    nousTrouves += Offert(lex.Suggestions(abime, 5), *v);
+    nous.Ajoute(Depuis(t));
+    t = Horloge::now();
+    auto offres = lex.SuggestionsHunspell(abime);
+    eux.Ajoute(Depuis(t));
+    offres.resize(std::min<std::size_t>(offres.size(), 5));
+    euxTrouves += Offert(offres, *v);
+  }
   std::printf("Temps d'un appel :\n");
   suggestions.Affiche("Suggestions");
   completions.Affiche("Completions");
+  if (!pourHunspell.empty()) {
+    const double n = static_cast<double>(pourHunspell.size());
+    std::printf(
+        "Sur %zu de ces mots : Suggestions %.1f %% en %.3f ms par mot, Hunspell suggest "
+        "%.1f %% en %.1f ms par mot (le premier appel, qui ouvre Hunspell, compris)\n",
+        pourHunspell.size(), 100.0 * static_cast<double>(nousTrouves) / n, nous.Moyenne() * 1e3,
+        100.0 * static_cast<double>(euxTrouves) / n, eux.Moyenne() * 1e3);
+  }
   return 0;
 }
