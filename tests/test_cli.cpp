@@ -563,7 +563,7 @@ TEST(Cli, Chercher) {
     entree += forme + "\n";
     for (const std::string& l : lignes) attendu += forme + "\t" + l + "\t\n";
   }
-  attendu += "etre\t\t\t\t\t\t\t\têtre,mettre,dire,entrer,jeter\n";
+  attendu += "etre\t\t\t\t\t\t\t\têtre,entrer,étrécir,étreindre,étrenner\n";
   const Resultat tsv = Lance("--chercher --format tsv -", entree);
   EXPECT_EQ(tsv.sortie, attendu);
   EXPECT_EQ(tsv.code, 1);  // "etre" has no answer
@@ -616,9 +616,9 @@ TEST(Cli, ChercherTexteEtSuggestions) {
             "appellerai\n"
             "  appeler — indicatif futur simple, je ; les règles donnent « appelerai »\n"
             "etre\n"
-            "  Vouliez-vous dire : être, mettre, dire, entrer, jeter ?\n"
+            "  Vouliez-vous dire : être, entrer, étrécir, étreindre, étrenner ?\n"
             "craindr\n"
-            "  Vouliez-vous dire : craindre, drainer, chainer, craner, grainer ?\n"
+            "  Vouliez-vous dire : craindre, chainer, craner, chaîner, crâner ?\n"
             "xyzq\n"
             "  Aucune forme connue.\n");
   EXPECT_EQ(texte.code, 1);
