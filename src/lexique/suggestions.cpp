@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <tuple>
 
 #include "engine/flechir.h"
@@ -105,9 +106,8 @@ bool DoubleLettre(std::u32string_view a, std::u32string_view b) {
 // ("croir", "finire"), 6 when the text is the start of the verb, its
 // ending not typed ("recev", "craind"); and 2 more when the first letters
 // differ, which typing seldom gets wrong ("boir" is nearer "boire" than
-// "voir"). Over EcartMax, the verb is not offered.
-constexpr int EcartMax = 8;
-int Ecart(std::u32string_view texte, std::u32string_view verbe) {
+// "voir"). Nothing, the verb not offered, past two letters.
+std::optional<int> Ecart(std::u32string_view texte, std::u32string_view verbe) {
   const int distance = DistanceEdition(texte, verbe, 2);
   const auto sansE = [](std::u32string_view a, std::u32string_view b) {
     return a.size() == b.size() + 1 && a.back() == U'e' && a.starts_with(b);
@@ -117,6 +117,7 @@ int Ecart(std::u32string_view texte, std::u32string_view verbe) {
     ecart = 2;
   }
   if (verbe.starts_with(texte)) ecart = std::min(ecart, 6);
+  if (ecart > 8) return std::nullopt;
   return ecart + (texte.front() != verbe.front() ? 2 : 0);
 }
 
@@ -157,12 +158,12 @@ std::vector<std::string> Lexique::Suggestions(std::string_view infinitif, std::s
 
   std::vector<Candidat> candidats;
   for (std::uint32_t i = 0; i < d.verbes.size(); ++i) {
-    const int ecart = Ecart(q, d.plis[i]);
-    if (ecart > EcartMax) continue;
+    const std::optional<int> ecart = Ecart(q, d.plis[i]);
+    if (!ecart) continue;
     const VerbeLexique& v = d.verbes[i];
     std::u32string e;
     ChaqueCaractere(v.infinitif, [&](char32_t c, std::string_view) { e += c; });
-    candidats.push_back({ecart + Rarete(Occurrences(v.infinitif)), v.modele.empty(),
+    candidats.push_back({*ecart + Rarete(Occurrences(v.infinitif)), v.modele.empty(),
                          reflechi && v.pronominal == Pronominal::Jamais,
                          DistanceEdition(exact, e, 4), Emplois(v, reflechi), !v.avoir && !v.etre,
                          i});
