@@ -1,0 +1,5 @@
+# SPDX-License-Identifier: MIT
+# The sources of the reader of verb groups, over the lexicon and the tournures.
+set(morvello_sources_lecture
+  ${CMAKE_CURRENT_LIST_DIR}/lecture.cpp
+)
