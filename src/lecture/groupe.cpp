@@ -2,14 +2,14 @@
 // The reading of a verb group: its words parsed into what stands around the
 // verb (structure.cpp), the verb's core searched, the answers kept that agree
 // with what was stripped, then named with their tournure and pronouns.
-#include "lecture/lecture.h"
-
 #include <algorithm>
 #include <map>
 #include <tuple>
 
 #include "engine/flechir.h"
+#include "lecture/idiomes.h"
 #include "lecture/jetons.h"
+#include "lecture/lecture.h"
 #include "lecture/structure.h"
 #include "text/pli.h"
 
