@@ -11,6 +11,7 @@
 #include "cli/flux.h"
 #include "cli/libelles.h"
 #include "engine/requete.h"
+#include "lecture/lecture.h"
 #include "lexique/lexique.h"
 #include "rendu/dictionnaire.h"
 #include "rendu/echappe.h"
@@ -53,7 +54,7 @@ bool CommeUnInfinitif(std::string_view texte) {
 // does not list, and for one without an answer; in TSV and JSON, which hold
 // data only, the sentence for the latter goes to standard error.
 bool Repond(const Lexique& lexique, std::string_view forme, FormatTableau format, bool& ecrit) {
-  ReponseRecherche reponse{lexique.Cherche(forme), {}};
+  ReponseRecherche reponse{LitGroupe(lexique, forme), {}};
   if (reponse.resultats.empty() || CommeUnInfinitif(forme)) {
     reponse.suggestions = lexique.Suggestions(forme);
   }

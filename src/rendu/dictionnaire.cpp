@@ -47,11 +47,16 @@ std::string_view Personne(const Requete& q) {
 void AjouteTexte(std::string& s, std::string_view forme, const ReponseRecherche& reponse) {
   s += Cite(forme);
   s += '\n';
-  for (const ResultatRecherche& r : reponse.resultats) {
+  for (const Lecture& l : reponse.resultats) {
+    const ResultatRecherche& r = l.resultat;
     s += "  ";
     AjouteVisible(s, r.infinitif, false, Ainsi);
     s += " — ";
     s += LibelleRequete(r.requete);
+    if (const std::string notes = NotesLecture(l); !notes.empty()) {
+      s += " ; ";
+      AjouteVisible(s, notes, false, Ainsi);
+    }
     if (!r.conforme) {
       s += " ; les règles donnent « ";
       AjouteVisible(s, r.regles, false, Ainsi);
@@ -81,15 +86,36 @@ void AjouteSuggestionsTsv(std::string& s, const std::vector<std::string>& sugges
   }
 }
 
+// The pronouns of a reading, comma-separated: "le,lui".
+std::string ListePronoms(const Lecture& l) {
+  std::string r;
+  for (const std::string& p : l.pronoms) {
+    if (!r.empty()) r += ',';
+    r += p;
+  }
+  return r;
+}
+
+// What a reading read beside its request, as TSV fields after "regles".
+void AjouteLuTsv(std::string& s, const Lecture& l) {
+  for (const bool b :
+       {l.tournure.negation, l.tournure.interrogation, l.tournure.feminin, l.gerondif}) {
+    s += b ? "\toui" : "\tnon";
+  }
+  s += '\t';
+  AjouteVisible(s, ListePronoms(l), true, Ainsi);
+}
+
 void AjouteTsv(std::string& s, std::string_view forme, const ReponseRecherche& reponse) {
   if (reponse.resultats.empty()) {
     AjouteVisible(s, forme, true, Ainsi);
-    s += "\t\t\t\t\t\t\t\t";
+    s += "\t\t\t\t\t\t\t\t\t\t\t\t\t";
     AjouteSuggestionsTsv(s, reponse.suggestions);
     s += '\n';
     return;
   }
-  for (const ResultatRecherche& r : reponse.resultats) {
+  for (const Lecture& l : reponse.resultats) {
+    const ResultatRecherche& r = l.resultat;
     const Requete& q = r.requete;
     for (const std::string_view champ :
          {forme, std::string_view(r.infinitif), Libelle(Voix, q.voix), Libelle(Modes, q.mode),
@@ -99,13 +125,26 @@ void AjouteTsv(std::string& s, std::string_view forme, const ReponseRecherche& r
     }
     s += r.dictionnaire ? "oui\t" : "non\t";
     AjouteVisible(s, r.regles, true, Ainsi);
+    AjouteLuTsv(s, l);
     s += '\t';
     AjouteSuggestionsTsv(s, reponse.suggestions);
     s += '\n';
   }
 }
 
-void AjouteResultatJson(std::string& s, const ResultatRecherche& r) {
+// Appends `[a,b,…]`, each element written by `ajoute`.
+template <class T, class F>
+void AjouteListe(std::string& s, const std::vector<T>& elements, F ajoute) {
+  s += '[';
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    if (i > 0) s += ',';
+    ajoute(s, elements[i]);
+  }
+  s += ']';
+}
+
+void AjouteResultatJson(std::string& s, const Lecture& l) {
+  const ResultatRecherche& r = l.resultat;
   const Requete& q = r.requete;
   s += '{';
   Cle(s, "infinitif");
@@ -131,18 +170,19 @@ void AjouteResultatJson(std::string& s, const ResultatRecherche& r) {
   s += ',';
   Cle(s, "regles");
   AjouteJsonD(s, r.regles);
-  s += '}';
-}
-
-// Appends `[a,b,…]`, each element written by `ajoute`.
-template <class T, class F>
-void AjouteListe(std::string& s, const std::vector<T>& elements, F ajoute) {
-  s += '[';
-  for (std::size_t i = 0; i < elements.size(); ++i) {
-    if (i > 0) s += ',';
-    ajoute(s, elements[i]);
+  for (const auto& [cle, valeur] :
+       {std::pair<std::string_view, bool>{"negation", l.tournure.negation},
+        {"interrogation", l.tournure.interrogation},
+        {"feminin", l.tournure.feminin},
+        {"gerondif", l.gerondif}}) {
+    s += ',';
+    Cle(s, cle);
+    s += valeur ? "true" : "false";
   }
-  s += ']';
+  s += ',';
+  Cle(s, "pronoms");
+  AjouteListe(s, l.pronoms, AjouteJsonD);
+  s += '}';
 }
 
 void AjouteJsonReponse(std::string& s, std::string_view forme, const ReponseRecherche& reponse) {
@@ -259,8 +299,31 @@ std::string RendNonConjugue(std::string_view verbe, const Connaissance& c, Forma
   return r;
 }
 
+std::string NotesLecture(const Lecture& lecture) {
+  std::string r;
+  const Tournure& t = lecture.tournure;
+  for (const auto& [lu, nom] : {std::pair<bool, std::string_view>{t.negation, "négation"},
+                                {t.interrogation, "interrogation"},
+                                {t.feminin, "féminin"},
+                                {lecture.gerondif, "gérondif"}}) {
+    if (!lu) continue;
+    if (!r.empty()) r += ", ";
+    r += nom;
+  }
+  if (!lecture.pronoms.empty()) {
+    if (!r.empty()) r += " ; ";
+    r += lecture.pronoms.size() > 1 ? "pronoms : " : "pronom : ";
+    for (std::size_t i = 0; i < lecture.pronoms.size(); ++i) {
+      if (i > 0) r += ", ";
+      r += lecture.pronoms[i];
+    }
+  }
+  return r;
+}
+
 std::string_view EnteteRechercheTsv() {
-  return "forme\tinfinitif\tvoix\tmode\ttemps\tpersonne\tdictionnaire\tregles\tsuggestions\n";
+  return "forme\tinfinitif\tvoix\tmode\ttemps\tpersonne\tdictionnaire\tregles\tnegation\t"
+         "interrogation\tfeminin\tgerondif\tpronoms\tsuggestions\n";
 }
 
 void RendRecherche(std::string& s, std::string_view forme, const ReponseRecherche& reponse,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/requete.h"
+#include "lecture/lecture.h"
 #include "lexique/lexique.h"
 #include "rendu/rendu.h"
 
@@ -50,22 +51,37 @@ std::string AvisHorsDictionnaire(std::string_view cite,
 // une forme connue.)
 std::string AvisSansReponse(std::string_view cite, const std::vector<std::string>& suggestions);
 
-// What the dictionary says of a text: the ways to read it as a form, and
-// verbs to offer when it reads as an unknown infinitive or has no answer.
+// What the dictionary says of a text: the ways to read it as a verb group
+// (LitGroupe), and verbs to offer when it reads as an unknown infinitive or
+// has no answer.
 struct ReponseRecherche {
-  std::vector<ResultatRecherche> resultats;
+  std::vector<Lecture> resultats;
   std::vector<std::string> suggestions;
 };
+
+// What a reading says beside its request, as the text answer and the
+// window's list write it after the request: "négation, interrogation,
+// féminin, gérondif" for those read, then "pronoms : le, lui"; the parts
+// joined by " ; ", empty when the reading has none.
+std::string NotesLecture(const Lecture& lecture);
 
 // The header line of the TSV of RendRecherche.
 std::string_view EnteteRechercheTsv();
 // Appends the answer for `forme` in `format` (Html writes as Texte). In
-// TSV, after EnteteRechercheTsv, one line per answer whose last field holds
-// the suggestions joined by commas; "suis" gives lines such as this one,
-// and a tab before the empty field of the suggestions:
-//   suis	être	actif	indicatif	présent	je	oui	suis
-// A text without an answer has one line whose fields between the text and
-// the suggestions are empty ("craindr", eight tabs, "craindre,drainer,…").
+// TSV, after EnteteRechercheTsv, one line per answer; "suis" gives lines
+// such as this one (tabs between the fields, the last one, the suggestions,
+// empty):
+//   suis	être	actif	indicatif	présent	je	oui	suis	non	non	non
+//   non
+// and "Je ne le crois pas":
+//   Je ne le crois pas	croire	actif	indicatif	présent	je	oui	je crois	oui
+//   non non	non	le
+// After "regles" come the negation, the question, the feminine, the
+// gérondif, the object pronouns (comma-separated) and the suggestions
+// (comma-separated); in JSON, the keys "negation", "interrogation",
+// "feminin", "gerondif" and "pronoms" after "regles". A text without an
+// answer has one line whose fields between the text and the suggestions
+// are empty ("craindr", twelve empty fields, "craindre,…").
 void RendRecherche(std::string& s, std::string_view forme, const ReponseRecherche& reponse,
                    FormatTableau format);
 
