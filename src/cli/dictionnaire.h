@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cli/options.h"
+#include "lexique/lexique.h"
 
 namespace morvello::cli {
 
@@ -38,5 +39,10 @@ int Verbes(const Commande& commande);
 // dictionnaire, mais les règles de Morvello ne le conjuguent pas.
 std::optional<std::string> TableauDictionnaire(std::string_view verbe, FormatTableau format,
                                                const std::string& chemin);
+
+// The dictionary at `chemin` (the default one when empty), loaded whole; or
+// nullopt after its message on standard error ("flechir : Dictionnaire
+// introuvable : …"). Memory running out throws std::bad_alloc.
+std::optional<Lexique> ChargeLexique(const std::string& chemin);
 
 }  // namespace morvello::cli
