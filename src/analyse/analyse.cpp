@@ -88,15 +88,8 @@ namespace {
 // One sentence: the role of each token, then the verb groups.
 class TPhrase {
  public:
-  TPhrase(TAnalyseur::Etat& etat, const std::vector<Jeton>& jetons) : e_(etat), j_(jetons) {
-    natures_.reserve(j_.size());
-    for (const Jeton& j : j_) {
-      static const NatureMot Aucune;
-      const bool analyser = j.genre == Jeton::Genre::Mot && j.mot.size() <= MotMax;
-      natures_.push_back(analyser ? &e_.Nature(j.mot) : &Aucune);
-    }
-    roles_.assign(j_.size(), Role::Autre);
-  }
+  TPhrase(TAnalyseur::Etat& etat, const std::vector<Jeton>& jetons)
+      : e_(etat), j_(jetons), natures_(jetons.size()), roles_(jetons.size(), Role::Autre) {}
 
   void Classe();
   // The groups, as the first and last token of each.
@@ -106,6 +99,9 @@ class TPhrase {
  private:
   bool EstMot(std::size_t k) const { return k < j_.size() && j_[k].genre == Jeton::Genre::Mot; }
   const std::string& M(std::size_t k) const { return j_[k].mot; }
+  // What the dictionary knows of token `k`, asked the first time only:
+  // names and numbers are never asked.
+  const NatureMot& N(std::size_t k) const;
   // The role of the token before `k`, Ponctuation at the start.
   Role Avant(std::size_t k) const { return k > 0 ? roles_[k - 1] : Role::Ponctuation; }
   bool EstCeQue(std::size_t k) const;
@@ -128,9 +124,20 @@ class TPhrase {
 
   TAnalyseur::Etat& e_;
   const std::vector<Jeton>& j_;
-  std::vector<const NatureMot*> natures_;
+  mutable std::vector<const NatureMot*> natures_;
   std::vector<Role> roles_;
 };
+
+const NatureMot& TPhrase::N(std::size_t k) const {
+  static const NatureMot Aucune;
+  if (natures_[k] == nullptr) {
+    const Jeton& j = j_[k];
+    const bool analyser = j.genre == Jeton::Genre::Mot && j.mot.size() <= MotMax &&
+                          (j.mot[0] < '0' || j.mot[0] > '9');
+    natures_[k] = analyser ? &e_.Nature(j.mot) : &Aucune;
+  }
+  return *natures_[k];
+}
 
 // "est-ce que" and "est-ce qu'" from `k`, which a question puts before its
 // verb.
@@ -190,9 +197,9 @@ Role TPhrase::RoleMot(std::size_t k) const {
   if (!EstMot(k)) return Role::Ponctuation;
   if (j_[k].trait) return Role::Lie;
   if (const Role r = RoleGrammatical(k); r != Role::Autre) return r;
-  const NatureMot& n = *natures_[k];
   // A name inside a sentence, whatever else it spells ("Pierre", "Marc").
   if (j_[k].majuscule && k > 0 && EstMot(k - 1)) return Role::Nomme;
+  const NatureMot& n = N(k);
   if (!n.Verbe()) return Est(M(k), Mot::Adverbe) ? Role::Adverbe : RoleNonVerbe(n);
   const bool autre = n.nom || n.MotGrammatical() || (n.adjectif && (n.fini || n.infinitif));
   return autre ? Decide(k) : Role::Verbe;
@@ -228,7 +235,7 @@ Role TPhrase::RoleLe(std::size_t k) const {
   const std::string& suivant = M(k + 1);
   if (Est(suivant, Mot::Clitique) && !EstLeLaLes(suivant)) return Role::Clitique;
   if (NomComposeApres(k)) return Role::Determinant;
-  const NatureMot& s = *natures_[k + 1];
+  const NatureMot& s = N(k + 1);
   if (s.Verbe() && !s.nom && !s.adjectif && !s.MotGrammatical()) return Role::Clitique;
   if (s.infinitif && Avant(k) == Role::Preposition) return Role::Clitique;
   return Role::Determinant;
@@ -240,7 +247,7 @@ Role TPhrase::RoleLe(std::size_t k) const {
 Role TPhrase::RoleEn(std::size_t k) const {
   if (Parmi(Avant(k), {Role::Sujet, Role::Ne, Role::Clitique})) return Role::Clitique;
   if (!EstMot(k + 1) || j_[k + 1].trait) return Role::Autre;
-  const NatureMot& s = *natures_[k + 1];
+  const NatureMot& s = N(k + 1);
   if (s.participePresent && !s.nom) return Role::Clitique;
   if (s.Verbe() && !s.nom && !s.adjectif && !s.MotGrammatical()) return Role::Clitique;
   if (s.fini && Parmi(Avant(k), {Role::Nom, Role::Nomme})) return Role::Clitique;
@@ -252,7 +259,7 @@ Role TPhrase::RoleEn(std::size_t k) const {
 Role TPhrase::RoleCe(std::size_t k) const {
   if (!EstMot(k + 1) || j_[k + 1].trait) return Role::Autre;
   const std::string& suivant = M(k + 1);
-  const NatureMot& s = *natures_[k + 1];
+  const NatureMot& s = N(k + 1);
   if (Est(suivant, Mot::Negation) || Est(suivant, Mot::Clitique) || (s.auxiliaire && s.fini)) {
     return Role::Sujet;
   }
@@ -275,7 +282,7 @@ bool TPhrase::Remplissage(std::size_t k) const {
 bool TPhrase::AuxiliaireAvant(std::size_t k) const {
   std::size_t i = k;
   while (i > 0 && k - i < 6 && Remplissage(i - 1)) --i;
-  return i > 0 && roles_[i - 1] == Role::Verbe && natures_[i - 1]->auxiliaire;
+  return i > 0 && roles_[i - 1] == Role::Verbe && N(i - 1).auxiliaire;
 }
 
 // Whether what follows `k` is what follows a verb: a tied pronoun, a
@@ -283,14 +290,14 @@ bool TPhrase::AuxiliaireAvant(std::size_t k) const {
 bool TPhrase::SuiviCommeUnVerbe(std::size_t k) const {
   if (!EstMot(k + 1)) return false;
   if (j_[k + 1].trait) return true;
-  const NatureMot& s = *natures_[k + 1];
+  const NatureMot& s = N(k + 1);
   return (s.determinant && !s.Verbe()) || Est(M(k + 1), Mot::Clitique);
 }
 
 // A word that is a verb form and something else: the words before it
 // decide, then those after it.
 Role TPhrase::Decide(std::size_t k) const {
-  const NatureMot& n = *natures_[k];
+  const NatureMot& n = N(k);
   const Role avant = Avant(k);
   if (Parmi(avant, {Role::Sujet, Role::Ne, Role::Clitique})) return Role::Verbe;
   if (n.participePasse && AuxiliaireAvant(k)) return Role::Verbe;
@@ -331,7 +338,7 @@ std::size_t TPhrase::Participe(std::size_t f) const {
   for (int etapes = 0; etapes < 2; ++etapes) {
     std::size_t j = fin + 1;
     while (j < j_.size() && j - fin < 6 && Remplissage(j)) ++j;
-    if (!EstMot(j) || roles_[j] != Role::Verbe || !natures_[j]->participePasse) break;
+    if (!EstMot(j) || roles_[j] != Role::Verbe || !N(j).participePasse) break;
     fin = j;
     if (M(j) != "été") break;
   }
@@ -342,7 +349,7 @@ std::size_t TPhrase::Participe(std::size_t f) const {
 std::size_t TPhrase::Droite(std::size_t k, std::size_t debut) const {
   std::size_t f = k;
   while (EstMot(f + 1) && roles_[f + 1] == Role::Lie) ++f;
-  if (natures_[k]->auxiliaire) f = Participe(f);
+  if (N(k).auxiliaire) f = Participe(f);
   const bool ne = std::any_of(roles_.begin() + static_cast<long>(debut),
                               roles_.begin() + static_cast<long>(k),
                               [](Role r) { return r == Role::Ne; });
