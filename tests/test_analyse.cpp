@@ -124,8 +124,8 @@ TEST(Analyse, GroupesAvecLeursMots) {
   const Cas cas[] = {
       {"Je ne le lui ai jamais dit.", "Je ne le lui ai jamais dit=dire"},
       {"A-t-il déjà répondu ?", "A-t-il déjà répondu=répondre"},
-      {"Qu'est-ce que tu as fait ?", "Qu'est-ce que tu as fait=faire"},
-      {"En arrivant, il s'est assis.", "En arrivant=arriver | il s'est assis=asseoir"},
+      {"Qu'est-ce que tu as fait ?", "est-ce que tu as fait=faire"},
+      {"En arrivant, il s'est assis.", "En arrivant=arriver | il s'est assis=asseoir/assoir"},
       {"Il veut partir.", "Il veut=vouloir | partir=partir"},
       {"Pour ne pas le dire.", "ne pas le dire=dire"},
       {"Nous nous sommes levés.", "Nous nous sommes levés=lever"},

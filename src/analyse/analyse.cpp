@@ -107,7 +107,7 @@ class TPhrase {
   bool EstCeQue(std::size_t k) const;
   std::size_t FinNomCompose(std::size_t k) const;
   bool NomComposeApres(std::size_t k) const;
-  bool NomCompose(std::size_t k);
+  std::size_t NomCompose(std::size_t k);
   Role RoleMot(std::size_t k) const;
   Role RoleGrammatical(std::size_t k) const;
   Role RoleLe(std::size_t k) const;
@@ -115,6 +115,7 @@ class TPhrase {
   Role RoleCe(std::size_t k) const;
   Role Decide(std::size_t k) const;
   bool NeAvant(std::size_t k) const;
+  bool DebutDePhrase(std::size_t k) const;
   bool AuxiliaireAvant(std::size_t k) const;
   bool SuiviCommeUnVerbe(std::size_t k) const;
   bool Remplissage(std::size_t k) const;
@@ -163,25 +164,35 @@ bool TPhrase::NomComposeApres(std::size_t k) const {
 }
 
 // A hyphenated noun after a determiner ("le rendez-vous"): its tokens
-// become one noun.
-bool TPhrase::NomCompose(std::size_t k) {
-  if (Avant(k) != Role::Determinant) return false;
+// become one noun. The token after it; `k` when there is none.
+std::size_t TPhrase::NomCompose(std::size_t k) {
+  if (Avant(k) != Role::Determinant) return k;
   const std::size_t f = FinNomCompose(k);
-  if (f == k) return false;
   std::fill(roles_.begin() + static_cast<long>(k), roles_.begin() + static_cast<long>(f), Role::Nom);
-  return true;
+  return f;
 }
 
 void TPhrase::Classe() {
-  for (std::size_t k = 0; k < j_.size(); ++k) {
+  for (std::size_t k = 0; k < j_.size();) {
     if (EstCeQue(k)) {
-      if (k > 0 && M(k - 1) == "qu'") roles_[k - 1] = Role::EstCeQue;
+      // "Qu'" before it is the object, no part of the verb's group.
       roles_[k] = roles_[k + 1] = roles_[k + 2] = Role::EstCeQue;
-      k += 2;
-    } else if (!NomCompose(k)) {
+      k += 3;
+    } else if (const std::size_t f = NomCompose(k); f != k) {
+      k = f;
+    } else {
       roles_[k] = RoleMot(k);
+      ++k;
     }
   }
+}
+
+// Whether `k` begins the sentence, or what a quote or a dash opens in it.
+bool TPhrase::DebutDePhrase(std::size_t k) const {
+  if (k == 0) return true;
+  const std::string& avant = M(k - 1);
+  return j_[k - 1].genre == Jeton::Genre::Fin || avant == "«" || avant == "—" || avant == "–" ||
+         avant == "\"" || avant == "(" || avant == ":";
 }
 
 // Whether a "ne" stands a few words before `k`.
@@ -237,7 +248,10 @@ Role TPhrase::RoleLe(std::size_t k) const {
   if (NomComposeApres(k)) return Role::Determinant;
   const NatureMot& s = N(k + 1);
   if (s.Verbe() && !s.nom && !s.adjectif && !s.MotGrammatical()) return Role::Clitique;
-  if (s.infinitif && Avant(k) == Role::Preposition) return Role::Clitique;
+  // "pour le faire", "ne pas le dire".
+  if (s.infinitif && Parmi(Avant(k), {Role::Preposition, Role::SecondNegation})) {
+    return Role::Clitique;
+  }
   return Role::Determinant;
 }
 
@@ -248,7 +262,8 @@ Role TPhrase::RoleEn(std::size_t k) const {
   if (Parmi(Avant(k), {Role::Sujet, Role::Ne, Role::Clitique})) return Role::Clitique;
   if (!EstMot(k + 1) || j_[k + 1].trait) return Role::Autre;
   const NatureMot& s = N(k + 1);
-  if (s.participePresent && !s.nom) return Role::Clitique;
+  // The gérondif, even of a word that is also a noun ("en arrivant").
+  if (s.participePresent) return Role::Clitique;
   if (s.Verbe() && !s.nom && !s.adjectif && !s.MotGrammatical()) return Role::Clitique;
   if (s.fini && Parmi(Avant(k), {Role::Nom, Role::Nomme})) return Role::Clitique;
   return Role::Preposition;
@@ -291,7 +306,7 @@ bool TPhrase::SuiviCommeUnVerbe(std::size_t k) const {
   if (!EstMot(k + 1)) return false;
   if (j_[k + 1].trait) return true;
   const NatureMot& s = N(k + 1);
-  return (s.determinant && !s.Verbe()) || Est(M(k + 1), Mot::Clitique);
+  return (s.determinant && !s.preposition && !s.Verbe()) || Est(M(k + 1), Mot::Clitique);
 }
 
 // A word that is a verb form and something else: the words before it
@@ -303,10 +318,16 @@ Role TPhrase::Decide(std::size_t k) const {
   if (n.participePasse && AuxiliaireAvant(k)) return Role::Verbe;
   if (n.MotGrammatical()) return RoleNonVerbe(n);
   if (avant == Role::Determinant) return Role::Nom;
-  if (avant == Role::Adjectif && k > 1 && roles_[k - 2] == Role::Determinant) return Role::Nom;
+  // "la petite porte", but "mon voisin passe ses journées", "le personnel
+  // concerné".
+  if (avant == Role::Adjectif && k > 1 && roles_[k - 2] == Role::Determinant &&
+      (n.fini || !n.participePasse) && !(n.troisieme && SuiviCommeUnVerbe(k))) {
+    return Role::Nom;
+  }
   if (avant == Role::Preposition) return n.infinitif ? Role::Verbe : Role::Nom;
-  // A participle: "le beurre fondu".
-  if (!n.fini && !n.infinitif) return Role::Verbe;
+  // A participle: "le beurre fondu"; but a noun first in a sentence ("Été
+  // comme hiver").
+  if (!n.fini && !n.infinitif) return DebutDePhrase(k) && n.nom ? Role::Nom : Role::Verbe;
   // After a noun or "qui", the third person: "la porte ferme", but "des
   // heures précises" (tu précises).
   if (Parmi(avant, {Role::Nom, Role::Nomme}) || (k > 0 && M(k - 1) == "qui")) {

@@ -11,22 +11,20 @@
 
 namespace morvello {
 
-// The header line of the TSV of RendGroupe.
-std::string_view EnteteAnalyseTsv();
+// The header line of the TSV of RendGroupe: the place, then the fields of
+// flechir --chercher (rendu/dictionnaire.h), the group in place of the form.
+std::string EnteteAnalyseTsv();
 
-// Appends `groupe` in `format` (Html writes as Texte). « ne l'a pas vu » at
-// line 3, column 14, as text: the place and the group, then each reading
-// on a line of its own, its tournure and its pronouns after it:
+// Appends `groupe` in `format` (Html writes as Texte), each reading as
+// flechir --chercher writes it. « ne l'a pas vu » at line 3, column 14, as
+// text: the place and the group, then each reading on a line of its own:
 //   3:14 ne l'a pas vu
-//     voir — indicatif passé composé, il ; négative ; pronoms : le
-// As TSV, one line per reading:
-//   3	14	ne l'a pas vu	voir	actif	indicatif	passé composé	il	négative	le
-// As JSON, one object per group and per line:
-//   {"ligne":3,"colonne":14,"groupe":"ne l'a pas vu","lectures":[{"infinitif":"voir",
-//   "voix":"actif","mode":"indicatif","temps":"passé composé","personne":"il",
-//   "tournure":{"negation":true,"interrogation":false,"feminin":false},"pronoms":["le"]}]}
-// The person is null in JSON, empty elsewhere, for the moods that have
-// none; several pronouns are separated by ", " in text and "," in TSV.
+//     voir — indicatif passé composé, il ; négation ; pronom : le
+// As TSV, one line per reading (tabs between the fields):
+//   3 14 ne l'a pas vu voir actif indicatif passé composé il oui il a vu oui non non non le
+// As JSON, one object per group and per line, its readings as --chercher
+// writes them:
+//   {"ligne":3,"colonne":14,"groupe":"ne l'a pas vu","lectures":[{"infinitif":"voir",…}]}
 void RendGroupe(std::string& s, const GroupeVerbal& groupe, FormatTableau format);
 
 }  // namespace morvello

@@ -11,6 +11,7 @@
 #include "cli/flux.h"
 #include "cli/libelles.h"
 #include "engine/requete.h"
+#include "lecture/lecture.h"
 #include "lexique/lexique.h"
 #include "rendu/dictionnaire.h"
 #include "rendu/echappe.h"
@@ -50,7 +51,7 @@ bool CommeUnInfinitif(std::string_view texte) {
 
 // Answers one text and writes the answer; false when it has no answer.
 bool Repond(const Lexique& lexique, std::string_view forme, FormatTableau format, bool& ecrit) {
-  ReponseRecherche reponse{lexique.Cherche(forme), {}};
+  ReponseRecherche reponse{LitGroupe(lexique, forme), {}};
   if (CommeUnInfinitif(forme)) reponse.suggestions = lexique.Suggestions(forme);
   std::string s;
   RendRecherche(s, forme, reponse, format);

@@ -1,16 +1,249 @@
 // SPDX-License-Identifier: MIT
+// The reading of a verb group: its words parsed into what stands around the
+// verb (structure.cpp), the verb's core searched, the answers kept that agree
+// with what was stripped, then named with their tournure and pronouns.
 #include "lecture/lecture.h"
 
-namespace morvello {
+#include <algorithm>
+#include <map>
+#include <tuple>
 
-std::vector<Lecture> LitGroupe(const Lexique& lexique, std::string_view groupe) {
+#include "engine/flechir.h"
+#include "lecture/jetons.h"
+#include "lecture/structure.h"
+#include "text/pli.h"
+
+namespace morvello {
+namespace {
+
+using namespace lecture;
+using Q = Requete;
+
+bool Reflexif(std::string_view infinitif) {
+  return infinitif.starts_with("se ") || infinitif.starts_with("s'");
+}
+
+// Cherche's answers to each core, asked once for all the structures.
+using Cache = std::map<std::string, std::vector<ResultatRecherche>, std::less<>>;
+
+const std::vector<ResultatRecherche>& Demande(const Lexique& lexique, Cache& cache,
+                                              const std::string& texte) {
+  auto it = cache.find(texte);
+  if (it == cache.end()) it = cache.emplace(texte, lexique.Cherche(texte)).first;
+  return it->second;
+}
+
+// Whether a reflexive answer is of a verb used only so (s'évanouir).
+bool SeulementReflexif(const Lexique& lexique, const ResultatRecherche& r) {
+  const Connaissance c = lexique.Connait(r.infinitif);
+  return c.verbe != nullptr && c.verbe->pronominal == Pronominal::Seulement;
+}
+
+// Whether an answer agrees with the words around the verb: the mood that a
+// subject, the pronouns of an imperative, "ne", a preposition or "en" call
+// for, and the reflexive pronoun read or not.
+bool Convient(const Lexique& lexique, const Structure& s, const Noyau& n,
+              const ResultatRecherche& r) {
+  const Requete& q = r.requete;
+  // Without its pronoun, a reflexive verb is read only where the rules
+  // leave it out (sois entre-nuit) and it has no other use.
+  if (n.reflechi != Reflexif(r.infinitif) && (n.reflechi || !SeulementReflexif(lexique, r))) {
+    return false;
+  }
+  if (s.gerondif) return q.mode == Q::Participe;
+  if (s.preposition) return q.mode == Q::Infinitif;
+  if (!s.SansSujet()) return true;
+  const bool personneImperatif = !n.reflechi || q.personne == n.personneImperatif;
+  if (s.imperatif) return q.mode == Q::Imperatif && personneImperatif;
+  if (q.mode == Q::Imperatif) {
+    return (s.negation ? !s.negationDevant : s.avant == 0) && personneImperatif;
+  }
+  // A personal mood without its subject: a bare form, as Cherche reads it.
+  if (q.mode < Q::Imperatif) return !s.negation && s.avant == 0;
+  return true;
+}
+
+// With "que", the subjunctive answers when there are some.
+void PrefereSubjonctif(const Structure& s, std::vector<Lecture>& r) {
+  const auto subjonctif = [](const Lecture& l) { return l.resultat.requete.mode == Q::Subjonctif; };
+  if (s.que && std::any_of(r.begin(), r.end(), subjonctif)) {
+    std::erase_if(r, [&](const Lecture& l) { return !subjonctif(l); });
+  }
+}
+
+// Whether the written participle agrees in the feminine with the subject:
+// after "être" (the passive, the verbs that take it, the reflexive ones),
+// the participle that ends the group ends in -e or -es.
+bool AccordFeminin(const Structure& s, const Noyau& n, const Requete& q) {
+  if (n.mots < 2) return false;
+  return Feminin(s.Mot(n.mots - 1)) && (q.voix == Q::Passif || FormeDEtre(s.verbe));
+}
+
+// The reading of answer `r` to core `n`, with what the structure read.
+Lecture Nomme(const Structure& s, const Noyau& n, ResultatRecherche r) {
+  Lecture l;
+  l.tournure.negation = s.negation;
+  l.tournure.interrogation = s.inversion || s.estCeQue || s.question;
+  l.tournure.on = s.sujet == "on";
+  l.tournure.feminin = s.sujet == "elle" || s.sujet == "elles" || AccordFeminin(s, n, r.requete);
+  l.pronoms = s.Pronoms(n);
+  l.gerondif = s.gerondif;
+  l.resultat = std::move(r);
+  return l;
+}
+
+// A reading of the plain verb where a pronoun could be its reflexive one
+// becomes the reflexive verb's when the dictionary gives the verb that use:
+// "taisez-vous" is se taire, which the rules do not conjugate, as taire.
+void RendReflexif(const Lexique& lexique, const Structure& s, const Noyau& n, Lecture& l) {
+  ResultatRecherche& r = l.resultat;
+  if (n.candidatReflechi < 0 || Reflexif(r.infinitif)) return;
+  if (r.requete.mode == Q::Imperatif && r.requete.personne != n.personneImperatif) return;
+  const Connaissance c = lexique.Connait(r.infinitif);
+  if (c.verbe == nullptr || c.verbe->pronominal == Pronominal::Jamais) return;
+  r.infinitif = c.verbe->Pronominale();
+  r.regles = Flechir(r.infinitif, r.requete);
+  r.conforme = false;
+  Noyau reflechi = n;
+  reflechi.pronomReflechi = n.candidatReflechi;
+  l.pronoms = s.Pronoms(reflechi);
+}
+
+// The readings of one structure: the answers of the first rank of its
+// cores that gives some.
+std::vector<Lecture> LitStructure(const Lexique& lexique, const Structure& s, Cache& cache) {
   std::vector<Lecture> r;
-  for (ResultatRecherche& res : lexique.Cherche(groupe)) r.push_back({std::move(res), {}, {}});
+  for (const std::vector<Noyau>& rang : Rangs(s)) {
+    for (const Noyau& n : rang) {
+      for (const ResultatRecherche& res : Demande(lexique, cache, n.texte)) {
+        if (!Convient(lexique, s, n, res)) continue;
+        r.push_back(Nomme(s, n, res));
+        RendReflexif(lexique, s, n, r.back());
+      }
+    }
+    if (!r.empty()) break;
+  }
+  PrefereSubjonctif(s, r);
   return r;
 }
 
-Mot Classe(std::string_view) { return Mot::Autre; }
+auto Cle(const Lecture& l) {
+  const Requete& q = l.resultat.requete;
+  return std::tuple{PliSansAccents(l.resultat.infinitif),
+                    l.resultat.infinitif,
+                    q.voix,
+                    q.mode,
+                    q.temps,
+                    q.personne,
+                    q.pronom,
+                    l.tournure.negation,
+                    l.tournure.interrogation,
+                    l.tournure.feminin,
+                    l.tournure.on,
+                    l.gerondif,
+                    l.pronoms};
+}
 
-bool Est(std::string_view motMinuscule, Mot classe) { return Classe(motMinuscule) == classe; }
+void Trie(std::vector<Lecture>& lectures) {
+  std::stable_sort(lectures.begin(), lectures.end(),
+                   [](const Lecture& a, const Lecture& b) { return Cle(a) < Cle(b); });
+  lectures.erase(std::unique(lectures.begin(), lectures.end(),
+                             [](const Lecture& a, const Lecture& b) { return Cle(a) == Cle(b); }),
+                 lectures.end());
+}
+
+// The answers of Cherche for the whole text, named: a form with nothing
+// around it, typed as Cherche takes it ("elle est partie", "nous nous
+// levons"); a feminine participle is read with its masculine too.
+std::vector<Lecture> Directes(const Lexique& lexique, std::vector<ResultatRecherche> res,
+                              const Decoupage& d) {
+  std::vector<Lecture> r;
+  const std::vector<Structure> ss = Structures(d, 0);
+  Noyau n;
+  if (!ss.empty()) n.mots = std::min<std::size_t>(1 + ss.front().suite.size(), 3);
+  // Such a text has no pronoun but the subject and the reflexive one.
+  const auto lit = [&](ResultatRecherche x) {
+    Lecture l = ss.empty() ? Lecture{std::move(x), {}, {}} : Nomme(ss.front(), n, std::move(x));
+    l.pronoms.clear();
+    r.push_back(std::move(l));
+  };
+  for (ResultatRecherche& x : res) lit(std::move(x));
+  if (ss.empty() || n.mots < 2 || !Feminin(d.jetons.back().mot)) return r;
+  for (const std::vector<Noyau>& rang : Rangs(ss.front())) {
+    for (const Noyau& masculin : rang) {
+      if (masculin.mots != n.mots) continue;
+      for (ResultatRecherche& x : lexique.Cherche(masculin.texte)) lit(std::move(x));
+    }
+    break;
+  }
+  Trie(r);
+  return r;
+}
+
+// The readings of the structures with `saut` words passed over; `nu`
+// stays true when every structure that reads is bare (Structure::Nu).
+std::vector<Lecture> LitSaut(const Lexique& lexique, const Decoupage& d, std::size_t saut,
+                             Cache& cache, bool& nu) {
+  std::vector<Lecture> r;
+  for (const Structure& s : Structures(d, saut)) {
+    std::vector<Lecture> l = LitStructure(lexique, s, cache);
+    if (!l.empty() && !s.Nu()) nu = false;
+    r.insert(r.end(), std::make_move_iterator(l.begin()), std::make_move_iterator(l.end()));
+  }
+  return r;
+}
+
+// Whether the dictionary knows the word as a noun, a proper noun (with
+// its capital) or an adjective.
+bool PeutEtreNom(const Lexique& lexique, const std::string& mot) {
+  std::string capitale = mot;
+  if (!capitale.empty() && capitale[0] >= 'a' && capitale[0] <= 'z') capitale[0] -= 'a' - 'A';
+  for (const std::string& m : {mot, capitale}) {
+    for (const std::string& a : lexique.Analyse(m)) {
+      if (a.find("po:nom") != std::string::npos || a.find("po:prn") != std::string::npos ||
+          a.find("po:adj") != std::string::npos) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<Lecture> LitGroupe(const Lexique& lexique, std::string_view groupe) {
+  const Decoupage d = Decoupe(groupe);
+  if (d.jetons.empty()) return {};
+  // A group without pronouns joined by hyphens, which the dictionary
+  // knows as single words (va-t'en, allons-y), goes to Cherche as typed.
+  const bool tirets =
+      std::any_of(d.jetons.begin(), d.jetons.end(), [](const Jeton& j) { return j.lie; });
+  if (!tirets) {
+    std::vector<ResultatRecherche> directes = lexique.Cherche(groupe);
+    if (!directes.empty()) return Directes(lexique, std::move(directes), d);
+  }
+  // The words as Cherche read them have no answer.
+  Cache cache;
+  std::string tel;
+  for (const Jeton& j : d.jetons) tel += (tel.empty() ? "" : " ") + j.mot;
+  if (!d.question) cache.emplace(tel, std::vector<ResultatRecherche>{});
+  // Words passed over where the subject stands (a noun, "pourquoi"),
+  // fewest first.
+  for (std::size_t saut = 0; saut < d.jetons.size(); ++saut) {
+    bool nu = true;
+    std::vector<Lecture> r = LitSaut(lexique, d, saut, cache, nu);
+    if (r.empty()) continue;
+    // "Marie mange": the bare marier, and manger after the noun.
+    if (nu && saut + 1 < d.jetons.size() && PeutEtreNom(lexique, d.jetons[saut].mot)) {
+      std::vector<Lecture> apres = LitSaut(lexique, d, saut + 1, cache, nu);
+      r.insert(r.end(), std::make_move_iterator(apres.begin()),
+               std::make_move_iterator(apres.end()));
+    }
+    Idiomes(lexique, r);
+    Trie(r);
+    return r;
+  }
+  return {};
+}
 
 }  // namespace morvello

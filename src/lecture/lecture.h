@@ -38,6 +38,9 @@ struct Lecture {
   // ("l'" gives "le"), "-toi" "toi", "-t'" "te". The reflexive pronoun of
   // a reflexive verb is not among them: it is in the infinitive.
   std::vector<std::string> pronoms;
+  // "en" before a present participle: the gérondif (en arrivant), read as
+  // the participle, which is what the rules give.
+  bool gerondif = false;
 };
 
 // Every reading of one verb group as written in a sentence: a subject

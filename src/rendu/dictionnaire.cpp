@@ -47,11 +47,16 @@ std::string_view Personne(const Requete& q) {
 void AjouteTexte(std::string& s, std::string_view forme, const ReponseRecherche& reponse) {
   s += Cite(forme);
   s += '\n';
-  for (const ResultatRecherche& r : reponse.resultats) {
+  for (const Lecture& l : reponse.resultats) {
+    const ResultatRecherche& r = l.resultat;
     s += "  ";
     AjouteVisible(s, r.infinitif, false, Ainsi);
     s += " — ";
     s += LibelleRequete(r.requete);
+    if (const std::string notes = NotesLecture(l); !notes.empty()) {
+      s += " ; ";
+      AjouteVisible(s, notes, false, Ainsi);
+    }
     if (!r.conforme) {
       s += " ; les règles donnent « ";
       AjouteVisible(s, r.regles, false, Ainsi);
@@ -73,22 +78,60 @@ void AjouteTexte(std::string& s, std::string_view forme, const ReponseRecherche&
   }
 }
 
-void AjouteTsv(std::string& s, std::string_view forme, const ReponseRecherche& reponse) {
-  for (const ResultatRecherche& r : reponse.resultats) {
-    const Requete& q = r.requete;
-    for (const std::string_view champ :
-         {forme, std::string_view(r.infinitif), Libelle(Voix, q.voix), Libelle(Modes, q.mode),
-          TitreTemps(q), Personne(q)}) {
-      AjouteVisible(s, champ, true, Ainsi);
-      s += '\t';
-    }
-    s += r.dictionnaire ? "oui\t" : "non\t";
-    AjouteVisible(s, r.regles, true, Ainsi);
-    s += '\n';
+// The pronouns of a reading, comma-separated: "le,lui".
+std::string ListePronoms(const Lecture& l) {
+  std::string r;
+  for (const std::string& p : l.pronoms) {
+    if (!r.empty()) r += ',';
+    r += p;
   }
+  return r;
 }
 
-void AjouteResultatJson(std::string& s, const ResultatRecherche& r) {
+// What a reading read beside its request, as TSV fields after "regles".
+void AjouteLuTsv(std::string& s, const Lecture& l) {
+  for (const bool b :
+       {l.tournure.negation, l.tournure.interrogation, l.tournure.feminin, l.gerondif}) {
+    s += b ? "\toui" : "\tnon";
+  }
+  s += '\t';
+  AjouteVisible(s, ListePronoms(l), true, Ainsi);
+}
+
+void AjouteTsv(std::string& s, std::string_view forme, const ReponseRecherche& reponse) {
+  for (const Lecture& l : reponse.resultats) RendLectureTsv(s, forme, l);
+}
+
+// Appends `[a,b,…]`, each element written by `ajoute`.
+template <class T, class F>
+void AjouteListe(std::string& s, const std::vector<T>& elements, F ajoute) {
+  s += '[';
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    if (i > 0) s += ',';
+    ajoute(s, elements[i]);
+  }
+  s += ']';
+}
+
+}  // namespace
+
+void RendLectureTsv(std::string& s, std::string_view forme, const Lecture& l) {
+  const ResultatRecherche& r = l.resultat;
+  const Requete& q = r.requete;
+  for (const std::string_view champ :
+       {forme, std::string_view(r.infinitif), Libelle(Voix, q.voix), Libelle(Modes, q.mode),
+        TitreTemps(q), Personne(q)}) {
+    AjouteVisible(s, champ, true, Ainsi);
+    s += '\t';
+  }
+  s += r.dictionnaire ? "oui\t" : "non\t";
+  AjouteVisible(s, r.regles, true, Ainsi);
+  AjouteLuTsv(s, l);
+  s += '\n';
+}
+
+void RendLectureJson(std::string& s, const Lecture& l) {
+  const ResultatRecherche& r = l.resultat;
   const Requete& q = r.requete;
   s += '{';
   Cle(s, "infinitif");
@@ -114,19 +157,22 @@ void AjouteResultatJson(std::string& s, const ResultatRecherche& r) {
   s += ',';
   Cle(s, "regles");
   AjouteJsonD(s, r.regles);
+  for (const auto& [cle, valeur] :
+       {std::pair<std::string_view, bool>{"negation", l.tournure.negation},
+        {"interrogation", l.tournure.interrogation},
+        {"feminin", l.tournure.feminin},
+        {"gerondif", l.gerondif}}) {
+    s += ',';
+    Cle(s, cle);
+    s += valeur ? "true" : "false";
+  }
+  s += ',';
+  Cle(s, "pronoms");
+  AjouteListe(s, l.pronoms, AjouteJsonD);
   s += '}';
 }
 
-// Appends `[a,b,…]`, each element written by `ajoute`.
-template <class T, class F>
-void AjouteListe(std::string& s, const std::vector<T>& elements, F ajoute) {
-  s += '[';
-  for (std::size_t i = 0; i < elements.size(); ++i) {
-    if (i > 0) s += ',';
-    ajoute(s, elements[i]);
-  }
-  s += ']';
-}
+namespace {
 
 void AjouteJsonReponse(std::string& s, std::string_view forme, const ReponseRecherche& reponse) {
   s += '{';
@@ -134,7 +180,7 @@ void AjouteJsonReponse(std::string& s, std::string_view forme, const ReponseRech
   AjouteJsonD(s, forme);
   s += ',';
   Cle(s, "resultats");
-  AjouteListe(s, reponse.resultats, AjouteResultatJson);
+  AjouteListe(s, reponse.resultats, RendLectureJson);
   s += ',';
   Cle(s, "suggestions");
   AjouteListe(s, reponse.suggestions, AjouteJsonD);
@@ -231,8 +277,31 @@ std::string RendNonConjugue(std::string_view verbe, const Connaissance& c, Forma
   return r;
 }
 
+std::string NotesLecture(const Lecture& lecture) {
+  std::string r;
+  const Tournure& t = lecture.tournure;
+  for (const auto& [lu, nom] : {std::pair<bool, std::string_view>{t.negation, "négation"},
+                                {t.interrogation, "interrogation"},
+                                {t.feminin, "féminin"},
+                                {lecture.gerondif, "gérondif"}}) {
+    if (!lu) continue;
+    if (!r.empty()) r += ", ";
+    r += nom;
+  }
+  if (!lecture.pronoms.empty()) {
+    if (!r.empty()) r += " ; ";
+    r += lecture.pronoms.size() > 1 ? "pronoms : " : "pronom : ";
+    for (std::size_t i = 0; i < lecture.pronoms.size(); ++i) {
+      if (i > 0) r += ", ";
+      r += lecture.pronoms[i];
+    }
+  }
+  return r;
+}
+
 std::string_view EnteteRechercheTsv() {
-  return "forme\tinfinitif\tvoix\tmode\ttemps\tpersonne\tdictionnaire\tregles\n";
+  return "forme\tinfinitif\tvoix\tmode\ttemps\tpersonne\tdictionnaire\tregles\tnegation\t"
+         "interrogation\tfeminin\tgerondif\tpronoms\n";
 }
 
 void RendRecherche(std::string& s, std::string_view forme, const ReponseRecherche& reponse,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/requete.h"
+#include "lecture/lecture.h"
 #include "lexique/lexique.h"
 #include "rendu/rendu.h"
 
@@ -42,20 +43,39 @@ inline constexpr std::string_view PhraseSuggestions = "Vouliez-vous dire : ";
 //   « rompre » est un verbe du dictionnaire, mais les règles de Morvello ne le conjuguent pas.
 std::string RendNonConjugue(std::string_view verbe, const Connaissance& c, FormatTableau format);
 
-// What the dictionary says of a text: the ways to read it as a form, and
-// verbs to offer when it reads as an unknown infinitive.
+// What the dictionary says of a text: the ways to read it as a verb group
+// (LitGroupe), and verbs to offer when it reads as an unknown infinitive.
 struct ReponseRecherche {
-  std::vector<ResultatRecherche> resultats;
+  std::vector<Lecture> resultats;
   std::vector<std::string> suggestions;
 };
+
+// What a reading says beside its request, as the text answer and the
+// window's list write it after the request: "négation, interrogation,
+// féminin, gérondif" for those read, then "pronoms : le, lui"; the parts
+// joined by " ; ", empty when the reading has none.
+std::string NotesLecture(const Lecture& lecture);
 
 // The header line of the TSV of RendRecherche.
 std::string_view EnteteRechercheTsv();
 // Appends the answer for `forme` in `format` (Html writes as Texte). "suis"
 // in TSV, after EnteteRechercheTsv:
-//   suis	être	actif	indicatif	présent	je	oui	suis
+//   suis	être	actif	indicatif	présent	je	oui	suis	non	non	non
+//   non
+// and "Je ne le crois pas":
+//   Je ne le crois pas	croire	actif	indicatif	présent	je	oui	je crois	oui	non
+//   non	non	le
+// The last five fields are the negation, the question, the feminine, the
+// gérondif and the object pronouns (comma-separated); in JSON, the keys
+// "negation", "interrogation", "feminin", "gerondif" and "pronoms" after
+// "regles".
 void RendRecherche(std::string& s, std::string_view forme, const ReponseRecherche& reponse,
                    FormatTableau format);
+
+// One reading of RendRecherche: its TSV line, `forme` first, and its JSON
+// object (without newline).
+void RendLectureTsv(std::string& s, std::string_view forme, const Lecture& lecture);
+void RendLectureJson(std::string& s, const Lecture& lecture);
 
 // The header line of the TSV of RendVerbe.
 std::string_view EnteteVerbesTsv();

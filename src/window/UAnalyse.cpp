@@ -32,14 +32,13 @@ constexpr int RoleLecture = Qt::UserRole + 2;
 // How long the window waits after a change of the text before reading it.
 constexpr int DelaiAnalyse = 300;  // ms
 
-// "voir — indicatif passé composé, il ; négative ; pronoms : le".
+// "voir — indicatif passé composé, il ; négation ; pronom : le", as the
+// search answers write a reading.
 QString Libelle(const Lecture& l) {
   QString r = DeUtf8(l.resultat.infinitif) + QStringLiteral(" — ") +
               DeUtf8(LibelleRequete(l.resultat.requete));
-  if (l.tournure.negation || l.tournure.interrogation || l.tournure.feminin)
-    r += QStringLiteral(" ; ") + DeUtf8(NomTournure(l.tournure));
-  for (std::size_t i = 0; i < l.pronoms.size(); ++i)
-    r += (i == 0 ? QStringLiteral(" ; pronoms : ") : QStringLiteral(", ")) + DeUtf8(l.pronoms[i]);
+  if (const std::string notes = NotesLecture(l); !notes.empty())
+    r += QStringLiteral(" ; ") + DeUtf8(notes);
   return r;
 }
 

@@ -27,7 +27,7 @@ class TLexiqueFond;
 // change; the list under it gives each verb group found, in order: its
 // place (line:column), the group as written and its first reading
 // (« 1:14  ne l'a pas vu : voir — indicatif passé composé, il ;
-// négative »), with
+// négation ; pronom : le »), with
 // every reading under it when there are several. Choosing a group or a
 // reading (a click, Enter) selects the group in the text and hands the
 // reading to the table window (LectureChoisie), which shows its table in
