@@ -170,11 +170,12 @@ TEST(Analyse, NImporteQuelsOctets) {
   EXPECT_GE(g.size(), 1000U);
 }
 
-TEST(Corpus, RappelEtPrecision) {
-  const corpus::Corpus c = corpus::Lit(MORVELLO_CORPUS);
-  ASSERT_FALSE(c.texte.empty()) << "corpus illisible : " << MORVELLO_CORPUS;
-  EXPECT_GE(c.paragraphes, 30);
-  const corpus::Bilan b = corpus::Compare(c.groupes, AnalyseTexte(Lex(), c.texte));
+// The figures over the annotated paragraphs of `chemin`, printed with the
+// groups missed and those found in excess.
+corpus::Bilan Mesure(const std::string& chemin) {
+  const corpus::Corpus c = corpus::Lit(chemin);
+  EXPECT_FALSE(c.texte.empty()) << "corpus illisible : " << chemin;
+  const corpus::Bilan b = corpus::Compare(c.groupes, AnalyseTexte(Lex(), c.texte), c.texte);
   for (const std::string& m : b.manques) std::printf("manqué : %s\n", m.c_str());
   for (const std::string& f : b.faux) std::printf("en trop : %s\n", f.c_str());
   std::printf(
@@ -182,6 +183,20 @@ TEST(Corpus, RappelEtPrecision) {
       "rappel %.1f %%, précision %.1f %%\n",
       c.paragraphes, b.attendus, b.trouves, b.justes, b.univoques, 100 * b.Rappel(),
       100 * b.Precision());
+  return b;
+}
+
+TEST(Corpus, RappelEtPrecision) {
+  const corpus::Bilan b = Mesure(MORVELLO_CORPUS);
+  EXPECT_GE(b.attendus, 300);
+  EXPECT_GE(b.Rappel(), 0.95);
+  EXPECT_GE(b.Precision(), 0.90);
+}
+
+// Paragraphs written after the rules were set on the corpus, and never
+// used to set them.
+TEST(Corpus, Controle) {
+  const corpus::Bilan b = Mesure(MORVELLO_CONTROLE);
   EXPECT_GE(b.Rappel(), 0.95);
   EXPECT_GE(b.Precision(), 0.90);
 }

@@ -118,6 +118,7 @@ class TPhrase {
   bool DebutDePhrase(std::size_t k) const;
   bool AuxiliaireAvant(std::size_t k) const;
   bool SuiviCommeUnVerbe(std::size_t k) const;
+  bool ParticipeApres(std::size_t k) const;
   bool Remplissage(std::size_t k) const;
   std::size_t Gauche(std::size_t k) const;
   std::size_t Droite(std::size_t k, std::size_t debut) const;
@@ -300,6 +301,18 @@ bool TPhrase::AuxiliaireAvant(std::size_t k) const {
   return i > 0 && roles_[i - 1] == Role::Verbe && N(i - 1).auxiliaire;
 }
 
+// Whether a past participle follows `k`, past adverbs and the negation.
+bool TPhrase::ParticipeApres(std::size_t k) const {
+  // The words after `k` have no role yet: what they may be is enough.
+  std::size_t j = k + 1;
+  while (EstMot(j) && j - k < 6 &&
+         (j_[j].trait || (N(j).adverbe && !N(j).Verbe()) || Est(M(j), Mot::Adverbe) ||
+          Est(M(j), Mot::SecondNegation))) {
+    ++j;
+  }
+  return EstMot(j) && N(j).participePasse;
+}
+
 // Whether what follows `k` is what follows a verb: a tied pronoun, a
 // determiner or an object pronoun ("Porte ce sac", "ferme la fenêtre").
 bool TPhrase::SuiviCommeUnVerbe(std::size_t k) const {
@@ -317,6 +330,9 @@ Role TPhrase::Decide(std::size_t k) const {
   if (Parmi(avant, {Role::Sujet, Role::Ne, Role::Clitique})) return Role::Verbe;
   if (n.participePasse && AuxiliaireAvant(k)) return Role::Verbe;
   if (n.MotGrammatical()) return RoleNonVerbe(n);
+  // avoir or être before a participle, whatever stands before them: "Le
+  // maire, qui l'a reçu, a promis".
+  if (n.auxiliaire && n.fini && ParticipeApres(k)) return Role::Verbe;
   if (avant == Role::Determinant) return Role::Nom;
   // "la petite porte", but "mon voisin passe ses journées", "le personnel
   // concerné".

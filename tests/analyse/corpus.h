@@ -97,10 +97,30 @@ inline std::string Verbe(std::string_view infinitif) {
   return r;
 }
 
-inline bool Chevauche(const Groupe& g, const GroupeVerbal& t) {
+// The length in characters of each line of a text.
+inline std::vector<long> Longueurs(std::string_view texte) {
+  std::vector<long> r;
+  while (true) {
+    const std::size_t nl = texte.find('\n');
+    r.push_back(static_cast<long>(Longueur(texte.substr(0, nl))));
+    if (nl == std::string_view::npos) return r;
+    texte.remove_prefix(nl + 1);
+  }
+}
+
+// Whether the group found `t` covers part of `g`; a group found that runs
+// over a line break goes on at the start of the next line.
+inline bool Chevauche(const Groupe& g, const GroupeVerbal& t, const std::vector<long>& longueurs) {
   const long fin = g.colonne + static_cast<long>(Longueur(g.texte));
-  const long finT = t.colonne + static_cast<long>(Longueur(t.texte));
-  return g.ligne == t.ligne && t.colonne < fin && g.colonne < finT;
+  long ligne = t.ligne, debut = t.colonne, reste = static_cast<long>(Longueur(t.texte));
+  while (reste > 0 && ligne >= 1 && static_cast<std::size_t>(ligne) <= longueurs.size()) {
+    const long ici = std::min(reste, longueurs[static_cast<std::size_t>(ligne) - 1] - debut + 1);
+    if (ligne == g.ligne && debut < fin && g.colonne < debut + ici) return true;
+    reste -= ici + 1;  // the line break, written as a space
+    ++ligne;
+    debut = 1;
+  }
+  return false;
 }
 
 inline bool Lit(const GroupeVerbal& t, const std::string& verbe) {
@@ -128,7 +148,9 @@ inline std::string Decrit(const GroupeVerbal& t) {
   return s.str();
 }
 
-inline Bilan Compare(const std::vector<Groupe>& attendus, const std::vector<GroupeVerbal>& trouves) {
+inline Bilan Compare(const std::vector<Groupe>& attendus, const std::vector<GroupeVerbal>& trouves,
+                     std::string_view texte) {
+  const std::vector<long> longueurs = Longueurs(texte);
   Bilan b;
   b.attendus = static_cast<int>(attendus.size());
   b.trouves = static_cast<int>(trouves.size());
@@ -137,7 +159,7 @@ inline Bilan Compare(const std::vector<Groupe>& attendus, const std::vector<Grou
     const std::string verbe = Verbe(g.infinitif);
     bool trouve = false;
     for (std::size_t i = 0; i < trouves.size() && !trouve; ++i) {
-      if (pris[i] || !Chevauche(g, trouves[i]) || !Lit(trouves[i], verbe)) continue;
+      if (pris[i] || !Chevauche(g, trouves[i], longueurs) || !Lit(trouves[i], verbe)) continue;
       pris[i] = trouve = true;
       ++b.justes;
       const auto& ls = trouves[i].lectures;
