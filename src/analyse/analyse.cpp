@@ -70,8 +70,9 @@ struct TAnalyseur::Etat {
 
   // What the dictionary knows of `mot` (small letters), asked once.
   const NatureMot& Nature(const std::string& mot);
-  // The readings of a group, asked once: its text, else its verbs alone.
-  const std::vector<Lecture>& Lectures(const std::string& cle, const std::string& texte,
+  // The readings of a group, asked once: its text after the subject it
+  // leaves out (`sujet`), else its text alone, else its verbs alone.
+  const std::vector<Lecture>& Lectures(std::string_view sujet, const std::string& texte,
                                        const std::string& coeur);
   void Ajoute(Jeton&& jeton, std::vector<GroupeVerbal>& groupes);
   void Traite(std::vector<GroupeVerbal>& groupes);
@@ -95,6 +96,12 @@ class TPhrase {
   // The groups, as the first and last token of each.
   std::vector<std::pair<std::size_t, std::size_t>> Groupes() const;
   Role RoleDe(std::size_t k) const { return roles_[k]; }
+  // The subject that the group [d, f] leaves out, as the reader takes it:
+  // "Paul " after a noun or an adjective ("le chauffage ne marche pas":
+  // Paul ne marche pas),
+  // "qui " for "qui"; empty when the group has its subject or none stands
+  // before it.
+  std::string_view SujetLaisse(std::size_t d, std::size_t f) const;
 
  private:
   bool EstMot(std::size_t k) const { return k < j_.size() && j_[k].genre == Jeton::Genre::Mot; }
@@ -139,6 +146,16 @@ const NatureMot& TPhrase::N(std::size_t k) const {
     natures_[k] = analyser ? &e_.Nature(j.mot) : &Aucune;
   }
   return *natures_[k];
+}
+
+std::string_view TPhrase::SujetLaisse(std::size_t d, std::size_t f) const {
+  if (d == 0 || std::any_of(roles_.begin() + static_cast<long>(d),
+                            roles_.begin() + static_cast<long>(f) + 1,
+                            [](Role r) { return r == Role::Sujet || r == Role::EstCeQue; })) {
+    return {};
+  }
+  if (Parmi(roles_[d - 1], {Role::Nom, Role::Nomme, Role::Adjectif})) return "Paul ";
+  return EstMot(d - 1) && M(d - 1) == "qui" ? "qui " : "";
 }
 
 // "est-ce que" and "est-ce qu'" from `k`, which a question puts before its
@@ -415,14 +432,17 @@ const NatureMot& TAnalyseur::Etat::Nature(const std::string& mot) {
   return it->second;
 }
 
-const std::vector<Lecture>& TAnalyseur::Etat::Lectures(const std::string& cle,
+const std::vector<Lecture>& TAnalyseur::Etat::Lectures(std::string_view sujet,
                                                        const std::string& texte,
                                                        const std::string& coeur) {
+  std::string cle = std::string(sujet) + texte;
   auto it = lectures.find(cle);
   if (it != lectures.end()) return it->second;
-  std::vector<Lecture> r = LitGroupe(lexique, texte);
+  std::vector<Lecture> r;
+  if (!sujet.empty()) r = LitGroupe(lexique, cle);
+  if (r.empty()) r = LitGroupe(lexique, texte);
   if (r.empty() && coeur != texte) r = LitGroupe(lexique, coeur);
-  return lectures.emplace(cle, std::move(r)).first->second;
+  return lectures.emplace(std::move(cle), std::move(r)).first->second;
 }
 
 void TAnalyseur::Etat::Traite(std::vector<GroupeVerbal>& groupes) {
@@ -436,18 +456,20 @@ void TAnalyseur::Etat::Traite(std::vector<GroupeVerbal>& groupes) {
     GroupeVerbal g;
     g.ligne = phrase[d].ligne;
     g.colonne = phrase[d].colonne;
-    std::string cle, coeur;
+    // What the reader reads: the words with one space where the text has
+    // blanks or control characters.
+    std::string lu, coeur;
     for (std::size_t i = d; i <= f; ++i) {
       const Jeton& j = phrase[i];
       if (i > d) g.texte += j.avant;
       g.texte += j.ecrit;
-      if (i > d && !j.avant.empty()) cle += ' ';
-      cle += j.trait ? "-" + j.mot : j.mot;
+      if (i > d && !j.avant.empty()) lu += ' ';
+      lu += j.ecrit;
       if (p.RoleDe(i) != Role::Verbe) continue;
       if (!coeur.empty()) coeur += ' ';
       coeur += j.ecrit;
     }
-    g.lectures = Lectures(cle, g.texte, coeur);
+    g.lectures = Lectures(p.SujetLaisse(d, f), lu, coeur);
     if (!g.lectures.empty()) groupes.push_back(std::move(g));
   }
   phrase.clear();
