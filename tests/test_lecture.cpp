@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/flechir.h"
@@ -148,6 +150,110 @@ TEST(Lecture, TableauxDesTournuresRelus) {
   std::printf("cellules relues : %zu sur %zu (%.3f %%)\n", relues, cases,
               100.0 * static_cast<double>(relues) / static_cast<double>(cases));
   EXPECT_EQ(relues, cases);
+}
+
+// A label's index in a table of labels, -1 when it is none of them.
+template <std::size_t N>
+int Indice(const std::array<std::string_view, N>& table, std::string_view libelle) {
+  for (std::size_t i = 1; i < N; ++i) {
+    if (table[i] == libelle) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// One line of tests/lecture/phrases.tsv.
+struct Phrase {
+  std::string genre, phrase, groupe, infinitif, lu;
+  Requete requete;
+};
+
+Requete LitRequete(const std::vector<std::string>& champs) {
+  Requete q;
+  q.voix = Indice(Voix, champs[4]);
+  q.mode = Indice(Modes, champs[5]);
+  const std::string& t = champs[6];
+  q.temps = t == "futur"                           ? R::Futur
+            : t == "passé composé" || t == "passé" ? R::PasseCompose
+                                                   : Indice(Temps, t);
+  q.personne = champs[7] == "-" ? R::Je : Indice(Personnes, champs[7]);
+  return q;
+}
+
+std::vector<Phrase> Phrases() {
+  std::ifstream f(PHRASES);
+  std::vector<Phrase> r;
+  std::string ligne;
+  bool entete = true;
+  while (std::getline(f, ligne)) {
+    if (ligne.empty() || ligne[0] == '#') continue;
+    if (std::exchange(entete, false)) continue;
+    std::vector<std::string> champs;
+    std::stringstream flux(ligne);
+    for (std::string champ; std::getline(flux, champ, '\t');) champs.push_back(champ);
+    if (champs.size() != 9) {
+      ADD_FAILURE() << "ligne mal formée : " << ligne;
+      continue;
+    }
+    r.push_back({champs[0], champs[1], champs[2], champs[3], champs[8], LitRequete(champs)});
+  }
+  return r;
+}
+
+// What a reading read beside its request, as the set writes it: "nf".
+std::string Lu(const Lecture& l) {
+  std::string r;
+  if (l.tournure.negation) r += 'n';
+  if (l.tournure.interrogation) r += 'i';
+  if (l.tournure.feminin) r += 'f';
+  if (l.gerondif) r += 'g';
+  return r.empty() ? "-" : r;
+}
+
+// The sentences of tests/lecture/phrases.tsv, written for this test from
+// ordinary prose: each group is read with its expected verb and request
+// (and what it reads beside them); the figures by kind are printed. Goals:
+// 97 % of the groups overall, 90 % in every kind.
+TEST(Lecture, PhrasesOrdinaires) {
+  const std::vector<Phrase> phrases = Phrases();
+  ASSERT_GE(phrases.size(), 200u);
+  struct Compte {
+    std::size_t groupes = 0, trouves = 0, lus = 0, lectures = 0;
+  };
+  std::map<std::string, Compte> genres;
+  Compte total;
+  for (const Phrase& p : phrases) {
+    const std::vector<Lecture> l = LitGroupe(Lex(), p.groupe);
+    const auto bonne = std::find_if(
+        l.begin(), l.end(), [&](const Lecture& x) { return Meme(x, p.infinitif, p.requete); });
+    const bool trouve = bonne != l.end();
+    const bool lu = trouve && std::any_of(l.begin(), l.end(), [&](const Lecture& x) {
+                      return Meme(x, p.infinitif, p.requete) && Lu(x) == p.lu;
+                    });
+    for (Compte* c : {&genres[p.genre], &total}) {
+      ++c->groupes;
+      c->trouves += trouve ? 1 : 0;
+      c->lus += lu ? 1 : 0;
+      c->lectures += l.size();
+    }
+    if (!lu) {
+      std::printf("%s « %s » : attendu %s %s\n%s", trouve ? "lu autrement" : "manqué",
+                  p.groupe.c_str(), p.infinitif.c_str(), p.lu.c_str(), Decrit(l).c_str());
+    }
+  }
+  const auto part = [](std::size_t a, std::size_t b) {
+    return 100.0 * static_cast<double>(a) / static_cast<double>(b);
+  };
+  for (const auto& [genre, c] : genres) {
+    std::printf(
+        "%-17s %3zu groupes : %5.1f %% trouvés, %5.1f %% avec ce qu'ils lisent, %.1f "
+        "lectures par groupe\n",
+        genre.c_str(), c.groupes, part(c.trouves, c.groupes), part(c.lus, c.groupes),
+        static_cast<double>(c.lectures) / static_cast<double>(c.groupes));
+    EXPECT_GE(part(c.trouves, c.groupes), 90.0) << genre;
+  }
+  std::printf("%-17s %3zu groupes : %5.1f %% trouvés, %5.1f %% avec ce qu'ils lisent\n", "total",
+              total.groupes, part(total.trouves, total.groupes), part(total.lus, total.groupes));
+  EXPECT_GE(part(total.trouves, total.groupes), 97.0);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The verbs whose infinitive holds "en" or "y": s'en aller, en vouloir,
 // y avoir. They are read as the plain verb with that pronoun, then named.
+#include "lecture/idiomes.h"
+
 #include <algorithm>
 #include <array>
 
 #include "engine/flechir.h"
-#include "lecture/structure.h"
+#include "lecture/jetons.h"
 
 namespace morvello::lecture {
 namespace {

@@ -88,10 +88,9 @@ std::vector<std::string> SujetsNoyau(const Structure& s) {
   if (s.nom) return {"il", "ils"};
   if (s.personne == 0) return {""};
   if (s.sujet == "j'") return {"je"};
-  if (s.sujet == "ce" || s.sujet == "c'" || s.sujet == "ça" || s.sujet == "cela" ||
-      s.sujet == "ceci") {
-    return {"il"};
-  }
+  // "ce sont", "c'étaient": "ce" is plural too.
+  if (s.sujet == "ce" || s.sujet == "c'") return {"il", "ils"};
+  if (s.sujet == "ça" || s.sujet == "cela" || s.sujet == "ceci") return {"il"};
   return {s.sujet};
 }
 
@@ -154,6 +153,13 @@ std::vector<std::vector<std::string>> Mots(const Structure& s, std::size_t n) {
   std::vector<std::vector<std::string>> r{mots};
   if (s.inversion && s.personne == Q::Je && s.verbe.ends_with("é")) {
     mots[0] = s.verbe.substr(0, s.verbe.size() - std::string_view("é").size()) + "e";
+    r.push_back(mots);
+  }
+  // "vas-y", "manges-en": the imperative takes an "s" before "y" and "en".
+  const bool yEn = s.imperatif && s.avant < s.pronoms.size() &&
+                   (s.pronoms[s.avant] == "y" || s.pronoms[s.avant] == "en");
+  if (yEn && s.verbe.ends_with('s')) {
+    mots[0] = s.verbe.substr(0, s.verbe.size() - 1);
     r.push_back(mots);
   }
   return r;

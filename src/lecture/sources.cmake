@@ -5,5 +5,5 @@ set(morvello_sources_lecture
   ${CMAKE_CURRENT_LIST_DIR}/structure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/noyaux.cpp
   ${CMAKE_CURRENT_LIST_DIR}/idiomes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/lecture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/groupe.cpp
 )

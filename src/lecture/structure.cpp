@@ -23,7 +23,7 @@ class Lecteur {
 
   void Debut();
   bool Saute(std::size_t n);
-  void Sujet();
+  void Sujet(bool nousVousObjets);
   void Negation();
   void Clitiques();
   bool Verbe(std::vector<std::string>& apres);
@@ -56,7 +56,8 @@ bool Lecteur::Saute(std::size_t n) {
   if (n == 0) return true;
   if (i_ + n >= j_.size() || j_[i_ + n].lie) return false;
   const std::string& dernier = j_[i_ + n - 1].mot;
-  if (PersonneSujet(dernier) != 0 || EstClitique(dernier) || dernier == "ne" || dernier == "n'") {
+  if (PersonneSujet(dernier) != 0 || EstClitique(dernier) || dernier == "ne" || dernier == "n'" ||
+      dernier == "que" || dernier == "qu'") {
     return false;
   }
   s_.preposition = EstPreposition(dernier);
@@ -65,8 +66,9 @@ bool Lecteur::Saute(std::size_t n) {
   return true;
 }
 
-void Lecteur::Sujet() {
+void Lecteur::Sujet(bool nousVousObjets) {
   if (s_.nom || s_.preposition || !Libre()) return;
+  if (nousVousObjets && (Courant() == "nous" || Courant() == "vous")) return;
   const int p = PersonneSujet(Courant());
   // "nous" and "vous" first are subjects; "en" first may be the gérondif's.
   if (p == 0 || i_ + 1 >= j_.size()) {
@@ -191,8 +193,10 @@ void Apres(Structure s, const std::vector<std::string>& apres, std::vector<Struc
 }
 
 // One reading of the words, with `sautAvant` words passed over in front
-// and `sautApres` after "que".
-void Lis(const Decoupage& d, std::size_t sautAvant, std::size_t sautApres,
+// and `sautApres` after "que"; with `objets`, "nous" or "vous" after them is
+// an object ("Le directeur nous a reçus"), and there is no reading without
+// one of them there.
+void Lis(const Decoupage& d, std::size_t sautAvant, std::size_t sautApres, bool objets,
          std::vector<Structure>& r) {
   Structure s;
   s.question = d.question;
@@ -203,7 +207,8 @@ void Lis(const Decoupage& d, std::size_t sautAvant, std::size_t sautApres,
   s.nom = s.preposition = false;
   l.Debut();
   if (sautApres > 0 && (!(s.que || s.estCeQue) || !l.Saute(sautApres))) return;
-  l.Sujet();
+  if (objets && !l.Est("nous") && !l.Est("vous")) return;
+  l.Sujet(objets);
   if (devant && s.personne == 0 && !s.nom && !s.preposition) {
     s.nom = !EstPreposition(d.jetons[sautAvant - 1].mot);
     s.preposition = !s.nom;
@@ -228,8 +233,11 @@ std::vector<std::string> Structure::Pronoms(const Noyau& noyau) const {
 
 std::vector<Structure> Structures(const Decoupage& d, std::size_t saut) {
   std::vector<Structure> r;
-  Lis(d, saut, 0, r);
-  if (saut > 0) Lis(d, 0, saut, r);
+  for (const bool objets : {false, true}) {
+    if (objets && saut == 0) break;
+    Lis(d, saut, 0, objets, r);
+    if (saut > 0) Lis(d, 0, saut, objets, r);
+  }
   return r;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The reader's inside: the ways to read the words of a group around its verb
-// (Structure), the texts that are asked of the lexicon for each (Noyau), and
-// the verbs whose infinitive holds "en" or "y". Not installed.
+// (Structure) and the texts that are asked of the lexicon for each (Noyau).
+// Not installed.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "lecture/jetons.h"
-#include "lecture/lecture.h"
 
 namespace morvello::lecture {
 
@@ -92,10 +91,5 @@ bool Feminin(std::string_view participe);
 // étant, été…), or of avoir or être.
 bool FormeDEtre(std::string_view mot);
 bool FormeAuxiliaire(std::string_view mot);
-
-// The verbs whose infinitive holds "en" or "y" (s'en aller, en vouloir,
-// y avoir): a reading of the plain verb with that pronoun becomes, or is
-// joined by, the reading of that infinitive.
-void Idiomes(const Lexique& lexique, std::vector<Lecture>& lectures);
 
 }  // namespace morvello::lecture

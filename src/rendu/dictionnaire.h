@@ -63,8 +63,8 @@ std::string_view EnteteRechercheTsv();
 //   suis	être	actif	indicatif	présent	je	oui	suis	non	non	non
 //   non
 // and "Je ne le crois pas":
-//   Je ne le crois pas	croire	actif	indicatif	présent	je	oui	je crois	oui	non
-//   non	non	le
+//   Je ne le crois pas	croire	actif	indicatif	présent	je	oui	je crois	oui
+//   non non	non	le
 // The last five fields are the negation, the question, the feminine, the
 // gérondif and the object pronouns (comma-separated); in JSON, the keys
 // "negation", "interrogation", "feminin", "gerondif" and "pronoms" after

@@ -2,14 +2,14 @@
 // The reading of a verb group: its words parsed into what stands around the
 // verb (structure.cpp), the verb's core searched, the answers kept that agree
 // with what was stripped, then named with their tournure and pronouns.
-#include "lecture/lecture.h"
-
 #include <algorithm>
 #include <map>
 #include <tuple>
 
 #include "engine/flechir.h"
+#include "lecture/idiomes.h"
 #include "lecture/jetons.h"
+#include "lecture/lecture.h"
 #include "lecture/structure.h"
 #include "text/pli.h"
 
@@ -60,13 +60,17 @@ bool Convient(const Lexique& lexique, const Structure& s, const Noyau& n,
   }
   // A personal mood without its subject: a bare form, as Cherche reads it.
   if (q.mode < Q::Imperatif) return !s.negation && s.avant == 0;
-  return true;
+  // No pronoun nor "ne" stands before a past participle alone ("les
+  // invités" is no verb group).
+  const bool participeSeul = q.mode == Q::Participe && q.temps == Q::PasseCompose && n.mots == 1;
+  return !(participeSeul && (s.negation || s.avant > 0));
 }
 
 // With "que", the subjunctive answers when there are some.
 void PrefereSubjonctif(const Structure& s, std::vector<Lecture>& r) {
   const auto subjonctif = [](const Lecture& l) { return l.resultat.requete.mode == Q::Subjonctif; };
-  if (s.que && std::any_of(r.begin(), r.end(), subjonctif)) {
+  // "Qu'en penses-tu ?": before an inverted verb, "que" asks what.
+  if (s.que && !s.inversion && std::any_of(r.begin(), r.end(), subjonctif)) {
     std::erase_if(r, [&](const Lecture& l) { return !subjonctif(l); });
   }
 }
