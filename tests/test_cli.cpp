@@ -553,13 +553,31 @@ TEST(Cli, Chercher) {
       {"Eûmes", {"avoir\tactif\tindicatif\tpassé simple\tnous\toui\teûmes"}},
       {"vous ayez été", {"être\tactif\tsubjonctif\tpassé\tvous\toui\tvous ayez été"}},
       {"etre", {}},
+      // Groups as sentences hold them: what each reads beside its request
+      // comes in the last five fields (negation, question, feminine,
+      // gérondif, pronouns).
+      {"Je ne le crois pas",
+       {"croire\tactif\tindicatif\tprésent\tje\toui\tje crois\toui\tnon\tnon\tnon\tle"}},
+      {"Ne me suis-je pas levée ?",
+       {"se lever\tactif\tindicatif\tpassé composé\tje\toui\tje me suis "
+        "levé\toui\toui\toui\tnon\t"}},
+      {"Donne-le-moi",
+       {"donner\tactif\timpératif\tprésent\ttu\toui\tdonne\tnon\tnon\tnon\tnon\tle,moi"}},
+      {"en arrivant",
+       {"arriver\tactif\tparticipe\tprésent\t\toui\tarrivant\tnon\tnon\tnon\toui\t"}},
+  };
+  // The fields of an answer that reads nothing beside its request.
+  const auto complete = [](const std::string& l) {
+    return std::count(l.begin(), l.end(), '\t') == 6 ? l + "\tnon\tnon\tnon\tnon\t" : l;
   };
   // All the forms in one run of each format, one a line on standard input.
   std::string entree;
-  std::string attendu = "forme\tinfinitif\tvoix\tmode\ttemps\tpersonne\tdictionnaire\tregles\n";
+  std::string attendu =
+      "forme\tinfinitif\tvoix\tmode\ttemps\tpersonne\tdictionnaire\tregles\tnegation\t"
+      "interrogation\tfeminin\tgerondif\tpronoms\n";
   for (const auto& [forme, lignes] : cas) {
     entree += forme + "\n";
-    for (const std::string& l : lignes) attendu += forme + "\t" + l + "\n";
+    for (const std::string& l : lignes) attendu += forme + "\t" + complete(l) + "\n";
   }
   const Resultat tsv = Lance("--chercher --format tsv -", entree);
   EXPECT_EQ(tsv.sortie, attendu);
@@ -578,11 +596,16 @@ TEST(Cli, Chercher) {
     for (std::size_t i = 0; i < lignes.size(); ++i) {
       const auto& r = j["resultats"][i];
       const std::string personne = r["personne"].is_null() ? "" : r["personne"].get<std::string>();
+      const auto oui = [&](const char* cle) { return r[cle].get<bool>() ? "\toui" : "\tnon"; };
+      std::string pronoms;
+      for (const auto& p : r["pronoms"])
+        pronoms += (pronoms.empty() ? "" : ",") + p.get<std::string>();
       EXPECT_EQ(r["infinitif"].get<std::string>() + "\t" + r["voix"].get<std::string>() + "\t" +
                     r["mode"].get<std::string>() + "\t" + r["temps"].get<std::string>() + "\t" +
-                    personne + "\t" + (r["dictionnaire"].get<bool>() ? "oui" : "non") + "\t" +
-                    r["regles"].get<std::string>(),
-                lignes[i])
+                    personne + oui("dictionnaire") + "\t" + r["regles"].get<std::string>() +
+                    oui("negation") + oui("interrogation") + oui("feminin") + oui("gerondif") +
+                    "\t" + pronoms,
+                complete(lignes[i]))
           << forme;
     }
   }
@@ -593,7 +616,7 @@ TEST(Cli, Chercher) {
   std::string deux = attendu.substr(0, attendu.find('\n') + 1);
   for (const auto& [forme, lignes] : cas) {
     if (forme != "suis" && forme != "vous ayez été") continue;
-    for (const std::string& l : lignes) deux += forme + "\t" + l + "\n";
+    for (const std::string& l : lignes) deux += forme + "\t" + complete(l) + "\n";
   }
   EXPECT_EQ(arguments.sortie, deux);
 }
@@ -611,6 +634,13 @@ TEST(Cli, ChercherTexteEtSuggestions) {
             "xyzq\n"
             "  Aucune forme connue.\n");
   EXPECT_EQ(texte.code, 1);
+  // What a group reads beside its request follows the request.
+  EXPECT_EQ(Lance("--chercher 'Elle ne nous a pas vus' 'Va-t’en !'").sortie,
+            "Elle ne nous a pas vus\n"
+            "  voir — indicatif passé composé, il ; négation, féminin ; pronom : nous ; les "
+            "règles donnent « il a vu »\n"
+            "Va-t’en !\n"
+            "  s'en aller — impératif présent, tu ; les règles donnent « en alle »\n");
   const Resultat lignes = Lance("--chercher --format json -", "se promner\n\naimer\r\n");
   EXPECT_EQ(lignes.code, 1);
   const auto premiere = nlohmann::json::parse(lignes.sortie.substr(0, lignes.sortie.find('\n')));

@@ -152,6 +152,195 @@ TEST(Lecture, TableauxDesTournuresRelus) {
   EXPECT_EQ(relues, cases);
 }
 
+// One expected reading of a group.
+struct Cas {
+  std::string_view groupe;
+  std::string_view infinitif;
+  Requete requete;
+  Tournure tournure;
+  std::vector<std::string> pronoms;
+  bool gerondif = false;
+};
+
+constexpr Tournure N{.negation = true};
+constexpr Tournure I{.interrogation = true};
+constexpr Tournure F{.feminin = true};
+constexpr Tournure NI{.negation = true, .interrogation = true};
+
+// What the reader strips around a verb, kind by kind, with what it reads:
+// each group is read with this verb, request, tournure and pronouns among
+// its readings.
+TEST(Lecture, CeQuiEntoureLeVerbe) {
+  const Cas cas[] = {
+      // Subjects: pronouns, "ce", "ça", "on", a noun passed over.
+      {"c'était", "être", {R::Il, R::Imparfait}, {}, {}},
+      {"ce furent", "être", {R::Ils, R::PasseSimple}, {}, {}},
+      {"ça marche", "marcher", {R::Il, R::Present}, {}, {}},
+      {"on dort", "dormir", {R::Il, R::Present}, {.on = true}, {}},
+      {"les voisins dorment", "dormir", {R::Ils, R::Present}, {}, {}},
+      {"la porte ferme mal", "fermer", {R::Il, R::Present}, {}, {}},
+      {"Pierre vient-il ?", "venir", {R::Il, R::Present}, I, {}},
+      // The negation, its words, and "ne … pas" before an infinitive.
+      {"il n'a pas pu", "pouvoir", {R::Il, R::PasseCompose}, N, {}},
+      {"je ne vois personne", "voir", {R::Je, R::Present}, N, {}},
+      {"tu n'as guère dormi", "dormir", {R::Tu, R::PasseCompose}, N, {}},
+      {"je sais pas", "savoir", {R::Je, R::Present}, N, {}},
+      {"ne jamais mentir", "mentir", {R::Je, R::Present, R::Infinitif}, N, {}},
+      {"n'avoir rien vu", "voir", {R::Je, R::PasseCompose, R::Infinitif}, N, {}},
+      // The participle of poindre is the negation's "point".
+      {"il n'a pas point", "poindre", {R::Il, R::PasseCompose}, N, {}},
+      // Questions: inversion, -t-, est-ce que, a question mark.
+      {"aime-t-elle", "aimer", {R::Il, R::Present}, {.interrogation = true, .feminin = true}, {}},
+      {"aimé-je ?", "aimer", {R::Je, R::Present}, I, {}},
+      {"ne le savais-tu pas ?", "savoir", {R::Tu, R::Imparfait}, NI, {"le"}},
+      {"est-ce qu'on part", "partir", {R::Il, R::Present}, {.interrogation = true, .on = true}, {}},
+      {"tu viens ?", "venir", {R::Tu, R::Present}, I, {}},
+      {"nous levons-nous ?", "se lever", {R::Nous, R::Present}, I, {}},
+      // que + subjunctive.
+      {"qu'ils aillent", "aller", {R::Ils, R::Present, R::Subjonctif}, {}, {}},
+      {"que nous parlions", "parler", {R::Nous, R::Present, R::Subjonctif}, {}, {}},
+      // Pronouns before the verb, and after an imperative.
+      {"je le lui ai dit", "dire", {R::Je, R::PasseCompose}, {}, {"le", "lui"}},
+      {"il m'en a donné", "donner", {R::Il, R::PasseCompose}, {}, {"me", "en"}},
+      {"elle nous a vues", "voir", {R::Il, R::PasseCompose}, F, {"nous"}},
+      {"donnez-les-leur", "donner", {R::Vous, R::Present, R::Imperatif}, {}, {"les", "leur"}},
+      {"manges-en", "manger", {R::Tu, R::Present, R::Imperatif}, {}, {"en"}},
+      {"ne le dis pas", "dire", {R::Tu, R::Present, R::Imperatif}, N, {"le"}},
+      {"lève-toi", "se lever", {R::Tu, R::Present, R::Imperatif}, {}, {}},
+      {"ne vous levez pas", "se lever", {R::Vous, R::Present, R::Imperatif}, N, {}},
+      {"le faire", "faire", {R::Je, R::Present, R::Infinitif}, {}, {"le"}},
+      // Adverbs inside a compound form; the gérondif.
+      {"il a tout à fait compris", "comprendre", {R::Il, R::PasseCompose}, {}, {}},
+      {"nous avons lentement marché", "marcher", {R::Nous, R::PasseCompose}, {}, {}},
+      {"en partant", "partir", {R::Je, R::Present, R::Participe}, {}, {}, true},
+      {"en le voyant", "voir", {R::Je, R::Present, R::Participe}, {}, {"le"}, true},
+      // The feminine: an agreed participle, a passive, elle.
+      {"je suis venue", "venir", {R::Je, R::PasseCompose}, F, {}},
+      {"elles ont été vues", "voir", {R::Ils, R::PasseCompose, R::Indicatif, R::Passif}, F, {}},
+      // Capitals, the typographic apostrophe, punctuation.
+      {"JE NE L’AI PAS VU.", "voir", {R::Je, R::PasseCompose}, N, {"le"}},
+      {"« N’est-il pas venu ? »", "venir", {R::Il, R::PasseCompose}, NI, {}},
+  };
+  for (const Cas& c : cas) {
+    const std::vector<Lecture> l = LitGroupe(Lex(), c.groupe);
+    const bool lu = std::any_of(l.begin(), l.end(), [&](const Lecture& x) {
+      return Meme(x, c.infinitif, c.requete) && x.tournure == c.tournure &&
+             x.pronoms == c.pronoms && x.gerondif == c.gerondif;
+    });
+    EXPECT_TRUE(lu) << c.groupe << "\n" << Decrit(l);
+  }
+}
+
+// The verbs whose infinitive holds "en" or "y": under the infinitive the
+// dictionary marks (s'en aller, en vouloir), or the few it does not mark,
+// whatever the rules make of them; the rules' form is given as they make it.
+TEST(Lecture, VerbesEnEtY) {
+  const Cas cas[] = {
+      {"ils s'en vont", "s'en aller", {R::Ils, R::Present}, {}, {}},
+      {"je m'en suis allé", "s'en aller", {R::Je, R::PasseCompose}, {}, {}},
+      {"va-t'en", "s'en aller", {R::Tu, R::Present, R::Imperatif}, {}, {}},
+      {"ne t'en va pas", "s'en aller", {R::Tu, R::Present, R::Imperatif}, N, {}},
+      {"il s'en faut de peu", "s'en falloir", {R::Il, R::Present}, {}, {}},
+      {"je lui en veux", "en vouloir", {R::Je, R::Present}, {}, {"lui"}},
+      {"ne t'en fais pas", "s'en faire", {R::Tu, R::Present, R::Imperatif}, N, {}},
+      {"il y a", "y avoir", {R::Il, R::Present}, {}, {}},
+      {"y aura-t-il", "y avoir", {R::Il, R::Futur}, I, {}},
+      {"il n'y a pas eu", "y avoir", {R::Il, R::PasseCompose}, N, {}},
+  };
+  for (const Cas& c : cas) {
+    const std::vector<Lecture> l = LitGroupe(Lex(), c.groupe);
+    const auto x = std::find_if(l.begin(), l.end(), [&](const Lecture& x) {
+      return Meme(x, c.infinitif, c.requete) && x.tournure == c.tournure && x.pronoms == c.pronoms;
+    });
+    ASSERT_NE(x, l.end()) << c.groupe << "\n" << Decrit(l);
+    EXPECT_EQ(x->resultat.regles, Flechir(c.infinitif, x->resultat.requete)) << c.groupe;
+  }
+  // The reflexive "s'aller" is no reading of its own.
+  for (const Lecture& l : LitGroupe(Lex(), "ils s'en vont")) {
+    EXPECT_NE(l.resultat.infinitif, "s'aller");
+  }
+}
+
+// A text that Cherche answers as typed, pronouns joined by hyphens aside,
+// keeps its answers as they are, in their order: every cell of the tables
+// of some verbs, read both ways.
+TEST(Lecture, FormesDeChercheInchangees) {
+  for (const std::string_view verbe : {"aimer", "se lever", "venir", "pouvoir", "s'asseoir"}) {
+    for (const bool pronom : {true, false}) {
+      const Tableau t = Conjugue(verbe, pronom);
+      for (const VoixTableau& v : t.voix) {
+        for (const ModeTableau& m : v.modes) {
+          for (const TempsTableau& temps : m.temps) {
+            for (const CaseTableau& c : temps.cases) {
+              const std::vector<ResultatRecherche> attendu = Lex().Cherche(c.forme);
+              const std::vector<Lecture> l = LitGroupe(Lex(), c.forme);
+              ASSERT_EQ(l.size(), attendu.size()) << c.forme;
+              for (std::size_t i = 0; i < l.size(); ++i) {
+                const ResultatRecherche& r = l[i].resultat;
+                EXPECT_EQ(r.infinitif, attendu[i].infinitif) << c.forme;
+                EXPECT_EQ(r.requete, attendu[i].requete) << c.forme;
+                EXPECT_EQ(r.regles, attendu[i].regles) << c.forme;
+                EXPECT_EQ(r.conforme, attendu[i].conforme) << c.forme;
+                EXPECT_EQ(r.dictionnaire, attendu[i].dictionnaire) << c.forme;
+                EXPECT_TRUE(l[i].pronoms.empty()) << c.forme;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Any text gives an answer, possibly empty, without reading outside it:
+// random bytes, control characters, text over the bound, words alone.
+TEST(Lecture, TexteQuelconque) {
+  std::mt19937 hasard(5);
+  std::uniform_int_distribution<int> octet(0, 255), longueur(0, 40);
+  for (int i = 0; i < 300; ++i) {
+    std::string t;
+    for (int n = longueur(hasard); n > 0; --n) t += static_cast<char>(octet(hasard));
+    (void)LitGroupe(Lex(), t);
+  }
+  for (const std::string& t :
+       {std::string(300, 'a'), std::string("je\x01 suis"), std::string("-"), std::string("'"),
+        std::string("- - -t-"), std::string("ne pas"), std::string("qu'"),
+        std::string("est-ce que"), std::string("le la les"), std::string("-t-il"),
+        std::string("en"), std::string(40, '-') + "moi",
+        std::string("a-") + std::string(30, 'b')}) {
+    EXPECT_TRUE(LitGroupe(Lex(), t).empty()) << t;
+  }
+  // Many words: the reader gives up past its bound.
+  std::string long_;
+  for (int i = 0; i < 30; ++i) long_ += "le ";
+  EXPECT_TRUE(LitGroupe(Lex(), long_ + "mange").empty());
+}
+
+// The classes of words, for whoever cuts text into groups.
+TEST(Lecture, ClassesDeMots) {
+  const std::pair<std::string_view, Mot> classes[] = {
+      {"je", Mot::Sujet},
+      {"c'", Mot::Sujet},
+      {"nous", Mot::Sujet},
+      {"n'", Mot::Negation},
+      {"jamais", Mot::SecondNegation},
+      {"que", Mot::SecondNegation},
+      {"lui", Mot::Clitique},
+      {"y", Mot::Clitique},
+      {"en", Mot::Clitique},
+      {"qu'", Mot::Que},
+      {"déjà", Mot::Adverbe},
+      {"lentement", Mot::Adverbe},
+      {"porte", Mot::Autre},
+      {"le", Mot::Clitique},
+  };
+  for (const auto& [mot, classe] : classes) EXPECT_EQ(Classe(mot), classe) << mot;
+  EXPECT_TRUE(Est("nous", Mot::Clitique));
+  EXPECT_TRUE(Est("que", Mot::Que));
+  EXPECT_TRUE(Est("en", Mot::En));
+  EXPECT_FALSE(Est("porte", Mot::Sujet));
+}
+
 // A label's index in a table of labels, -1 when it is none of them.
 template <std::size_t N>
 int Indice(const std::array<std::string_view, N>& table, std::string_view libelle) {
