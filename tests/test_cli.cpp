@@ -661,8 +661,9 @@ TEST(Cli, ChercherTexteEtSuggestions) {
 // --analyser: the three formats, a file or standard input, places in
 // characters over several lines, and what stops it.
 TEST(Cli, Analyser) {
-  const std::string texte = "Hier, Claire ne l’a pas vu.\nA-t-il répondu ? Lève-toi,\r\nil\x1b"
-                            "est tard !\n\nLa porte ferme mal.";
+  const std::string texte =
+      "Hier, Claire ne l’a pas vu.\nA-t-il répondu ? Lève-toi,\r\nil\x1b"
+      "est tard !\n\nLa porte ferme mal.";
   const Resultat t = Lance("--analyser", texte);
   EXPECT_EQ(t.code, 0);
   EXPECT_EQ(t.sortie.substr(0, t.sortie.find("2:1 ")),
@@ -682,7 +683,8 @@ TEST(Cli, Analyser) {
   EXPECT_EQ(lignes[0],
             "ligne\tcolonne\tgroupe\tinfinitif\tvoix\tmode\ttemps\tpersonne\tdictionnaire\t"
             "regles\tnegation\tinterrogation\tfeminin\tgerondif\tpronoms");
-  EXPECT_TRUE(lignes[1].starts_with("1\t14\tne l’a pas vu\tvoir\tactif\tindicatif\tpassé composé\til\t"))
+  EXPECT_TRUE(
+      lignes[1].starts_with("1\t14\tne l’a pas vu\tvoir\tactif\tindicatif\tpassé composé\til\t"))
       << lignes[1];
   EXPECT_TRUE(lignes[1].ends_with("\toui\tnon\tnon\tnon\tle")) << lignes[1];
   EXPECT_TRUE(lignes[2].starts_with("2\t1\tA-t-il répondu\trépondre\t")) << lignes[2];

@@ -149,9 +149,9 @@ const NatureMot& TPhrase::N(std::size_t k) const {
 }
 
 std::string_view TPhrase::SujetLaisse(std::size_t d, std::size_t f) const {
-  if (d == 0 || std::any_of(roles_.begin() + static_cast<long>(d),
-                            roles_.begin() + static_cast<long>(f) + 1,
-                            [](Role r) { return r == Role::Sujet || r == Role::EstCeQue; })) {
+  if (d == 0 ||
+      std::any_of(roles_.begin() + static_cast<long>(d), roles_.begin() + static_cast<long>(f) + 1,
+                  [](Role r) { return r == Role::Sujet || r == Role::EstCeQue; })) {
     return {};
   }
   if (Parmi(roles_[d - 1], {Role::Nom, Role::Nomme, Role::Adjectif})) return "Paul ";
@@ -186,7 +186,8 @@ bool TPhrase::NomComposeApres(std::size_t k) const {
 std::size_t TPhrase::NomCompose(std::size_t k) {
   if (Avant(k) != Role::Determinant) return k;
   const std::size_t f = FinNomCompose(k);
-  std::fill(roles_.begin() + static_cast<long>(k), roles_.begin() + static_cast<long>(f), Role::Nom);
+  std::fill(roles_.begin() + static_cast<long>(k), roles_.begin() + static_cast<long>(f),
+            Role::Nom);
   return f;
 }
 
@@ -404,9 +405,9 @@ std::size_t TPhrase::Droite(std::size_t k, std::size_t debut) const {
   std::size_t f = k;
   while (EstMot(f + 1) && roles_[f + 1] == Role::Lie) ++f;
   if (N(k).auxiliaire) f = Participe(f);
-  const bool ne = std::any_of(roles_.begin() + static_cast<long>(debut),
-                              roles_.begin() + static_cast<long>(k),
-                              [](Role r) { return r == Role::Ne; });
+  const bool ne =
+      std::any_of(roles_.begin() + static_cast<long>(debut), roles_.begin() + static_cast<long>(k),
+                  [](Role r) { return r == Role::Ne; });
   while (ne && EstMot(f + 1) && roles_[f + 1] == Role::SecondNegation && M(f + 1) != "que") ++f;
   return f;
 }

@@ -23,15 +23,15 @@ bool EstTrait(char32_t c) { return c == U'-' || c == U'\u2010' || c == U'\u2011'
 bool EstFin(char32_t c) { return c == U'.' || c == U'!' || c == U'?' || c == U'\u2026'; }
 
 bool EstBlanc(char32_t c) {
-  return c == U' ' || rendu::EstControle(c) || c == U'\u00A0' || c == U'\uFFFD' ||
-         c == U'\uFEFF' || (c >= U'\u2000' && c <= U'\u200B') || c == U'\u202F' ||
-         c == U'\u205F' || c == U'\u3000';
+  return c == U' ' || rendu::EstControle(c) || c == U'\u00A0' || c == U'\uFFFD' || c == U'\uFEFF' ||
+         (c >= U'\u2000' && c <= U'\u200B') || c == U'\u202F' || c == U'\u205F' || c == U'\u3000';
 }
 
 // Letters and digits, whatever the script; the punctuation and symbol
 // blocks are not.
 bool EstLettreOuChiffre(char32_t c) {
-  if (c < 0x80) return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+  if (c < 0x80)
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
   if (c < 0xC0 || c == U'\u00D7' || c == U'\u00F7') return false;
   return !(c >= 0x2000 && c < 0x2C00) && !(c >= 0x3000 && c < 0x3040) &&
          !(c >= 0xFE30 && c < 0xFE70) && c != U'\uFEFF' && c != U'\uFFFD';
@@ -50,8 +50,8 @@ constexpr std::array<std::string_view, 19> PronomsLies{
 
 // The words elided before a vowel, apostrophe included.
 constexpr std::array<std::string_view, 15> Elisions{
-    "l'",     "j'",      "m'",      "t'",      "s'",     "c'",      "d'",     "n'",
-    "qu'",    "jusqu'",  "lorsqu'", "puisqu'", "quoiqu'", "quelqu'", "presqu'"};
+    "l'",  "j'",     "m'",      "t'",      "s'",      "c'",      "d'",     "n'",
+    "qu'", "jusqu'", "lorsqu'", "puisqu'", "quoiqu'", "quelqu'", "presqu'"};
 
 // Small letters, and "'" for the other apostrophes.
 std::string Petites(std::string_view ecrit) {
@@ -78,7 +78,7 @@ bool EstPronomLie(std::string_view mot) {
 class TCoupeMot {
  public:
   TCoupeMot(std::string_view ligne, long numero, const std::vector<Caractere>& cs,
-        std::vector<Jeton>& jetons)
+            std::vector<Jeton>& jetons)
       : ligne_(ligne), numero_(numero), cs_(cs), jetons_(jetons) {}
 
   void Mot(std::size_t debut, std::size_t fin, std::string_view avant) {
@@ -91,8 +91,8 @@ class TCoupeMot {
     // The pronouns tied at the end: the longest run of parts that are all
     // pronouns ("donne-le-moi"; not "arc-en-ciel").
     std::size_t premierLie = parties.size() - 1;
-    while (premierLie > 1 && EstPronomLie(Petites(Texte(parties[premierLie - 1] + 1,
-                                                         parties[premierLie])))) {
+    while (premierLie > 1 &&
+           EstPronomLie(Petites(Texte(parties[premierLie - 1] + 1, parties[premierLie])))) {
       --premierLie;
     }
     Elide(debut, parties[premierLie], avant, false);
@@ -168,10 +168,9 @@ void Decoupe(std::string_view ligne, long numero, std::vector<Jeton>& jetons) {
     std::size_t fin = i + 1;
     if (EstLettreOuChiffre(c)) {
       // Apostrophes and hyphens inside a word belong to it.
-      while (fin < cs.size() &&
-             (EstLettreOuChiffre(cs[fin].cp) ||
-              ((EstApostrophe(cs[fin].cp) || EstTrait(cs[fin].cp)) && fin + 1 < cs.size() &&
-               EstLettreOuChiffre(cs[fin + 1].cp)))) {
+      while (fin < cs.size() && (EstLettreOuChiffre(cs[fin].cp) ||
+                                 ((EstApostrophe(cs[fin].cp) || EstTrait(cs[fin].cp)) &&
+                                  fin + 1 < cs.size() && EstLettreOuChiffre(cs[fin + 1].cp)))) {
         ++fin;
       }
       coupe.Mot(i, fin, avant);

@@ -281,7 +281,7 @@ std::string SansPronomInterdit(const Etat& e) {
 // path, any bytes).
 bool TexteInvalide(const Etat& e) {
   return !e.analyser && std::any_of(e.verbes.begin(), e.verbes.end(),
-                     [](std::string_view verbe) { return !EstUtf8(verbe); });
+                                    [](std::string_view verbe) { return !EstUtf8(verbe); });
 }
 
 // A verb or a form given that is not UTF-8, named as the action reads it.

@@ -118,9 +118,8 @@ void AjouteListe(std::string& s, const std::vector<T>& elements, F ajoute) {
 void RendLectureTsv(std::string& s, std::string_view forme, const Lecture& l) {
   const ResultatRecherche& r = l.resultat;
   const Requete& q = r.requete;
-  for (const std::string_view champ :
-       {forme, std::string_view(r.infinitif), Libelle(Voix, q.voix), Libelle(Modes, q.mode),
-        TitreTemps(q), Personne(q)}) {
+  for (const std::string_view champ : {forme, std::string_view(r.infinitif), Libelle(Voix, q.voix),
+                                       Libelle(Modes, q.mode), TitreTemps(q), Personne(q)}) {
     AjouteVisible(s, champ, true, Ainsi);
     s += '\t';
   }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "window/UAnalyse.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -137,11 +137,11 @@ void TFAnalyse::Remplit() {
   QList<QTreeWidgetItem*> items;
   for (std::size_t g = 0; g < groupes_.size(); ++g) {
     const GroupeVerbal& groupe = groupes_[g];
-    auto* item = new QTreeWidgetItem(QStringList(
-        QStringLiteral("%1:%2  %3 : %4")
-            .arg(groupe.ligne)
-            .arg(groupe.colonne)
-            .arg(DeUtf8(groupe.texte), Libelle(groupe.lectures.front()))));
+    auto* item = new QTreeWidgetItem(
+        QStringList(QStringLiteral("%1:%2  %3 : %4")
+                        .arg(groupe.ligne)
+                        .arg(groupe.colonne)
+                        .arg(DeUtf8(groupe.texte), Libelle(groupe.lectures.front()))));
     item->setData(0, RoleGroupe, static_cast<qulonglong>(g));
     item->setData(0, RoleLecture, 0);
     for (std::size_t l = 0; groupe.lectures.size() > 1 && l < groupe.lectures.size(); ++l) {

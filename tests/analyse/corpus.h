@@ -163,9 +163,8 @@ inline Bilan Compare(const std::vector<Groupe>& attendus, const std::vector<Grou
       pris[i] = trouve = true;
       ++b.justes;
       const auto& ls = trouves[i].lectures;
-      if (std::all_of(ls.begin(), ls.end(), [&](const Lecture& l) {
-            return Verbe(l.resultat.infinitif) == verbe;
-          })) {
+      if (std::all_of(ls.begin(), ls.end(),
+                      [&](const Lecture& l) { return Verbe(l.resultat.infinitif) == verbe; })) {
         ++b.univoques;
       }
     }

@@ -65,9 +65,11 @@ TEST_F(FenetreAnalyse, GroupesDuTexteColle) {
   Colle(QStringLiteral("Hier, Claire ne l’a pas vu.\nLa porte est ouverte."));
   const QStringList lignes = Lignes();
   ASSERT_EQ(lignes.size(), 2) << lignes.join(QLatin1Char('\n')).toStdString();
-  EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("1:14  ne l’a pas vu : voir — indicatif passé composé, il")))
+  EXPECT_TRUE(lignes[0].startsWith(
+      QStringLiteral("1:14  ne l’a pas vu : voir — indicatif passé composé, il")))
       << lignes[0].toStdString();
-  EXPECT_TRUE(lignes[1].startsWith(QStringLiteral("2:10  est ouverte : ouvrir — "))) << lignes[1].toStdString();
+  EXPECT_TRUE(lignes[1].startsWith(QStringLiteral("2:10  est ouverte : ouvrir — ")))
+      << lignes[1].toStdString();
   EXPECT_EQ(DansAnalyse<QLabel>("LabelEtat")->text(), QStringLiteral("2 groupes verbaux."));
 }
 
