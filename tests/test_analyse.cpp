@@ -161,6 +161,19 @@ TEST(Analyse, LigneParLigneCommeEnUneFois) {
   EXPECT_EQ(groupes.size(), AnalyseTexte(Lex(), texte).size());
 }
 
+// A line of many thousands of words: read in pieces, the columns still
+// counted from the start of the line.
+TEST(Analyse, LigneTresLongue) {
+  std::string ligne;
+  for (int i = 0; i < 20000; ++i) ligne += "Il dort. ";
+  ligne += "Éole souffle.";
+  const auto g = AnalyseTexte(Lex(), ligne);
+  ASSERT_EQ(g.size(), 20001U);
+  EXPECT_EQ(g[19999].colonne, 19999 * 9 + 1);
+  EXPECT_EQ(g[20000].texte, "souffle");
+  EXPECT_EQ(g[20000].colonne, 20000 * 9 + 6);
+}
+
 TEST(Analyse, NImporteQuelsOctets) {
   std::string texte;
   for (int i = 0; i < 256; ++i) texte += static_cast<char>(i);

@@ -8,6 +8,7 @@
 
 #include "analyse/decoupe.h"
 #include "analyse/mots.h"
+#include "text/chaines.h"
 
 namespace morvello {
 namespace {
@@ -20,6 +21,8 @@ constexpr std::size_t MotsRetenus = std::size_t{1} << 16;
 constexpr std::size_t GroupesRetenus = std::size_t{1} << 14;
 // Hunspell refuses longer words.
 constexpr std::size_t MotMax = 100;
+// A line of more bytes is cut into words a piece at a time.
+constexpr std::size_t MorceauMax = std::size_t{1} << 16;
 
 // What a token was found to be in its sentence.
 enum class Role : std::uint8_t {
@@ -121,6 +124,7 @@ class TPhrase {
   Role RoleEn(std::size_t k) const;
   Role RoleCe(std::size_t k) const;
   Role Decide(std::size_t k) const;
+  bool NomApresAdjectif(std::size_t k) const;
   bool NeAvant(std::size_t k) const;
   bool DebutDePhrase(std::size_t k) const;
   bool AuxiliaireAvant(std::size_t k) const;
@@ -230,6 +234,8 @@ Role TPhrase::RoleMot(std::size_t k) const {
   // A name inside a sentence, whatever else it spells ("Pierre", "Marc").
   if (j_[k].majuscule && k > 0 && EstMot(k - 1)) return Role::Nomme;
   const NatureMot& n = N(k);
+  // A capitalised word the dictionary does not know: a name ("Éole").
+  if (j_[k].majuscule && !n.Connu()) return Role::Nomme;
   if (!n.Verbe()) return Est(M(k), Mot::Adverbe) ? Role::Adverbe : RoleNonVerbe(n);
   const bool autre = n.nom || n.MotGrammatical() || (n.adjectif && (n.fini || n.infinitif));
   return autre ? Decide(k) : Role::Verbe;
@@ -351,13 +357,7 @@ Role TPhrase::Decide(std::size_t k) const {
   // avoir or être before a participle, whatever stands before them: "Le
   // maire, qui l'a reçu, a promis".
   if (n.auxiliaire && n.fini && ParticipeApres(k)) return Role::Verbe;
-  if (avant == Role::Determinant) return Role::Nom;
-  // "la petite porte", but "mon voisin passe ses journées", "le personnel
-  // concerné".
-  if (avant == Role::Adjectif && k > 1 && roles_[k - 2] == Role::Determinant &&
-      (n.fini || !n.participePasse) && !(n.troisieme && SuiviCommeUnVerbe(k))) {
-    return Role::Nom;
-  }
+  if (avant == Role::Determinant || NomApresAdjectif(k)) return Role::Nom;
   if (avant == Role::Preposition) return n.infinitif ? Role::Verbe : Role::Nom;
   // A participle: "le beurre fondu"; but a noun first in a sentence ("Été
   // comme hiver").
@@ -369,6 +369,14 @@ Role TPhrase::Decide(std::size_t k) const {
   }
   if (avant == Role::Verbe) return n.infinitif ? Role::Verbe : RoleNonVerbe(n);
   return SuiviCommeUnVerbe(k) ? Role::Verbe : RoleNonVerbe(n);
+}
+
+// A noun after a determiner and an adjective: "la petite porte"; but "mon
+// voisin passe ses journées", "le personnel concerné".
+bool TPhrase::NomApresAdjectif(std::size_t k) const {
+  const NatureMot& n = N(k);
+  return Avant(k) == Role::Adjectif && k > 1 && roles_[k - 2] == Role::Determinant &&
+         (n.fini || !n.participePasse) && !(n.troisieme && SuiviCommeUnVerbe(k));
 }
 
 // The first token of the group of the verb at `k`: its object pronouns,
@@ -489,11 +497,26 @@ TAnalyseur::~TAnalyseur() = default;
 
 void TAnalyseur::Lit(std::string_view ligne, std::vector<GroupeVerbal>& groupes) {
   Etat& e = *etat_;
-  e.ligne.clear();
-  Decoupe(ligne, ++e.numero, e.ligne);
+  ++e.numero;
+  bool vide = true;
+  // A long line is cut at blanks, so that the work of cutting it into
+  // words stays bounded.
+  long colonne = 0;
+  while (!ligne.empty()) {
+    std::size_t n = ligne.size();
+    if (n > MorceauMax) {
+      n = ligne.rfind(' ', MorceauMax);
+      if (n == std::string_view::npos || n == 0) n = OctetDe(ligne, MorceauMax / 4 + 1);
+    }
+    e.ligne.clear();
+    Decoupe(ligne.substr(0, n), e.numero, e.ligne, colonne);
+    vide = vide && e.ligne.empty();
+    for (Jeton& j : e.ligne) e.Ajoute(std::move(j), groupes);
+    colonne += static_cast<long>(Longueur(ligne.substr(0, n)));
+    ligne.remove_prefix(n);
+  }
   // A blank line ends a paragraph, and the sentence with it.
-  if (e.ligne.empty() && !e.phrase.empty()) e.Traite(groupes);
-  for (Jeton& j : e.ligne) e.Ajoute(std::move(j), groupes);
+  if (vide && !e.phrase.empty()) e.Traite(groupes);
 }
 
 void TAnalyseur::Finit(std::vector<GroupeVerbal>& groupes) {

@@ -142,10 +142,9 @@ class TCoupeMot {
 
 }  // namespace
 
-void Decoupe(std::string_view ligne, long numero, std::vector<Jeton>& jetons) {
+void Decoupe(std::string_view ligne, long numero, std::vector<Jeton>& jetons, long colonne) {
   std::vector<Caractere> cs;
   std::size_t octet = 0;
-  long colonne = 0;
   ChaqueCaractere(ligne, [&](char32_t c, std::string_view octets) {
     // A byte that is not UTF-8 comes alone as U+FFFD, whose bytes are not
     // the line's.

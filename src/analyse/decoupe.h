@@ -44,7 +44,8 @@ struct Jeton {
 
 // Appends the tokens of `ligne` (its number `numero`, without its newline)
 // to `jetons`. Blanks, control characters and bytes that are not UTF-8
-// separate tokens and make none.
-void Decoupe(std::string_view ligne, long numero, std::vector<Jeton>& jetons);
+// separate tokens and make none. `colonne` characters stand before `ligne`
+// on its line: a long line may be cut in pieces at blanks.
+void Decoupe(std::string_view ligne, long numero, std::vector<Jeton>& jetons, long colonne = 0);
 
 }  // namespace morvello

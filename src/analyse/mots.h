@@ -29,6 +29,8 @@ struct NatureMot {
        conjonction = false, pronom = false, propre = false;
 
   bool Verbe() const { return fini || infinitif || participePresent || participePasse; }
+  // Whether the dictionary knows the word at all.
+  bool Connu() const { return Verbe() || nom || adjectif || MotGrammatical() || propre; }
   // A small word: determiner, preposition, conjunction, pronoun, adverb.
   bool MotGrammatical() const {
     return determinant || preposition || conjonction || pronom || adverbe;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/UAnalyse.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
@@ -112,7 +113,9 @@ void TFAnalyse::Analyse() {
   const morvello::Lexique* lexique = lexique_ != nullptr ? lexique_->Lexique() : nullptr;
   if (lexique != nullptr) {
     const QByteArray texte = EditTexte->toPlainText().toUtf8();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     groupes_ = AnalyseTexte(*lexique, std::string_view(texte.constData(), texte.size()));
+    QApplication::restoreOverrideCursor();
   }
   Remplit();
   if (lexique_ != nullptr && !lexique_->Termine()) {
@@ -189,12 +192,12 @@ bool TFAnalyse::OuvreFichier(const QString& chemin, QString* erreur) {
     return false;
   }
   if (fichier.size() > FichierMax) {
-    if (erreur != nullptr) *erreur = QStringLiteral("fichier de plus de 8 Mo");
+    if (erreur != nullptr) *erreur = QStringLiteral("fichier de plus de 2 Mo");
     return false;
   }
   const QByteArray octets = fichier.read(FichierMax + 1);
   if (octets.size() > FichierMax) {
-    if (erreur != nullptr) *erreur = QStringLiteral("fichier de plus de 8 Mo");
+    if (erreur != nullptr) *erreur = QStringLiteral("fichier de plus de 2 Mo");
     return false;
   }
   EditTexte->setPlainText(QString::fromUtf8(octets));
@@ -218,6 +221,15 @@ void TFTableau::MontreTournure(const Tournure& tournure) {
   CaseNegation->setChecked(tournure.negation);
   CaseInterrogation->setChecked(tournure.interrogation);
   CaseFeminin->setChecked(tournure.feminin);
+}
+
+QPushButton* TFTableau::NouveauBoutonAnalyser() {
+  auto* bouton = new QPushButton(QIcon::fromTheme(QStringLiteral("document-open")),
+                                 QStringLiteral("Analyser un texte…"), this);
+  bouton->setObjectName(QStringLiteral("BoutonAnalyser"));
+  bouton->setToolTip(QStringLiteral("Relève les groupes verbaux d'un texte (Ctrl+T)"));
+  bouton->setAutoDefault(false);
+  return bouton;
 }
 
 void TFTableau::OuvreAnalyse() {

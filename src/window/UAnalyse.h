@@ -37,8 +37,9 @@ class TFAnalyse : public QWidget {
   Q_OBJECT
 
  public:
-  // The longest file that « Ouvrir… » reads: 8 MB.
-  static constexpr qint64 FichierMax = qint64{8} << 20;
+  // The longest file that « Ouvrir… » reads: 2 MB, which the window reads
+  // in a few seconds (the wait cursor shows meanwhile).
+  static constexpr qint64 FichierMax = qint64{2} << 20;
 
   explicit TFAnalyse(QWidget* parent = nullptr);
 

@@ -268,10 +268,7 @@ void TFTableau::CreeControles() {
       NouveauBouton(this, QStringLiteral("document-save-as"), QStringLiteral("Enregistrer…"),
                     QStringLiteral("BoutonEnregistrer"),
                     QStringLiteral("Enregistre le tableau en page HTML (Ctrl+S)"));
-  BoutonAnalyser =
-      NouveauBouton(this, QStringLiteral("document-open"), QStringLiteral("Analyser un texte…"),
-                    QStringLiteral("BoutonAnalyser"),
-                    QStringLiteral("Relève les groupes verbaux d'un texte (Ctrl+T)"));
+  BoutonAnalyser = NouveauBoutonAnalyser();
   LabelEtat = NouveauLabel(this, QStringLiteral("LabelEtat"), Qt::PlainText);
   EffaceEtat = new QTimer(this);
   EffaceEtat->setSingleShot(true);

@@ -124,6 +124,8 @@ class TFTableau : public QWidget {
 
  private:
   void CreeControles();
+  // The button « Analyser un texte… ».
+  QPushButton* NouveauBoutonAnalyser();
   void Dispose();
   void Actualise();
   void Construit();
