@@ -431,8 +431,11 @@ Options :
                      json (un objet par verbe et par ligne) ou html (une page)
       --chercher     pour chaque FORME (« suis », « nous nous levons », « j'ai
                      aimé »), les verbes, voix, modes, temps et personnes qui la
-                     donnent, selon les règles et selon le dictionnaire ; « - »
-                     lit une forme par ligne. En texte (défaut), « Vouliez-vous
+                     donnent, selon les règles et selon le dictionnaire, même
+                     écrite dans une phrase (« Je ne le crois pas », « A-t-il
+                     répondu ? ») : chaque réponse dit aussi la négation, la
+                     question, le féminin et les pronoms lus ; « - » lit une
+                     forme par ligne. En texte (défaut), « Vouliez-vous
                      dire : … ? » propose des verbes pour un infinitif inconnu ;
                      en tsv, une ligne par réponse après l'en-tête ; en json, un
                      objet par forme et par ligne

@@ -50,9 +50,13 @@ class TLexiqueFond;
 // line says that the dictionary is missing and which package brings it.
 // The field « Chercher une forme » (Ctrl+F) lists every verb and request
 // whose form is its text ("suis": être, indicatif présent, je; suivre…),
-// with the note of a form the dictionary lacks; the arrows move the
-// highlight through them from the field, and choosing one (Enter, a click)
-// hands it to the main window (RequeteChoisie).
+// the text read as a verb group of a sentence ("Ne me suis-je pas levée ?":
+// se lever, with the negation, the question and the feminine; "je le
+// crois": croire, with the pronoun "le"), with the note of a form the
+// dictionary lacks; the arrows move the highlight through them from the
+// field, and choosing one (Enter, a click) hands it to the main window
+// (RequeteChoisie) and sets the three boxes of the tournure to what it
+// read.
 //
 // Three check boxes above the grid, « Négation », « Interrogation » and
 // « Féminin », put the whole table in that tournure (Tourne); they stay as

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The table window's dictionary side: the line under the heading that says
 // what the dictionary knows of the verb, and the field « Chercher une
-// forme » with its answers.
+// forme » with its answers: every reading of the group typed (LitGroupe),
+// the chosen one shown with its tournure.
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QUrl>
 
 #include "engine/requete.h"
+#include "lecture/lecture.h"
 #include "rendu/dictionnaire.h"
 #include "window/ULexique.h"
 #include "window/UPourquoi.h"
@@ -18,9 +22,10 @@
 namespace morvello {
 namespace {
 
-// The request of a search answer, kept in its list item.
+// The request of a search answer and its tournure, kept in its list item.
 constexpr int RoleVerbe = Qt::UserRole + 2;
 constexpr int RoleRequete = Qt::UserRole + 3;
+constexpr int RoleTournure = Qt::UserRole + 4;
 
 // A link that the label hands back as the verb it names.
 QString Lien(const std::string& verbe) {
@@ -112,14 +117,19 @@ void TFTableau::Cherche() {
     return;
   }
   QByteArray octets;
-  for (const ResultatRecherche& r : lexique->Cherche(Utf8(texte, octets))) {
+  for (const Lecture& l : LitGroupe(*lexique, Utf8(texte, octets))) {
+    const ResultatRecherche& r = l.resultat;
     QString ligne = DeUtf8(r.infinitif) + QStringLiteral(" — ") + DeUtf8(LibelleRequete(r.requete));
+    if (const std::string notes = NotesLecture(l); !notes.empty())
+      ligne += QStringLiteral(" ; ") + DeUtf8(notes);
     if (!r.conforme) ligne += QStringLiteral(" (les règles donnent « %1 »)").arg(DeUtf8(r.regles));
     if (!r.dictionnaire) ligne += QStringLiteral(" (forme des règles, absente du dictionnaire)");
     auto* item = new QListWidgetItem(ligne, ListeReponses);
     item->setData(RoleVerbe, DeUtf8(r.infinitif));
     item->setData(RoleRequete, QVariantList{r.requete.personne, r.requete.temps, r.requete.mode,
                                             r.requete.voix});
+    item->setData(RoleTournure,
+                  QVariantList{l.tournure.negation, l.tournure.interrogation, l.tournure.feminin});
   }
   if (ListeReponses->count() == 0) {
     auto* item =
@@ -136,7 +146,15 @@ void TFTableau::ChoisitReponse(QListWidgetItem* item) {
   const QVariantList q = item->data(RoleRequete).toList();
   Requete requete{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
   requete.pronom = requete_ ? requete_->pronom : true;
+  // The table takes the answer's tournure: its three boxes are set quietly,
+  // and the table is built once, for the verb chosen.
+  const QVariantList t = item->data(RoleTournure).toList();
+  for (int i = 0; QCheckBox * c : {CaseNegation, CaseInterrogation, CaseFeminin}) {
+    const QSignalBlocker bloque(c);
+    c->setChecked(t.value(i++).toBool());
+  }
   emit RequeteChoisie(item->data(RoleVerbe).toString(), requete);
+  if (isVisible()) Actualise();
 }
 
 }  // namespace morvello

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCompleter>
 #include <QListWidget>
@@ -285,6 +286,32 @@ TEST_F(FenetreLexique, ChercherAuClavierDepuisLaFenetre) {
   Tape(QStringLiteral("pouvoais"));
   EXPECT_EQ(Reponses().value(0), QStringLiteral("pouvoir — indicatif imparfait, je (forme des "
                                                 "règles, absente du dictionnaire)"));
+}
+
+// A group of a sentence in « Chercher une forme »: the answer says what it
+// read, and choosing it shows the table in that tournure, its cell
+// highlighted; a plain form then clears the tournure.
+TEST_F(FenetreLexique, ChercherUnGroupeDeLaPhrase) {
+  QLineEdit* champ = Cherche();
+  Tape(QStringLiteral("Ne me suis-je pas levée ?"));
+  EXPECT_EQ(Reponses().value(0),
+            QStringLiteral("se lever — indicatif passé composé, je ; négation, interrogation, "
+                           "féminin (les règles donnent « je me suis levé »)"));
+  Touche(Qt::Key_Return);
+  EXPECT_EQ(EditV()->text(), QStringLiteral("se lever"));
+  EXPECT_EQ(Forme(), QStringLiteral("je me suis levé"));
+  for (const char* nom : {"CaseNegation", "CaseInterrogation", "CaseFeminin"})
+    EXPECT_TRUE(DansLaTable<QCheckBox>(nom)->isChecked()) << nom;
+  EXPECT_EQ(Surlignee(), QStringLiteral("ne me suis-je pas levée\u00a0?"));
+
+  champ->clear();
+  Tape(QStringLiteral("je le crois"));
+  EXPECT_EQ(Reponses().value(0), QStringLiteral("croire — indicatif présent, je ; pronom : le"));
+  Touche(Qt::Key_Return);
+  EXPECT_EQ(EditV()->text(), QStringLiteral("croire"));
+  for (const char* nom : {"CaseNegation", "CaseInterrogation", "CaseFeminin"})
+    EXPECT_FALSE(DansLaTable<QCheckBox>(nom)->isChecked()) << nom;
+  EXPECT_EQ(Surlignee(), QStringLiteral("je crois"));
 }
 
 // A verb without a class: one sentence says why, the same in the form's
