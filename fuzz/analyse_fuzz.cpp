@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string s;
   for (const morvello::GroupeVerbal& g : groupes) {
     if (g.lectures.empty() || g.texte.empty() || g.ligne < 1 || g.colonne < 1) __builtin_trap();
-    for (const auto format :
-         {morvello::FormatTableau::Texte, morvello::FormatTableau::Tsv, morvello::FormatTableau::Json})
+    for (const auto format : {morvello::FormatTableau::Texte, morvello::FormatTableau::Tsv,
+                              morvello::FormatTableau::Json})
       morvello::RendGroupe(s, g, format);
   }
   // The same bytes given as one line, newlines and all.
