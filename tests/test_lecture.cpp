@@ -220,6 +220,8 @@ TEST(Lecture, CeQuiEntoureLeVerbe) {
       // Capitals, the typographic apostrophe, punctuation.
       {"JE NE L’AI PAS VU.", "voir", {R::Je, R::PasseCompose}, N, {"le"}},
       {"« N’est-il pas venu ? »", "venir", {R::Il, R::PasseCompose}, NI, {}},
+      {"Mange !", "manger", {R::Tu, R::Present, R::Imperatif}, {}, {}},
+      {"  partons  ", "partir", {R::Nous, R::Present, R::Imperatif}, {}, {}},
   };
   for (const Cas& c : cas) {
     const std::vector<Lecture> l = LitGroupe(Lex(), c.groupe);

@@ -11,6 +11,7 @@
 #include "lecture/jetons.h"
 #include "lecture/lecture.h"
 #include "lecture/structure.h"
+#include "text/chaines.h"
 #include "text/pli.h"
 
 namespace morvello {
@@ -226,11 +227,14 @@ std::vector<Lecture> LitGroupe(const Lexique& lexique, std::string_view groupe) 
     std::vector<ResultatRecherche> directes = lexique.Cherche(groupe);
     if (!directes.empty()) return Directes(lexique, std::move(directes), d);
   }
-  // The words as Cherche read them have no answer.
+  // The words as Cherche read them, when they are the text as typed, have
+  // no answer.
   Cache cache;
-  std::string tel;
-  for (const Jeton& j : d.jetons) tel += (tel.empty() ? "" : " ") + j.mot;
-  if (!d.question) cache.emplace(tel, std::vector<ResultatRecherche>{});
+  if (!tirets) {
+    std::string tel;
+    for (const Jeton& j : d.jetons) tel += (tel.empty() ? "" : " ") + j.mot;
+    if (tel == Minuscules(groupe)) cache.emplace(tel, std::vector<ResultatRecherche>{});
+  }
   // Words passed over where the subject stands (a noun, "pourquoi"),
   // fewest first.
   for (std::size_t saut = 0; saut < d.jetons.size(); ++saut) {
