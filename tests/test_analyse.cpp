@@ -201,6 +201,7 @@ corpus::Bilan Mesure(const std::string& chemin) {
 }
 
 TEST(Corpus, RappelEtPrecision) {
+  EXPECT_GE(corpus::Lit(MORVELLO_CORPUS).paragraphes, 30);
   const corpus::Bilan b = Mesure(MORVELLO_CORPUS);
   EXPECT_GE(b.attendus, 300);
   EXPECT_GE(b.Rappel(), 0.95);
