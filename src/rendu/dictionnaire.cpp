@@ -226,10 +226,6 @@ void AjouteVerbeTsv(std::string& s, const VerbeLexique& v) {
 
 }  // namespace
 
-LibellesRequete Libelles(const Requete& q) {
-  return {Libelle(Voix, q.voix), Libelle(Modes, q.mode), TitreTemps(q), Personne(q)};
-}
-
 std::string LibelleRequete(const Requete& q) {
   std::string r(Libelle(Modes, q.mode));
   r += ' ';

@@ -20,16 +20,6 @@ namespace morvello {
 // "participe passé", with ", voix passive" for the passive.
 std::string LibelleRequete(const Requete& q);
 
-// The four labels of a request as the fields of --chercher write them: the
-// voice ("actif"), the mood ("indicatif"), the tense ("futur simple";
-// "passé composé" in the indicative, "passé" in the other moods) and the
-// person ("nous"; empty for the infinitive, the participle and the
-// gérondif). An index outside its table gives an empty label.
-struct LibellesRequete {
-  std::string_view voix, mode, temps, personne;
-};
-LibellesRequete Libelles(const Requete& q);
-
 // What follows « verbe » for a dictionary verb the rules do not conjugate,
 // and what names the spelling they conjugate instead; then what offers
 // verbs for an unknown one ("Vouliez-vous dire : aimer, aider ?").
