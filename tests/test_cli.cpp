@@ -645,6 +645,74 @@ TEST(Cli, ChercherTexteEtSuggestions) {
   EXPECT_EQ(utf8.sortie, "flechir : ligne 2 : UTF-8 invalide\n");
 }
 
+// --analyser: the three formats, a file or standard input, places in
+// characters over several lines, and what stops it.
+TEST(Cli, Analyser) {
+  const std::string texte =
+      "Hier, Claire ne l’a pas vu.\nA-t-il répondu ? Lève-toi,\r\nil\x1b"
+      "est tard !\n\nLa porte ferme mal.";
+  const Resultat t = Lance("--analyser", texte);
+  EXPECT_EQ(t.code, 0);
+  EXPECT_EQ(t.sortie.substr(0, t.sortie.find("2:1 ")),
+            "1:14 ne l’a pas vu\n"
+            "  voir — indicatif passé composé, il ; négation ; pronom : le\n");
+  // The control character is escaped, and separates two words.
+  EXPECT_NE(t.sortie.find("\n3:1 il\\x1best\n  être — indicatif présent, il\n"), std::string::npos)
+      << t.sortie;
+  const Resultat tsv = Lance("--analyser --format tsv -", texte);
+  EXPECT_EQ(tsv.code, 0);
+  std::vector<std::string> lignes;
+  for (std::size_t debut = 0, fin; (fin = tsv.sortie.find('\n', debut)) != std::string::npos;
+       debut = fin + 1) {
+    lignes.push_back(tsv.sortie.substr(debut, fin - debut));
+  }
+  ASSERT_GE(lignes.size(), 5U);
+  EXPECT_EQ(lignes[0],
+            "ligne\tcolonne\tgroupe\tinfinitif\tvoix\tmode\ttemps\tpersonne\tdictionnaire\t"
+            "regles\tnegation\tinterrogation\tfeminin\tgerondif\tpronoms");
+  EXPECT_TRUE(
+      lignes[1].starts_with("1\t14\tne l’a pas vu\tvoir\tactif\tindicatif\tpassé composé\til\t"))
+      << lignes[1];
+  EXPECT_TRUE(lignes[1].ends_with("\toui\tnon\tnon\tnon\tle")) << lignes[1];
+  EXPECT_TRUE(lignes[2].starts_with("2\t1\tA-t-il répondu\trépondre\t")) << lignes[2];
+  EXPECT_TRUE(lignes.back().starts_with("5\t10\tferme\tfermer\t")) << lignes.back();
+  // One JSON object a group; a file read as standard input is.
+  const std::string fichier = testing::TempDir() + "texte_flechir_" + std::to_string(getpid());
+  std::ofstream(fichier, std::ios::binary) << texte;
+  const Resultat json = Lance("--analyser --format json " + Guillemets(fichier));
+  EXPECT_EQ(json.code, 0);
+  const auto premier = nlohmann::json::parse(json.sortie.substr(0, json.sortie.find('\n')));
+  EXPECT_EQ(premier["ligne"], 1);
+  EXPECT_EQ(premier["colonne"], 14);
+  EXPECT_EQ(premier["groupe"], "ne l’a pas vu");
+  EXPECT_EQ(premier["lectures"][0]["infinitif"], "voir");
+  EXPECT_EQ(premier["lectures"][0]["negation"], true);
+  EXPECT_EQ(json.sortie, Lance("--analyser --format json -", texte).sortie);
+  EXPECT_EQ(Lance("--analyser", "").sortie, "");
+
+  // A line that is not UTF-8: the groups before it, then the message.
+  const Resultat utf8 = Lance("--analyser", "Il dort.\n\xff\nIl rit.\n", " 2>&1");
+  EXPECT_EQ(utf8.code, 2);
+  EXPECT_EQ(utf8.sortie,
+            "1:1 Il dort\n  dormir — indicatif présent, il\nflechir : ligne 2 : UTF-8 invalide\n");
+  const std::pair<std::string, std::string> erreurs[] = {
+      {"--analyser /nulle/part", "impossible de lire « /nulle/part » : "},
+      {"--analyser " + Guillemets(testing::TempDir()), "c'est un dossier"},
+      {"--analyser a b", "--analyser lit un seul texte"},
+      {"--analyser --format html", "--analyser écrit en texte, tsv ou json"},
+      {"--analyser --negation", "ne s'emploient qu'avec"},
+      {"--analyser -p nous", "« -p » ne s'emploie pas avec --analyser"},
+      {"--analyser --chercher suis", "ne vont pas ensemble"},
+      {"--analyser --dictionnaire /nulle/part", "/nulle/part.aff"},
+  };
+  for (const auto& [arguments, attendu] : erreurs) {
+    const Resultat m = Messages(arguments, "Il dort.");
+    EXPECT_EQ(m.code, 2) << arguments;
+    EXPECT_NE(m.sortie.find(attendu), std::string::npos) << arguments << "\n" << m.sortie;
+  }
+  std::remove(fichier.c_str());
+}
+
 // --verbes, the dictionary's verbs for --tableau, a missing dictionary, and
 // what goes with what.
 TEST(Cli, Dictionnaire) {

@@ -107,6 +107,8 @@ int Chercher(const Commande& commande) {
   return sansReponse ? SortieSansReponse : 0;
 }
 
+std::optional<Lexique> ChargeLexique(const std::string& chemin) { return Charge(chemin); }
+
 int Verbes(const Commande& commande) {
   // The verbs alone: neither Hunspell nor the index of forms.
   const auto lexique = Charge(commande.dictionnaire, Lexique::Preparation::Verbes);

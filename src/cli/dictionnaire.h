@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cli/options.h"
+#include "lexique/lexique.h"
 
 namespace morvello::cli {
 
@@ -48,5 +49,10 @@ struct AvisTableau {
 // error, the system's missing one is not.
 AvisTableau AviseTableau(std::string_view verbe, bool conjugue, FormatTableau format,
                          const std::string& chemin);
+
+// The dictionary at `chemin` (the default one when empty), loaded whole; or
+// nullopt after its message on standard error ("flechir : Dictionnaire
+// introuvable : …"). Memory running out throws std::bad_alloc.
+std::optional<Lexique> ChargeLexique(const std::string& chemin);
 
 }  // namespace morvello::cli

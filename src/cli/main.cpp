@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/analyse.h"
 #include "cli/dictionnaire.h"
 #include "cli/flux.h"
 #include "cli/lot.h"
@@ -209,6 +210,8 @@ int Execute(int argc, char** argv) {
       return Chercher(commande);
     case Action::Verbes:
       return Verbes(commande);
+    case Action::Analyser:
+      return Analyser(commande);
     case Action::Forme:
       break;
   }

@@ -22,6 +22,7 @@ struct Etat {
   bool tableau = false;
   bool chercher = false;
   bool verbesDictionnaire = false;  // --verbes
+  bool analyser = false;
   bool format = false;
   bool sansPronom = false;
   bool dictionnaire = false;
@@ -53,7 +54,7 @@ bool SansPronom(Etat& e, std::string_view, std::string_view, std::string&) {
   return true;
 }
 
-// --lot, --tableau, --chercher or --verbes: the option is noted.
+// --lot, --tableau, --chercher, --verbes or --analyser: the option is noted.
 template <bool Etat::*donnee>
 bool Note(Etat& e, std::string_view, std::string_view, std::string&) {
   e.*donnee = true;
@@ -131,7 +132,7 @@ struct Option {
   Traitement traite;
 };
 
-constexpr std::array<Option, 17> Options{{
+constexpr std::array<Option, 18> Options{{
     {"-h", "--help", false, Aide},
     {"", "--aide", false, Aide},
     {"", "--version", false, Version},
@@ -141,6 +142,7 @@ constexpr std::array<Option, 17> Options{{
     {"", "--format", true, LitFormat},
     {"", "--chercher", false, Note<&Etat::chercher>},
     {"", "--verbes", false, Note<&Etat::verbesDictionnaire>},
+    {"", "--analyser", false, Note<&Etat::analyser>},
     {"", "--dictionnaire", true, Dictionnaire},
     {"", "--negation", false, Tourne<&Tournure::negation>},
     {"", "--interrogation", false, Tourne<&Tournure::interrogation>},
@@ -223,14 +225,15 @@ bool LitOption(Etat& e, const std::vector<std::string_view>& arguments, std::siz
   return option->traite(e, nom, valeur.value_or(""), erreur);
 }
 
-// The name of the one action option given (--lot, --tableau, --chercher or
-// --verbes), empty when none is; "deux" when more than one is.
+// The name of the one action option given (--lot, --tableau, --chercher,
+// --verbes or --analyser), empty when none is; "deux" when more than one is.
 std::string_view ActionDonnee(const Etat& e) {
-  const std::array<std::pair<bool, std::string_view>, 4> actions{
+  const std::array<std::pair<bool, std::string_view>, 5> actions{
       {{e.lot, "--lot"},
        {e.tableau, "--tableau"},
        {e.chercher, "--chercher"},
-       {e.verbesDictionnaire, "--verbes"}}};
+       {e.verbesDictionnaire, "--verbes"},
+       {e.analyser, "--analyser"}}};
   std::string_view r;
   for (const auto& [donnee, nom] : actions) {
     if (!donnee) continue;
@@ -240,20 +243,28 @@ std::string_view ActionDonnee(const Etat& e) {
   return r;
 }
 
-// What is wrong with the format of --chercher or --verbes; empty when
-// nothing is.
+// What is wrong with the format of --chercher, --verbes or --analyser;
+// empty when nothing is.
 std::string FormatInterdit(const Etat& e) {
   if (!e.format) return {};
   const FormatTableau f = e.commande.format;
   if (e.chercher && f == FormatTableau::Html) return "--chercher écrit en texte, tsv ou json";
+  if (e.analyser && f == FormatTableau::Html) return "--analyser écrit en texte, tsv ou json";
   if (e.verbesDictionnaire && (f == FormatTableau::Texte || f == FormatTableau::Html)) {
     return "--verbes écrit en tsv ou json";
   }
   return {};
 }
 
-// Whether the options read the dictionary: --tableau, --chercher or --verbes.
-bool LitDictionnaire(const Etat& e) { return e.tableau || e.chercher || e.verbesDictionnaire; }
+// Whether the options read the dictionary: --tableau, --chercher, --verbes
+// or --analyser.
+bool LitDictionnaire(const Etat& e) {
+  return e.tableau || e.chercher || e.verbesDictionnaire || e.analyser;
+}
+
+// Whether the action answers without a request: --chercher, --verbes,
+// --analyser.
+bool SansRequete(const Etat& e) { return e.chercher || e.verbesDictionnaire || e.analyser; }
 
 // An index option given with an action that shows every form or none.
 std::string IndiceInterdit(const Etat& e) {
@@ -266,10 +277,11 @@ std::string SansPronomInterdit(const Etat& e) {
   return "--sans-pronom ne s'emploie pas avec " + std::string(ActionDonnee(e));
 }
 
-// Whether a verb or a form given is not UTF-8.
+// Whether a verb or a form given is not UTF-8 (the file of --analyser is a
+// path, any bytes).
 bool TexteInvalide(const Etat& e) {
-  return std::any_of(e.verbes.begin(), e.verbes.end(),
-                     [](std::string_view verbe) { return !EstUtf8(verbe); });
+  return !e.analyser && std::any_of(e.verbes.begin(), e.verbes.end(),
+                                    [](std::string_view verbe) { return !EstUtf8(verbe); });
 }
 
 // A verb or a form given that is not UTF-8, named as the action reads it.
@@ -288,21 +300,19 @@ struct Regle {
 };
 
 // The rules in the order they are checked: the first broken one is told.
-constexpr std::array<Regle, 15> Regles{{
+constexpr std::array<Regle, 16> Regles{{
     {[](const Etat& e) { return ActionDonnee(e) == "deux"; },
-     "--lot, --tableau, --chercher et --verbes ne vont pas ensemble"},
+     "--lot, --tableau, --chercher, --verbes et --analyser ne vont pas ensemble"},
     {[](const Etat& e) { return e.format && !LitDictionnaire(e); },
-     "--format ne s'emploie qu'avec --tableau, --chercher ou --verbes"},
+     "--format ne s'emploie qu'avec --tableau, --chercher, --verbes ou --analyser"},
     {[](const Etat& e) { return e.dictionnaire && !LitDictionnaire(e); },
-     "--dictionnaire ne s'emploie qu'avec --tableau, --chercher ou --verbes"},
+     "--dictionnaire ne s'emploie qu'avec --tableau, --chercher, --verbes ou --analyser"},
     {[](const Etat& e) { return !FormatInterdit(e).empty(); }, {}, FormatInterdit},
     {[](const Etat& e) { return LitDictionnaire(e) && !e.optionIndice.empty(); },
      {},
      IndiceInterdit},
-    {[](const Etat& e) { return (e.chercher || e.verbesDictionnaire) && e.sansPronom; },
-     {},
-     SansPronomInterdit},
-    {[](const Etat& e) { return (e.chercher || e.verbesDictionnaire) && e.tournure; },
+    {[](const Etat& e) { return SansRequete(e) && e.sansPronom; }, {}, SansPronomInterdit},
+    {[](const Etat& e) { return SansRequete(e) && e.tournure; },
      "--negation, --interrogation et --feminin ne s'emploient qu'avec une forme, --tableau ou "
      "--lot"},
     {[](const Etat& e) { return e.personneOn && e.commande.tournure.feminin; },
@@ -315,6 +325,8 @@ constexpr std::array<Regle, 15> Regles{{
      "--lot lit les requêtes sur l'entrée standard et ne prend pas de verbe"},
     {[](const Etat& e) { return e.verbesDictionnaire && !e.verbes.empty(); },
      "--verbes liste les verbes du dictionnaire et ne prend pas d'argument"},
+    {[](const Etat& e) { return e.analyser && e.verbes.size() > 1; },
+     "--analyser lit un seul texte : un FICHIER, ou « - » pour l'entrée standard"},
     {[](const Etat& e) { return ActionDonnee(e).empty() && e.verbes.empty(); },
      "aucun verbe donné"},
     {[](const Etat& e) { return ActionDonnee(e).empty() && e.verbes.size() > 1; },
@@ -342,6 +354,9 @@ Commande Termine(Etat& e) {
   } else if (e.verbesDictionnaire) {
     c.action = Action::Verbes;
     if (!e.format) c.format = FormatTableau::Tsv;
+  } else if (e.analyser) {
+    c.action = Action::Analyser;
+    c.verbes.assign(e.verbes.begin(), e.verbes.end());
   } else {
     c.verbe = std::string(e.verbes[0]);
   }
@@ -380,10 +395,12 @@ constexpr std::string_view TexteAide = R"(Usage : flechir [OPTIONS] VERBE
         flechir --tableau [--format F] [--sans-pronom] [TOURNURES] VERBE... | -
         flechir --chercher [--format texte|tsv|json] FORME... | -
         flechir --verbes [--format tsv|json]
+        flechir --analyser [--format texte|tsv|json] [FICHIER | -]
 
 Fléchit un verbe français et affiche la forme demandée, ou toute sa
 conjugaison avec --tableau ; retrouve le verbe et le temps d'une forme
-conjuguée avec --chercher.
+conjuguée avec --chercher ; relève les groupes verbaux d'un texte avec
+--analyser.
 
 Options :
   -p, --personne P   personne : 0 à 6 ou je, tu, il, nous, vous, ils (défaut : je) ;
@@ -429,14 +446,26 @@ Options :
       --verbes       liste les verbes du dictionnaire : infinitif, groupe,
                      auxiliaires, emploi pronominal, modèle de conjugaison
                      (tsv avec en-tête, défaut, ou json)
+      --analyser     lit un texte suivi (FICHIER, ou l'entrée standard sans
+                     FICHIER ou avec « - ») et en liste les groupes verbaux
+                     dans l'ordre : ligne et colonne (en caractères), le
+                     groupe tel qu'il est écrit, puis chaque lecture
+                     (infinitif, voix, mode, temps, personne, tournure,
+                     pronoms). Un mot qui est aussi un nom ou un adjectif
+                     (« la porte », « il porte ») est tranché par les mots qui
+                     l'entourent ; un groupe qui reste ambigu a toutes ses
+                     lectures. En texte (défaut), le groupe puis une lecture
+                     par ligne ; en tsv, une ligne par lecture après l'en-tête ;
+                     en json, un objet par groupe et par ligne
       --dictionnaire CHEMIN
                      dictionnaire Hunspell à lire (CHEMIN sans extension : les
                      fichiers CHEMIN.aff et CHEMIN.dic) ; sinon la variable
                      MORVELLO_DICTIONNAIRE, sinon /usr/share/hunspell/fr_FR
                      (paquet hunspell-fr-comprehensive). Seuls --chercher,
-                     --verbes et --tableau le lisent ; avec --tableau, il dit
-                     d'un verbe que les règles ne conjuguent pas s'il existe,
-                     et signale sur la sortie d'erreur un verbe qu'il n'a pas
+                     --verbes, --analyser et --tableau le lisent ; avec
+                     --tableau, il dit d'un verbe que les règles ne
+                     conjuguent pas s'il existe, et signale sur la sortie
+                     d'erreur un verbe qu'il n'a pas
   -h, --help         affiche cette aide
       --version      affiche la version
 
@@ -473,10 +502,12 @@ Exemples :
   flechir --tableau prendre "se lever"
   flechir --tableau --format html - < verbes.txt > conjugaisons.html
   flechir --chercher --format tsv suis 'nous nous levons'
+  flechir --analyser --format tsv lettre.txt
 
 Codes de sortie : 0 réussite, 2 entrée invalide (ou dictionnaire illisible
-pour --chercher et --verbes), 1 erreur de lecture ou d'écriture, ou, pour
---chercher, une forme sans réponse, pour --tableau, un verbe sans tableau.
+pour --chercher, --verbes et --analyser, ou FICHIER impossible à ouvrir),
+1 erreur de lecture ou d'écriture, ou, pour --chercher, une forme sans
+réponse, pour --tableau, un verbe sans tableau.
 )";
 
 }  // namespace

@@ -143,7 +143,13 @@ std::vector<std::string> Lexique::Impl::Analyse(std::string_view mot) {
   if (mot.empty() || mot.size() > lexique::MotMax || !EstUtf8(mot)) return {};
   HunspellPret();
   const std::lock_guard garde(verrou);
-  return hunspell->analyze(std::string(mot));
+  std::string cle(mot);
+  if (auto it = analyses.find(cle); it != analyses.end()) return it->second;
+  // The analyses kept are dropped all at once past a bound.
+  if (analyses.size() >= AnalysesRetenues) analyses.clear();
+  std::vector<std::string> r = hunspell->analyze(cle);
+  analyses.emplace(std::move(cle), r);
+  return r;
 }
 
 std::vector<std::string> Lexique::Analyse(std::string_view mot) const {

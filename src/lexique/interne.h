@@ -127,6 +127,11 @@ struct Lexique::Impl {
   std::once_flag indexe, ouvre;
   std::unique_ptr<Hunspell> hunspell;
   std::mutex verrou;
+  // Hunspell's analyses of the last words asked (Analyse), at most
+  // AnalysesRetenues of them: running text asks the same words again and
+  // again, and each analysis costs about a tenth of a millisecond.
+  static constexpr std::size_t AnalysesRetenues = std::size_t{1} << 16;
+  std::unordered_map<std::string, std::vector<std::string>> analyses;
   Mesures mesures;
   std::uint32_t etre = 0, avoir = 0;
   // Memory ran out while Hunspell or the index was made.

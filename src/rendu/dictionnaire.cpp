@@ -115,17 +115,7 @@ void AjouteTsv(std::string& s, std::string_view forme, const ReponseRecherche& r
     return;
   }
   for (const Lecture& l : reponse.resultats) {
-    const ResultatRecherche& r = l.resultat;
-    const Requete& q = r.requete;
-    for (const std::string_view champ :
-         {forme, std::string_view(r.infinitif), Libelle(Voix, q.voix), Libelle(Modes, q.mode),
-          TitreTemps(q), Personne(q)}) {
-      AjouteVisible(s, champ, true, Ainsi);
-      s += '\t';
-    }
-    s += r.dictionnaire ? "oui\t" : "non\t";
-    AjouteVisible(s, r.regles, true, Ainsi);
-    AjouteLuTsv(s, l);
+    RendLectureTsv(s, forme, l);
     s += '\t';
     AjouteSuggestionsTsv(s, reponse.suggestions);
     s += '\n';
@@ -143,7 +133,22 @@ void AjouteListe(std::string& s, const std::vector<T>& elements, F ajoute) {
   s += ']';
 }
 
-void AjouteResultatJson(std::string& s, const Lecture& l) {
+}  // namespace
+
+void RendLectureTsv(std::string& s, std::string_view forme, const Lecture& l) {
+  const ResultatRecherche& r = l.resultat;
+  const Requete& q = r.requete;
+  for (const std::string_view champ : {forme, std::string_view(r.infinitif), Libelle(Voix, q.voix),
+                                       Libelle(Modes, q.mode), TitreTemps(q), Personne(q)}) {
+    AjouteVisible(s, champ, true, Ainsi);
+    s += '\t';
+  }
+  s += r.dictionnaire ? "oui\t" : "non\t";
+  AjouteVisible(s, r.regles, true, Ainsi);
+  AjouteLuTsv(s, l);
+}
+
+void RendLectureJson(std::string& s, const Lecture& l) {
   const ResultatRecherche& r = l.resultat;
   const Requete& q = r.requete;
   s += '{';
@@ -185,13 +190,15 @@ void AjouteResultatJson(std::string& s, const Lecture& l) {
   s += '}';
 }
 
+namespace {
+
 void AjouteJsonReponse(std::string& s, std::string_view forme, const ReponseRecherche& reponse) {
   s += '{';
   Cle(s, "forme");
   AjouteJsonD(s, forme);
   s += ',';
   Cle(s, "resultats");
-  AjouteListe(s, reponse.resultats, AjouteResultatJson);
+  AjouteListe(s, reponse.resultats, RendLectureJson);
   s += ',';
   Cle(s, "suggestions");
   AjouteListe(s, reponse.suggestions, AjouteJsonD);

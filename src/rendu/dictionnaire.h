@@ -85,6 +85,11 @@ std::string_view EnteteRechercheTsv();
 void RendRecherche(std::string& s, std::string_view forme, const ReponseRecherche& reponse,
                    FormatTableau format);
 
+// One reading of RendRecherche: its TSV fields up to "pronoms", `forme`
+// first, and its JSON object (neither with a newline).
+void RendLectureTsv(std::string& s, std::string_view forme, const Lecture& lecture);
+void RendLectureJson(std::string& s, const Lecture& lecture);
+
 // The header line of the TSV of RendVerbe.
 std::string_view EnteteVerbesTsv();
 // Appends one verb as a TSV line (after EnteteVerbesTsv) or, with

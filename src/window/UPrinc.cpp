@@ -424,15 +424,19 @@ bool TFPrinc::FormKeyDown(const QObject& cible, const QKeyEvent& touche) {
       close();
     return true;
   }
-  // Ctrl+F, as the table's search field says: the table with its search.
+  // Ctrl+F, as the table's search field says: the table with its search;
+  // Ctrl+T, as its button says: the table and the window « Analyser un
+  // texte ».
   const bool chercher = touche.matches(QKeySequence::Find);
-  if (touche.key() != Qt::Key_F2 && !chercher) return false;
+  const bool analyser = touche.key() == Qt::Key_T && touche.modifiers() == Qt::ControlModifier;
+  if (touche.key() != Qt::Key_F2 && !chercher && !analyser) return false;
   // A menu would outlive the table's opening over it.
   for (QWidget* menu = QApplication::activePopupWidget(); menu != nullptr;
        menu = QApplication::activePopupWidget())
     if (!menu->close()) break;
   OuvreTableau();
   if (chercher) FTableau->OuvreRecherche();
+  if (analyser) FTableau->OuvreAnalyse();
   return true;
 }
 

@@ -28,7 +28,8 @@ class TLexiqueFond;
 // controls carry their names as object names ("EditV", "ComboP"...). F2 or
 // "Tableau…" opens the table window, which follows the controls live while
 // the keyboard stays here; Ctrl+F opens it with the keyboard in its search
-// field. Escape closes the window from any control; with a list or a menu
+// field; Ctrl+T opens it and its window « Analyser un texte ». Escape
+// closes the window from any control; with a list or a menu
 // open, it closes only that first. Alt with a letter that is no access key
 // types nothing. The edit box's "aimer" is selected at start, so that what
 // is typed first replaces it; a click on the pronoun box leaves the

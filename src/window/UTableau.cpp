@@ -202,6 +202,9 @@ TFTableau::TFTableau(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   connect(BoutonCopier, &QPushButton::clicked, this, &TFTableau::Copie);
   connect(BoutonEnregistrer, &QPushButton::clicked, this, &TFTableau::EnregistreSous);
+  connect(BoutonAnalyser, &QPushButton::clicked, this, &TFTableau::OuvreAnalyse);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, this,
+          &TFTableau::OuvreAnalyse);
   // Window-wide, ahead of the grid's own Ctrl+C, and of the search field's
   // when it has nothing selected.
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
@@ -287,6 +290,7 @@ void TFTableau::CreeControles() {
       NouveauBouton(this, QStringLiteral("document-save-as"), QStringLiteral("Enregistrer…"),
                     QStringLiteral("BoutonEnregistrer"),
                     QStringLiteral("Enregistre le tableau en page HTML (Ctrl+S)"));
+  BoutonAnalyser = NouveauBoutonAnalyser();
   LabelEtat = NouveauLabel(this, QStringLiteral("LabelEtat"), Qt::PlainText);
   EffaceEtat = new QTimer(this);
   EffaceEtat->setSingleShot(true);
@@ -300,6 +304,7 @@ void TFTableau::Dispose() {
   boutons->addWidget(BoutonCopier);
   boutons->addWidget(BoutonEnregistrer);
   boutons->addWidget(LabelEtat, 1);
+  boutons->addWidget(BoutonAnalyser);
   auto* recherche = new QHBoxLayout;
   auto* etiquette = new QLabel(QStringLiteral("Chercher une &forme :"), this);
   etiquette->setBuddy(ChampRecherche);

@@ -27,6 +27,7 @@ class QTimer;
 
 namespace morvello {
 
+class TFAnalyse;
 class TLexiqueFond;
 
 // A second, resizable window that the main window feeds with its request.
@@ -60,6 +61,10 @@ class TLexiqueFond;
 // Three check boxes above the grid, « Négation », « Interrogation » and
 // « Féminin », put the whole table in that tournure (Tourne); they stay as
 // they are from verb to verb, and copying and saving follow them.
+//
+// « Analyser un texte… » (Ctrl+T) opens the window of that name
+// (UAnalyse.h); a verb group chosen there comes to the main window
+// (RequeteChoisie) and the table takes its tournure.
 class TFTableau : public QWidget {
   Q_OBJECT
 
@@ -105,6 +110,11 @@ class TFTableau : public QWidget {
 
   // The tournure the check boxes ask.
   Tournure TournureChoisie() const;
+  // Ticks the check boxes of `tournure`, and only those.
+  void MontreTournure(const Tournure& tournure);
+
+  // Opens the window « Analyser un texte », made the first time.
+  void OuvreAnalyse();
 
  signals:
   // A suggestion link was followed: the main window takes `verbe`.
@@ -118,6 +128,8 @@ class TFTableau : public QWidget {
 
  private:
   void CreeControles();
+  // The button « Analyser un texte… ».
+  QPushButton* NouveauBoutonAnalyser();
   void Dispose();
   void Actualise();
   void Construit();
@@ -167,6 +179,8 @@ class TFTableau : public QWidget {
   QTableWidget* Grille;
   QPushButton* BoutonCopier;
   QPushButton* BoutonEnregistrer;
+  QPushButton* BoutonAnalyser;
+  TFAnalyse* FAnalyse = nullptr;
   QLabel* LabelEtat;
   QTimer* EffaceEtat;
 };

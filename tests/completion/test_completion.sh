@@ -38,6 +38,7 @@ verifie flechir --i :: --interrogation
 verifie flechir --s :: --sans-pronom
 verifie flechir --ch :: --chercher
 verifie flechir --ve :: --verbes --version
+verifie flechir --an :: --analyser
 verifie flechir --chercher --d :: --dictionnaire
 verifie flechir -p n :: nous
 verifie flechir --personne '' :: je tu il elle on nous vous ils elles
@@ -60,6 +61,9 @@ verifie flechir aim ::
 dossier=$(mktemp -d)
 touch "$dossier/fr_X.aff" "$dossier/fr_X.dic" "$dossier/lisez-moi"
 verifie flechir --dictionnaire "$dossier/" :: "$dossier/fr_X"
+# The text of --analyser: any file.
+verifie flechir --analyser --format tsv "$dossier/li" :: "$dossier/lisez-moi"
+verifie flechir "$dossier/li" ::
 rm -r "$dossier"
 
 ((echecs == 0)) && echo "complétion de flechir : tout va bien"

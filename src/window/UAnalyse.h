@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// The window « Analyser un texte »: a text pasted or opened, and the list
+// of its verb groups (analyse/analyse.h), each of which shows its table.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "analyse/analyse.h"
+#include "engine/requete.h"
+#include "tournures/tournures.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace morvello {
+
+class TLexiqueFond;
+
+// A window of its own, opened from the table window (« Analyser un
+// texte… », Ctrl+T; Ctrl+T in the main window too). Text typed, pasted or
+// opened (« Ouvrir… », Ctrl+O) in its box is read a moment after the last
+// change; the list under it gives each verb group found, in order: its
+// place (line:column), the group as written and its first reading
+// (« 1:14  ne l'a pas vu : voir — indicatif passé composé, il ;
+// négation ; pronom : le »), with
+// every reading under it when there are several. Choosing a group or a
+// reading (a click, Enter) selects the group in the text and hands the
+// reading to the table window (LectureChoisie), which shows its table in
+// its tournure. Without the dictionary, a line says why and the list stays
+// empty. Escape closes the window.
+class TFAnalyse : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The longest file that « Ouvrir… » reads: 2 MB, which the window reads
+  // in a few seconds (the wait cursor shows meanwhile).
+  static constexpr qint64 FichierMax = qint64{2} << 20;
+
+  explicit TFAnalyse(QWidget* parent = nullptr);
+
+  // The dictionary that the analysis asks, loaded or still loading.
+  void AssocieLexique(const TLexiqueFond* lexique);
+  // Reads the text of the box now and lists its groups.
+  void Analyse();
+  // Puts the text of the file `chemin` (UTF-8) in the box and reads it; on
+  // failure, false and the reason in `erreur`.
+  bool OuvreFichier(const QString& chemin, QString* erreur = nullptr);
+  // Asks for a file, in the documents folder, then opens it, saying in a
+  // message box why it could not.
+  void Ouvre();
+  // The groups that the list shows.
+  const std::vector<GroupeVerbal>& Groupes() const { return groupes_; }
+
+ signals:
+  // A reading was chosen: its infinitive (with "se " for a reflexive verb),
+  // request and tournure.
+  void LectureChoisie(const QString& verbe, const morvello::Requete& requete,
+                      const morvello::Tournure& tournure);
+
+ private:
+  void CreeControles();
+  void Remplit();
+  void Choisit(QTreeWidgetItem* item);
+  // Selects the characters of `groupe` in the box.
+  void Selectionne(const GroupeVerbal& groupe);
+
+  const TLexiqueFond* lexique_ = nullptr;
+  std::vector<GroupeVerbal> groupes_;
+
+  QPlainTextEdit* EditTexte;
+  QPushButton* BoutonOuvrir;
+  QTreeWidget* ListeGroupes;
+  QLabel* LabelEtat;
+  QTimer* Attente;
+};
+
+}  // namespace morvello
