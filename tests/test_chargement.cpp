@@ -14,6 +14,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "lexique/lexique.h"
@@ -237,6 +238,21 @@ TEST_F(Chargement, LeFichierIndexEstReutiliseVerifieEtRefait) {
   setenv("XDG_CACHE_HOME", "relatif", 1);
   EXPECT_EQ(Reponses(charge()), attendu);
   unsetenv("XDG_CACHE_HOME");
+}
+
+// The program may exit while a dictionary loads on another thread (the
+// window's, closed at once on a first run): nothing that thread uses is
+// freed under it, and the exit is clean.
+TEST_F(Chargement, SortirPendantUnChargementEstSansDanger) {
+  const std::string cache = (dossier_ / "cache-sortie").string();
+  EXPECT_EXIT(
+      {
+        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        std::thread([] { (void)Lexique::Charge(Stock.string()); }).detach();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 // An index image loads without any file and answers as the dictionary it

@@ -43,20 +43,19 @@ bool NombreEnTete(std::string_view texteDic) {
 }
 
 // Whether a .dic line lists a conjugated form whole ("ci-gît ... is:ipre"),
-// which is no infinitive.
+// which is no infinitive: an "is:" or "po:" field of any tense tag but the
+// infinitive's.
 bool FormeEntiere(std::string_view ligne) {
-  // "is:ipre", "po:ipre"... for every tag but the infinitive's.
-  static const std::vector<std::string> Etiquettes = [] {
-    std::vector<std::string> r;
-    for (const EtiquetteTemps& e : EtiquettesTemps) {
-      if (e.mode == Requete::Infinitif) continue;
-      r.push_back("is:" + std::string(e.code));
-      r.push_back("po:" + std::string(e.code));
+  for (std::string_view champ : {"is:", "po:"}) {
+    for (std::size_t p = ligne.find(champ); p != std::string_view::npos;
+         p = ligne.find(champ, p + 1)) {
+      const std::string_view code = ligne.substr(p + champ.size(), 4);
+      for (const EtiquetteTemps& e : EtiquettesTemps) {
+        if (e.mode != Requete::Infinitif && e.code == code) return true;
+      }
     }
-    return r;
-  }();
-  return std::any_of(Etiquettes.begin(), Etiquettes.end(),
-                     [&](const std::string& e) { return ligne.find(e) != ligne.npos; });
+  }
+  return false;
 }
 
 // The infinitive of a .dic line and the nine positions of its tag; nullopt
