@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Loading a dictionary: its two files read, the verbs of the .dic with
-// their uses, Hunspell opened when asked.
+// their uses, or the index file's.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <hunspell.hxx>
 #include <new>
 #include <optional>
 
@@ -29,63 +28,6 @@ ErreurLexique Erreur(std::string_view quoi, const std::string& fichier,
   return ErreurLexique{genre, std::string(quoi), fichier, std::string(raison)};
 }
 
-// A dictionary file's bytes, mapped read-only while the object lives.
-class TexteFichier {
- public:
-  TexteFichier() = default;
-  TexteFichier(const TexteFichier&) = delete;
-  TexteFichier& operator=(const TexteFichier&) = delete;
-  ~TexteFichier() {
-    if (carte_ != nullptr) ::munmap(carte_, taille_);
-  }
-
-  std::string_view Texte() const {
-    return carte_ != nullptr ? std::string_view(static_cast<const char*>(carte_), taille_)
-                             : std::string_view();
-  }
-
-  // Maps `fichier`; the error when it is missing, no regular file (opened
-  // without waiting, so that a FIFO cannot block), or over the size cap.
-  std::optional<ErreurLexique> Lit(const std::string& fichier) {
-    const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-      return Erreur("Dictionnaire introuvable ou illisible", fichier, ErreurLexique::Introuvable);
-    }
-    std::optional<ErreurLexique> e = Carte(fd, fichier);
-    ::close(fd);
-    return e;
-  }
-
- private:
-  std::optional<ErreurLexique> Carte(int fd, const std::string& fichier) {
-    struct stat& etat = etat_;
-    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
-      return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible,
-                    "pas un fichier ordinaire");
-    }
-    const auto taille = static_cast<std::uintmax_t>(etat.st_size);
-    if (taille > Lexique::FichierMax) {
-      return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible, "plus de 64 Mo");
-    }
-    if (taille == 0) return std::nullopt;
-    void* carte = ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (carte == MAP_FAILED) {
-      return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible);
-    }
-    carte_ = carte;
-    taille_ = taille;
-    return std::nullopt;
-  }
-
-  void* carte_ = nullptr;
-  std::size_t taille_ = 0;
-  struct stat etat_ {};
-
- public:
-  // The file's identity, for the index file's key.
-  const struct stat& Etat() const { return etat_; }
-};
-
 // Whether the .dic begins with its number of words, one to nine digits,
 // and that number is no more than its lines (and some slack) could hold:
 // Hunspell sizes its table by it, so that "268435000" costs gigabytes.
@@ -101,20 +43,19 @@ bool NombreEnTete(std::string_view texteDic) {
 }
 
 // Whether a .dic line lists a conjugated form whole ("ci-gît ... is:ipre"),
-// which is no infinitive.
+// which is no infinitive: an "is:" or "po:" field of any tense tag but the
+// infinitive's.
 bool FormeEntiere(std::string_view ligne) {
-  // "is:ipre", "po:ipre"... for every tag but the infinitive's.
-  static const std::vector<std::string> Etiquettes = [] {
-    std::vector<std::string> r;
-    for (const EtiquetteTemps& e : EtiquettesTemps) {
-      if (e.mode == Requete::Infinitif) continue;
-      r.push_back("is:" + std::string(e.code));
-      r.push_back("po:" + std::string(e.code));
+  for (std::string_view champ : {"is:", "po:"}) {
+    for (std::size_t p = ligne.find(champ); p != std::string_view::npos;
+         p = ligne.find(champ, p + 1)) {
+      const std::string_view code = ligne.substr(p + champ.size(), 4);
+      for (const EtiquetteTemps& e : EtiquettesTemps) {
+        if (e.mode != Requete::Infinitif && e.code == code) return true;
+      }
     }
-    return r;
-  }();
-  return std::any_of(Etiquettes.begin(), Etiquettes.end(),
-                     [&](const std::string& e) { return ligne.find(e) != ligne.npos; });
+  }
+  return false;
 }
 
 // The infinitive of a .dic line and the nine positions of its tag; nullopt
@@ -153,6 +94,80 @@ void AjouteEmplois(VerbeLexique& v, std::string_view e, bool nouveau) {
 
 }  // namespace
 
+namespace lexique {
+
+TexteFichier::~TexteFichier() {
+  if (fd_ >= 0) ::close(fd_);
+  if (carte_ != nullptr) ::munmap(carte_, taille_);
+}
+
+std::string_view TexteFichier::Texte() const {
+  return carte_ != nullptr ? std::string_view(static_cast<const char*>(carte_), taille_)
+                           : std::string_view();
+}
+
+std::optional<ErreurLexique> TexteFichier::Ouvre(const std::string& fichier) {
+  fichier_ = fichier;
+  fd_ = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd_ < 0) {
+    return Erreur("Dictionnaire introuvable ou illisible", fichier, ErreurLexique::Introuvable);
+  }
+  if (::fstat(fd_, &etat_) != 0 || !S_ISREG(etat_.st_mode)) {
+    return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible,
+                  "pas un fichier ordinaire");
+  }
+  if (static_cast<std::uintmax_t>(etat_.st_size) > Lexique::FichierMax) {
+    return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible, "plus de 64 Mo");
+  }
+  return std::nullopt;
+}
+
+std::optional<ErreurLexique> TexteFichier::Carte() {
+  if (fd_ < 0 || carte_ != nullptr) return std::nullopt;
+  const auto taille = static_cast<std::size_t>(etat_.st_size);
+  void* carte = taille == 0 ? nullptr : ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, fd_, 0);
+  ::close(fd_);
+  fd_ = -1;
+  if (carte == MAP_FAILED) {
+    return Erreur("Dictionnaire illisible", fichier_, ErreurLexique::Illisible);
+  }
+  carte_ = carte;
+  taille_ = carte == nullptr ? 0 : taille;
+  return std::nullopt;
+}
+
+std::optional<ErreurLexique> TexteFichier::Lit(const std::string& fichier) {
+  if (auto e = Ouvre(fichier)) return e;
+  return Carte();
+}
+
+}  // namespace lexique
+
+namespace {
+
+// Reads the dictionary's two files, opened in `aff` and `dic`, and its
+// verbs into `d`; the error of a file that is no French dictionary.
+std::optional<ErreurLexique> LitFichiers(Lexique::Impl& d, TexteFichier& aff, TexteFichier& dic) {
+  if (auto e = aff.Carte()) return e;
+  if (auto e = dic.Carte()) return e;
+  if (aff.Texte().find("SET UTF-8") == std::string_view::npos) {
+    return Erreur("Dictionnaire corrompu ou non UTF-8 (pas de « SET UTF-8 »)", d.chemin + ".aff");
+  }
+  if (!NombreEnTete(dic.Texte())) {
+    return Erreur("Dictionnaire corrompu (nombre de mots en tête absent ou démesuré)",
+                  d.chemin + ".dic");
+  }
+  d.LitVerbes(dic.Texte());
+  if (d.verbes.empty()) {
+    return Erreur("Dictionnaire corrompu ou sans étiquettes de verbes (« po:v »)",
+                  d.chemin + ".dic");
+  }
+  for (VerbeLexique& v : d.verbes) v.modele = VerbeClasse(v.infinitif).Modele();
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin,
                                                      Preparation preparation) try {
   const auto debut = Horloge::now();
@@ -160,46 +175,25 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin,
   lex.impl_->chemin = chemin.empty() ? CheminParDefaut() : std::string(chemin);
   const std::string aff = lex.impl_->chemin + ".aff", dic = lex.impl_->chemin + ".dic";
   TexteFichier fichierAff, fichierDic;
-  if (auto e = fichierAff.Lit(aff)) return *std::move(e);
-  if (auto e = fichierDic.Lit(dic)) return *std::move(e);
-  const std::string_view texteAff = fichierAff.Texte(), texteDic = fichierDic.Texte();
-  if (texteAff.find("SET UTF-8") == std::string_view::npos) {
-    return Erreur("Dictionnaire corrompu ou non UTF-8 (pas de « SET UTF-8 »)", aff);
-  }
-  if (!NombreEnTete(texteDic)) {
-    return Erreur("Dictionnaire corrompu (nombre de mots en tête absent ou démesuré)", dic);
-  }
+  if (auto e = fichierAff.Ouvre(aff)) return *std::move(e);
+  if (auto e = fichierDic.Ouvre(dic)) return *std::move(e);
   Impl& d = *lex.impl_;
   d.cle = CleCache(d.chemin, fichierAff.Etat(), fichierDic.Etat());
+  // An index file made from these very files spares reading them again.
   if (d.LitCache()) {
     for (std::uint32_t i = 0; i < d.verbes.size(); ++i)
       d.rangs.try_emplace(d.verbes[i].infinitif, i);
-  } else {
-    d.LitVerbes(texteDic);
-    if (d.verbes.empty()) {
-      return Erreur("Dictionnaire corrompu ou sans étiquettes de verbes (« po:v »)", dic);
-    }
-    for (VerbeLexique& v : d.verbes) v.modele = VerbeClasse(v.infinitif).Modele();
+  } else if (auto e = LitFichiers(d, fichierAff, fichierDic)) {
+    return *std::move(e);
   }
   if (!lex.impl_->TrouveAuxiliaires())
     return Erreur("Dictionnaire sans les verbes être et avoir", dic);
-  if (preparation == Preparation::Tout) {
-    bool lu = false;
-    std::call_once(lex.impl_->ouvre, [&] { lu = lex.impl_->OuvreHunspell(); });
-    if (lex.impl_->memoire) throw std::bad_alloc();
-    if (!lu) return Erreur("Dictionnaire corrompu (Hunspell ne le lit pas)", dic);
-  }
   lex.impl_->ClassePlis();
   lex.impl_->mesures.chargement = Secondes(debut);
   if (preparation == Preparation::Tout) lex.impl_->IndexePret();
   return lex;
 } catch (const std::bad_alloc&) {
   return ErreurLexique{ErreurLexique::Memoire, "mémoire insuffisante", {}, {}};
-}
-
-void Lexique::Impl::HunspellPret() {
-  std::call_once(ouvre, [this] { OuvreHunspell(); });
-  if (memoire) throw std::bad_alloc();
 }
 
 // Reads the verb infinitives of the .dic, after its first line (the number
@@ -236,27 +230,12 @@ bool Lexique::Impl::TrouveAuxiliaires() {
   return true;
 }
 
-// Opens the dictionary with Hunspell; false when Hunspell does not read it
-// as a French UTF-8 dictionary.
-bool Lexique::Impl::OuvreHunspell() {
-  // No exception may leave a std::call_once: memory running out is noted,
-  // and thrown again outside it.
-  try {
-    const std::string aff = chemin + ".aff", dic = chemin + ".dic";
-    hunspell = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
-    return hunspell->get_dict_encoding() == "UTF-8" && hunspell->spell(std::string("être")) &&
-           !hunspell->analyze(std::string("aimer")).empty();
-  } catch (const std::bad_alloc&) {
-    hunspell.reset();
-    memoire = true;
-    return false;
-  }
-}
-
-// Each verb folded (plis), and the verbs sorted by it (ordrePlis).
+// Each verb folded (plis), and the verbs sorted by it (ordrePlis) unless
+// the index file gave that order.
 void Lexique::Impl::ClassePlis() {
   plis.reserve(verbes.size());
   for (const VerbeLexique& v : verbes) plis.push_back(PliSansAccents(v.infinitif));
+  if (ordrePlis.size() == verbes.size()) return;
   ordrePlis.resize(verbes.size());
   for (std::uint32_t i = 0; i < ordrePlis.size(); ++i) ordrePlis[i] = i;
   std::sort(ordrePlis.begin(), ordrePlis.end(), [&](std::uint32_t a, std::uint32_t b) {

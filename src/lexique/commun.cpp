@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <hunspell.hxx>
 
 #include "lexique/interne.h"
 #include "lexique/lexique.h"
@@ -63,20 +62,6 @@ bool RetireReflechi(std::string_view& texte) {
   return false;
 }
 
-const std::array<EtiquetteTemps, 11> EtiquettesTemps{{
-    {"ipre", Requete::Present, Requete::Indicatif},
-    {"ifut", Requete::Futur, Requete::Indicatif},
-    {"iimp", Requete::Imparfait, Requete::Indicatif},
-    {"ipsi", Requete::PasseSimple, Requete::Indicatif},
-    {"spre", Requete::Present, Requete::Subjonctif},
-    {"simp", Requete::Imparfait, Requete::Subjonctif},
-    {"cond", Requete::Present, Requete::Conditionnel},
-    {"impe", Requete::Present, Requete::Imperatif},
-    {"infi", Requete::Present, Requete::Infinitif},
-    {"ppre", Requete::Present, Requete::Participe},
-    {"ppas", Requete::PasseCompose, Requete::Participe},  // the bare past participle
-}};
-
 }  // namespace lexique
 
 namespace {
@@ -117,7 +102,8 @@ Lexique::Impl::~Impl() {
 }
 
 std::string ErreurLexique::Message(std::string_view cite) const {
-  if (genre == Memoire) return quoi;
+  // Memory running out, or an index image, which is no file.
+  if (genre == Memoire || fichier.empty()) return quoi;
   return quoi + " : " + std::string(cite) + " (" + (raison.empty() ? "" : raison + " ; ") +
          "installez le paquet " + std::string(Lexique::Paquet) +
          ", ou indiquez un autre dictionnaire, chemin sans extension, par --dictionnaire ou "
@@ -137,30 +123,6 @@ const Lexique::Mesures& Lexique::Statistiques() const { return impl_->mesures; }
 const VerbeLexique* Lexique::Impl::Trouve(std::string_view minuscules) const {
   const auto it = rangs.find(std::string(minuscules));
   return it == rangs.end() ? nullptr : &verbes[it->second];
-}
-
-std::vector<std::string> Lexique::Impl::Analyse(std::string_view mot) {
-  if (mot.empty() || mot.size() > lexique::MotMax || !EstUtf8(mot)) return {};
-  HunspellPret();
-  const std::lock_guard garde(verrou);
-  std::string cle(mot);
-  if (auto it = analyses.find(cle); it != analyses.end()) return it->second;
-  // The analyses kept are dropped all at once past a bound.
-  if (analyses.size() >= AnalysesRetenues) analyses.clear();
-  std::vector<std::string> r = hunspell->analyze(cle);
-  analyses.emplace(std::move(cle), r);
-  return r;
-}
-
-std::vector<std::string> Lexique::Analyse(std::string_view mot) const {
-  return impl_->Analyse(mot);
-}
-
-std::vector<std::string> Lexique::SuggestionsHunspell(std::string_view mot) const {
-  if (mot.empty() || mot.size() > lexique::MotMax || !EstUtf8(mot)) return {};
-  impl_->HunspellPret();
-  const std::lock_guard garde(impl_->verrou);
-  return impl_->hunspell->suggest(std::string(mot));
 }
 
 }  // namespace morvello
