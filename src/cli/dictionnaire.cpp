@@ -9,7 +9,6 @@
 #include <variant>
 
 #include "cli/flux.h"
-#include "cli/libelles.h"
 #include "engine/requete.h"
 #include "lexique/lexique.h"
 #include "rendu/dictionnaire.h"

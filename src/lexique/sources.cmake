@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The sources of the verb dictionary, for its library and the fuzzers. The
-# accent folding and edit distance of src/text serve only the lexicon.
+# accent folding and edit distance of src/text come with the engine's list.
 set(morvello_sources_lexique
   ${CMAKE_CURRENT_LIST_DIR}/commun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chargement.cpp
@@ -8,5 +8,4 @@ set(morvello_sources_lexique
   ${CMAKE_CURRENT_LIST_DIR}/suggestions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recherche.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cache.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../text/pli.cpp
 )

@@ -88,15 +88,7 @@ void TFTableau::MontreDictionnaire() {
     });
   } else if (lexique != nullptr && tableau_ &&
              lexique->Connait(verbe_).etat == Connaissance::Inconnu) {
-    texte = QStringLiteral("« ") + DeUtf8(verbe_).toHtmlEscaped() +
-            QStringLiteral(" » n'est pas dans le dictionnaire.");
-    const std::vector<std::string> suggestions = lexique->Suggestions(verbe_);
-    if (!suggestions.empty()) {
-      texte += QLatin1Char(' ') + DeUtf8(PhraseSuggestions);
-      for (std::size_t i = 0; i < suggestions.size(); ++i)
-        texte += (i > 0 ? QStringLiteral(", ") : QString()) + Lien(suggestions[i]);
-      texte += QStringLiteral(" ?");
-    }
+    texte = PasDansLeDictionnaire(verbe_, *lexique, Lien);
   }
   LabelEntete->setVisible(!tableau_ || tableau_->connu || lexique == nullptr);
   LabelDictionnaire->setText(texte);
