@@ -6,12 +6,15 @@
 #include <emscripten/emscripten.h>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/flechir.h"
 #include "engine/tableau.h"
+#include "rendu/libelles.h"
+#include "rendu/pourquoi.h"
 #include "rendu/rendu.h"
 #include "tournures/tournures.h"
 
@@ -103,6 +106,58 @@ std::string LibellesJson() {
   return j;
 }
 
+// A request's field as JavaScript names it: 0 personne, 1 temps, 2 mode,
+// 3 voix.
+morvello::Champ ChampDe(int champ) {
+  return static_cast<morvello::Champ>(champ < 0 || champ > 3 ? 0 : champ);
+}
+
+// The index a label or index names, as flechir reads -p, -t, -m and -v;
+// -1 when it names none (ErreurChamp says why).
+int LitChampJs(int champ, const std::string& texte) {
+  std::string erreur;
+  return morvello::LitChamp(ChampDe(champ), texte, erreur).value_or(-1);
+}
+
+std::string ErreurChamp(int champ, const std::string& texte) {
+  std::string erreur;
+  morvello::LitChamp(ChampDe(champ), texte, erreur);
+  return erreur;
+}
+
+// The message for a whole number out of a field's range (JavaScript checks
+// the range itself); beyond 1e18 a number reads as its nearest end.
+std::string HorsLimites(int champ, double n) {
+  std::string erreur;
+  const long long entier = static_cast<long long>(std::fmax(-1e18, std::fmin(1e18, n)));
+  morvello::IndiceDansLimites(ChampDe(champ), entier, erreur);
+  return erreur;
+}
+
+// A list's type-ahead: the index of the first label `debut` begins, or -1.
+int PremierLibelleJs(int champ, const std::string& debut) {
+  return morvello::PremierLibelle(ChampDe(champ), debut).value_or(-1);
+}
+
+// Why the request, in the tournure the three flags ask, answers no form,
+// in one sentence; "" for a form. A question in a mood without one is the
+// tournure's own reason.
+std::string Pourquoi(const std::string& verbe, int personne, int temps, int mode, int voix,
+                     bool pronom, bool negation, bool interrogation, bool feminin) {
+  const morvello::Requete requete{personne, temps, mode, voix, pronom};
+  const morvello::VerbeClasse classe(verbe);
+  const morvello::Tournure t = TournureDe(negation, interrogation, feminin);
+  if (!t.Aucune() && classe.Connu() && classe.Fleche(requete).issue == morvello::Issue::Forme) {
+    if (morvello::Tourne(classe, requete, t).issue == morvello::Issue::Forme) return {};
+    if (interrogation && mode != morvello::Requete::Indicatif &&
+        mode != morvello::Requete::Conditionnel) {
+      return "Seuls l'indicatif et le conditionnel ont une forme interrogative.";
+    }
+    return "Les règles de Morvello ne donnent pas cette forme dans cette tournure.";
+  }
+  return morvello::PourquoiPasDeForme(verbe, requete, nullptr);
+}
+
 // The one-form path: the verb's bytes are written into Entree by JavaScript,
 // classified once, and kept for the next requests of the same verb (a
 // VerbeClasse answers as Flechir does). Each answer is written into the
@@ -177,4 +232,9 @@ EMSCRIPTEN_BINDINGS(morvello) {
   emscripten::function("tourner", &Tourner);
   emscripten::function("tableauTourneJson", &TableauTourneJson);
   emscripten::function("libellesJson", &LibellesJson);
+  emscripten::function("litChamp", &LitChampJs);
+  emscripten::function("erreurChamp", &ErreurChamp);
+  emscripten::function("horsLimites", &HorsLimites);
+  emscripten::function("premierLibelle", &PremierLibelleJs);
+  emscripten::function("pourquoi", &Pourquoi);
 }

@@ -7,24 +7,34 @@
 (function (racine, fabrique) {
   if (typeof module === 'object' && module.exports) {
     module.exports = fabrique(require('./moteur.js'));
+    // `import morvello from 'morvello'` compiled by TypeScript without
+    // esModuleInterop reads the export's "default".
+    module.exports.default = module.exports;
   } else {
     racine.chargerMorvello = fabrique(racine.creerMoteur);
   }
 })(typeof self !== 'undefined' ? self : this, function (creerMoteur) {
   'use strict';
 
-  const Min = -2147483648;
-  const Max = 2147483647;
+  const Champs = ['personne', 'temps', 'mode', 'voix'];
+  // The fields of a request object and the tournure's flags.
+  const ClesDemande = new Set(Champs.concat(['pronom', 'negation', 'interrogation', 'feminin']));
 
-  // An index as the engine takes it (a C int): any integer is accepted, and
-  // one beyond the 32-bit range is as far out of range as the nearest limit,
-  // so it gets the same marker. Anything but an integer is a caller's error.
-  function indice(n, nom) {
-    if ((n | 0) === n) return n;  // already a 32-bit integer: the usual case
-    if (typeof n !== 'number' || !Number.isInteger(n)) {
-      throw new TypeError('morvello : ' + nom + ' doit être un nombre entier');
+  // How a value is named in a message: « non », « undefined ».
+  function nomme(valeur) {
+    try {
+      return String(valeur);
+    } catch (e) {
+      return typeof valeur;
     }
-    return n < Min ? Min : n > Max ? Max : n;
+  }
+
+  // The pronoun flag: true or false, and nothing else (`defaut` when it is
+  // left out and may be).
+  function pronomDe(valeur, defaut) {
+    if (valeur === true || valeur === false) return valeur;
+    if (valeur === undefined && defaut !== undefined) return defaut;
+    throw new TypeError('pronom : « ' + nomme(valeur) + ' » au lieu de true ou false');
   }
 
   const bienForme =
@@ -79,6 +89,38 @@
   return async function chargerMorvello(options) {
     const m = await creerMoteur(Object.assign({}, options));
     const libelles = gele(JSON.parse(m.libellesJson()));
+    const derniers = [libelles.personnes.length - 1, libelles.temps.length - 1,
+      libelles.modes.length - 1, libelles.voix.length - 1];
+
+    // Field k of a request (Champs[k]): an index of its list, or with
+    // `libelle` also a label as flechir takes it ("nous", "passé composé",
+    // "PASSE COMPOSE", "futur simple"). An index out of range or an unknown
+    // label throws a RangeError with flechir's message.
+    function indice(k, valeur, libelle) {
+      if ((valeur | 0) === valeur && valeur >= 0 && valeur <= derniers[k]) return valeur;
+      if (typeof valeur === 'number' && Number.isInteger(valeur)) {
+        throw new RangeError(m.horsLimites(k, valeur));
+      }
+      if (libelle && typeof valeur === 'string') {
+        const n = m.litChamp(k, valeur);
+        if (n >= 0) return n;
+        throw new RangeError(m.erreurChamp(k, valeur));
+      }
+      throw new TypeError('morvello : ' + Champs[k] + ' doit être un nombre entier' +
+        (libelle ? ' ou un libellé' : ''));
+    }
+
+    // A request object {personne, temps, mode, voix, pronom, negation,
+    // interrogation, feminin}, each field optional (je, présent, indicatif,
+    // actif, with the pronoun, no tournure), as the positional arguments.
+    function demande(objet) {
+      for (const cle of Object.keys(objet)) {
+        if (!ClesDemande.has(cle)) throw new TypeError('morvello : champ inconnu « ' + cle + ' » dans la demande');
+      }
+      const d = [1, 1, 1, 1].map((defaut, k) => (objet[Champs[k]] === undefined ? defaut
+        : indice(k, objet[Champs[k]], true)));
+      return { indices: d, pronom: pronomDe(objet.pronom, true), tournure: tournure(objet) };
+    }
 
     // The one-form path. The engine keeps the last verb it was given,
     // classified: asking forms of the same verb one after the other sends
@@ -168,6 +210,20 @@
             u[12], u[13], u[14], u[15]);
       }
     }
+    function flechirIndices(verbe, p, t, mo, v, pronom, o) {
+      if (o.negation || o.interrogation || o.feminin) {
+        return m.tourner(verbeMoteur(verbe), p, t, mo, v, pronom, o.negation, o.interrogation,
+          o.feminin);
+      }
+      let longueur = -1;
+      if (typeof verbe !== 'string' || verbe !== dernier) {
+        dernier = null;
+        longueur = envoie(verbe);
+        if (typeof verbe === 'string') dernier = verbe;
+      }
+      return lit(flechirMoteur(longueur, p, t, mo, v, pronom ? 1 : 0));
+    }
+
     return Object.freeze({
       // Request labels; the index of a label is the value flechir takes, and
       // entry 0 of each list is a blank.
@@ -179,28 +235,38 @@
       // no class or is not text, "erreur" for a combination without a form,
       // "" when the verb lacks the form.
       flechir(verbe, personne, temps, mode, voix, pronom, options) {
-        const p = indice(personne, 'personne');
-        const t = indice(temps, 'temps');
-        const mo = indice(mode, 'mode');
-        const v = indice(voix, 'voix');
-        const o = tournure(options);
-        if (o.negation || o.interrogation || o.feminin) {
-          return m.tourner(verbeMoteur(verbe), p, t, mo, v, Boolean(pronom), o.negation,
-            o.interrogation, o.feminin);
+        if (typeof personne === 'object' && personne !== null) {
+          const d = demande(personne);
+          return flechirIndices(verbe, d.indices[0], d.indices[1], d.indices[2], d.indices[3],
+            d.pronom, d.tournure);
         }
-        let longueur = -1;
-        if (typeof verbe !== 'string' || verbe !== dernier) {
-          dernier = null;
-          longueur = envoie(verbe);
-          if (typeof verbe === 'string') dernier = verbe;
-        }
-        return lit(flechirMoteur(longueur, p, t, mo, v, pronom ? 1 : 0));
+        return flechirIndices(verbe, indice(0, personne), indice(1, temps), indice(2, mode),
+          indice(3, voix), pronomDe(pronom), tournure(options));
+      },
+      // Why a request answers no form, in one French sentence ("" for a
+      // form): pourquoi('aimer', {mode: 'gérondif'}) → "Les règles de
+      // Morvello ne donnent pas de gérondif."
+      pourquoi(verbe, requete) {
+        const d = demande(requete === undefined ? {} : requete);
+        const o = d.tournure;
+        return m.pourquoi(verbeMoteur(verbe), d.indices[0], d.indices[1], d.indices[2], d.indices[3],
+          d.pronom, o.negation, o.interrogation, o.feminin);
+      },
+      // The index a label names in a list (0 personne, 1 temps, 2 mode,
+      // 3 voix) as flechir reads it, or -1: libelle(1, 'Passé Composé') → 5.
+      libelle(liste, texte) {
+        return m.litChamp(liste, String(texte));
+      },
+      // What a list selects when its labels are typed: the first label that
+      // begins with `debut`, read as libelle reads one; -1 when none does.
+      premierLibelle(liste, debut) {
+        return m.premierLibelle(liste, String(debut));
       },
       // The whole table, the object `flechir --tableau --format json` writes.
       // With options {negation, interrogation, feminin}, the form or the
       // table in that tournure (flechir --negation --interrogation --feminin).
       conjugue(verbe, pronom, options) {
-        const p = pronom === undefined ? true : Boolean(pronom);
+        const p = pronomDe(pronom, true);
         const o = tournure(options);
         if (o.negation || o.interrogation || o.feminin) {
           return JSON.parse(m.tableauTourneJson(verbeMoteur(verbe), p, o.negation, o.interrogation,
@@ -211,8 +277,8 @@
       // Where a request's cell lies in conjugue(verbe, pronom): [voix, mode,
       // temps, case] indices into its arrays, or null.
       caseDemandee(verbe, pronom, personne, temps, mode, voix) {
-        return JSON.parse(m.caseJson(verbeMoteur(verbe), Boolean(pronom), indice(personne, 'personne'),
-          indice(temps, 'temps'), indice(mode, 'mode'), indice(voix, 'voix')));
+        return JSON.parse(m.caseJson(verbeMoteur(verbe), pronomDe(pronom), indice(0, personne),
+          indice(1, temps), indice(2, mode), indice(3, voix)));
       },
       // The infinitive the verb is conjugated like: modele('apprendre') →
       // "prendre"; "" for a verb without a class.

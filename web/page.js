@@ -4,7 +4,7 @@
 // page through textContent only. The request lives in the fragment
 // (#verbe=se%20lever&personne=nous&temps=passé%20composé&mode=indicatif&voix=actif&pronom=1,
 // and neg=1&int=1&fem=1 for a tournure), so a link opens it and the back
-// button undoes a change.
+// button returns to each lookup.
 (function () {
   'use strict';
 
@@ -16,6 +16,7 @@
   };
   const sortieForme = $('forme');
   const avis = $('avis');
+  const annonce = $('annonce');
   const zoneTableau = $('tableau');
   const Listes = ['personne', 'temps', 'mode', 'voix'];
   const Defaut = {
@@ -25,12 +26,20 @@
   // The check boxes of the tournure and their keys in the fragment.
   const Tournures = [['negation', 'neg'], ['interrogation', 'int'], ['feminin', 'fem']];
   const TitresVoix = ['', 'Voix active', 'Voix passive'];
+  // A lookup is settled after this long without a key in the verb field,
+  // or at once by Enter or by leaving the field.
+  const Pause = 800;
+  // A list's type-ahead forgets what was typed after this long.
+  const PauseListe = 1000;
 
   let morvello = null;
   let libelles = null;        // per list, the labels the engine uses
-  let tableauAffiche = null;  // {verbe, pronom, cases} of the table on screen
-  let saisieEnCours = false;  // the last history entry was made by typing the verb
+  let tableauAffiche = null;  // {verbe, pronom, tournure, cases, choisie} of the table on screen
+  let enFrappe = false;       // the verb field holds text not yet settled
+  let attente = 0;            // the timer that settles it
 
+  // French typography: a no-break space inside « ».
+  const typo = (s) => s.replace(/« /g, '«\u00a0').replace(/ »/g, '\u00a0»');
   const majuscule = (s) => (s ? s[0].toUpperCase() + s.slice(1) : s);
   function element(nom, texte, classe) {
     const e = document.createElement(nom);
@@ -40,17 +49,10 @@
   }
 
   // An index from the address: its decimal number, or its label as the
-  // command line takes it ("nous", "passé composé").
+  // command line reads it ("nous", "Passé Composé", "futur simple").
   function indiceDe(liste, texte) {
-    const table = libelles[liste];
-    if (/^[0-9]{1,3}$/.test(texte)) {
-      const n = Number(texte);
-      return n < table.length ? n : null;
-    }
-    const i = table.indexOf(texte);
-    if (i >= 1) return i;
-    if (liste === 'temps' && (texte === 'passé composé' || texte === 'passé')) return 5;
-    return null;
+    const n = morvello.libelle(Listes.indexOf(liste), texte);
+    return n >= 0 ? n : null;
   }
 
   function lireFragment() {
@@ -111,15 +113,10 @@
     return '#' + morceaux.join('&');
   }
 
-  // One history entry per change; the keystrokes of one spell of typing
-  // make one entry, so the back button undoes the word, not each letter.
-  function noter(parSaisie) {
+  // One history entry per settled lookup and per change of a list or a box.
+  function noter() {
     const adresse = fragment(etatDesControles());
-    if (adresse !== location.hash) {
-      if (parSaisie && saisieEnCours) history.replaceState(null, '', adresse);
-      else history.pushState(null, '', adresse);
-    }
-    saisieEnCours = parSaisie;
+    if (adresse !== location.hash) history.pushState(null, '', adresse);
   }
 
   function construireTableau(verbe, pronom, options) {
@@ -128,7 +125,7 @@
     const racine = document.createDocumentFragment();
     racine.append(element('h2', t.verbe, 'verbe-tableau'));
     if (!t.connu) {
-      racine.append(element('p', t.message, 'inconnu'));
+      racine.append(element('p', typo(t.message), 'inconnu'));
       return { racine, cases };
     }
     const entete = element('p', 'Auxiliaire : ', 'entete');
@@ -137,11 +134,13 @@
     t.voix.forEach((v, iv) => {
       const section = element('section', undefined, 'voix');
       section.append(element('h3', TitresVoix[v.indice] || majuscule(v.voix)));
-      if (v.absence !== null) section.append(element('p', v.absence, 'absente'));
+      if (v.absence !== null) section.append(element('p', typo(v.absence), 'absente'));
       cases[iv] = [];
       v.modes.forEach((m, im) => {
-        section.append(element('h4', majuscule(m.mode)));
+        // A mood's heading and its tenses stay together, on screen and on paper.
         const bloc = element('div', undefined, 'mode');
+        bloc.append(element('h4', majuscule(m.mode)));
+        const grille = element('div', undefined, 'temps-du-mode');
         cases[iv][im] = [];
         m.temps.forEach((tt, it) => {
           const table = element('table', undefined, 'temps');
@@ -156,8 +155,9 @@
             return td;
           });
           table.append(corps);
-          bloc.append(table);
+          grille.append(table);
         });
+        bloc.append(grille);
         section.append(bloc);
       });
       racine.append(section);
@@ -165,27 +165,49 @@
     return { racine, cases };
   }
 
-  function message(forme, e) {
-    if (forme === '?') return 'Verbe inconnu, ou combinaison sans règle.';
-    if (forme === 'erreur') return 'Cette combinaison n\'a pas de forme.';
-    if (forme === '' && e.interrogation && e.mode !== 1 && e.mode !== 3) {
-      return 'Seuls l\'indicatif et le conditionnel ont une forme interrogative.';
+  // Brings the requested cell into view by the least scrolling, unless
+  // that would push the verb field off the screen (a phone's height).
+  function montrer(cellule) {
+    const r = cellule.getBoundingClientRect();
+    if (r.top >= 0 && r.bottom <= innerHeight) return;
+    const decalage = r.bottom > innerHeight ? r.bottom - innerHeight + 8 : r.top - 8;
+    if (controles.verbe.getBoundingClientRect().top - decalage < 0) return;
+    window.scrollBy(0, decalage);
+  }
+
+  // While the text is not yet a verb, the last table stays, marked as
+  // not current, and neither a form nor an error shows.
+  function attendreUnVerbe(verbe) {
+    sortieForme.textContent = '';
+    avis.textContent = '';
+    if (!tableauAffiche) return;
+    zoneTableau.classList.add('perime');
+    let note = zoneTableau.querySelector('.note-perime');
+    if (!note) {
+      note = element('p', undefined, 'note-perime');
+      zoneTableau.prepend(note);
     }
-    if (forme === '') return 'Ce verbe n\'a pas cette forme.';
-    return '';
+    note.textContent = typo(`« ${verbe} » n'est pas encore un verbe : tableau de « ${tableauAffiche.verbe} ».`);
   }
 
   function afficher(defiler) {
     const e = etatDesControles();
+    if (enFrappe && morvello.modele(e.verbe) === '') {
+      attendreUnVerbe(e.verbe);
+      return;
+    }
     const options = { negation: e.negation, interrogation: e.interrogation, feminin: e.feminin };
+    const requete = Object.assign({ personne: e.personne, temps: e.temps, mode: e.mode, voix: e.voix,
+      pronom: e.pronom }, options);
     const cleTournure = Tournures.map(([nom]) => (e[nom] ? '1' : '0')).join('');
-    const forme = morvello.flechir(e.verbe, e.personne, e.temps, e.mode, e.voix, e.pronom, options);
+    const forme = morvello.flechir(e.verbe, requete);
     sortieForme.textContent = forme;
     sortieForme.classList.toggle('vide', forme === '');
-    avis.textContent = message(forme, e);
+    avis.textContent = typo(morvello.pourquoi(e.verbe, requete));
 
+    zoneTableau.classList.remove('perime');
     if (!tableauAffiche || tableauAffiche.verbe !== e.verbe || tableauAffiche.pronom !== e.pronom
-      || tableauAffiche.tournure !== cleTournure) {
+      || tableauAffiche.tournure !== cleTournure || zoneTableau.querySelector('.note-perime')) {
       const { racine, cases } = construireTableau(e.verbe, e.pronom, options);
       zoneTableau.replaceChildren(racine);
       tableauAffiche = { verbe: e.verbe, pronom: e.pronom, tournure: cleTournure, cases, choisie: null };
@@ -202,18 +224,50 @@
     if (cellule) {
       cellule.classList.add('demandee');
       cellule.setAttribute('aria-current', 'true');
-      if (defiler) cellule.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      if (defiler) montrer(cellule);
     }
   }
 
-  function depuisAdresse() {
+  // The live region speaks settled answers only: the form, or why there is
+  // none (rather than its marker).
+  function annoncer() {
+    annonce.textContent = avis.textContent || sortieForme.textContent;
+  }
+
+  // The verb field's text is a lookup: shown, noted in the history, spoken.
+  function poser() {
+    clearTimeout(attente);
+    if (!enFrappe) return;
+    enFrappe = false;
+    afficher(false);
+    noter();
+    annoncer();
+  }
+
+  function saisie() {
+    enFrappe = true;
+    afficher(false);
+    clearTimeout(attente);
+    attente = setTimeout(poser, Pause);
+  }
+
+  function changement(defiler) {
+    poser();
+    afficher(defiler);
+    noter();
+    annoncer();
+  }
+
+  function depuisAdresse(parler) {
+    clearTimeout(attente);
+    enFrappe = false;
     const { etat, refus } = lireFragment();
     appliquer(etat);
-    saisieEnCours = false;
     afficher(false);
     if (refus.length) {
-      avis.textContent = 'Lien : ' + refus.join(', ') + ' non reconnu(s), valeur par défaut gardée.';
+      avis.textContent = typo('Lien : ' + refus.join(', ') + ' non reconnu(s), valeur par défaut gardée.');
     }
+    if (parler) annoncer();
   }
 
   function remplir(select, table) {
@@ -224,21 +278,49 @@
     });
   }
 
+  // Typing in a closed list selects the first label that begins with what
+  // was typed, read as the command line reads labels: « passé c » is the
+  // passé composé, « plus q » the plus-que-parfait.
+  function typeAhead(liste) {
+    const select = controles[liste];
+    let tape = '';
+    let fin = 0;
+    select.addEventListener('keydown', (ev) => {
+      if (ev.ctrlKey || ev.altKey || ev.metaKey || ev.key.length !== 1) return;
+      const maintenant = Date.now();
+      if (maintenant > fin) tape = '';
+      if (ev.key === ' ' && tape === '') return;  // the space bar opens the list
+      tape += ev.key;
+      fin = maintenant + PauseListe;
+      ev.preventDefault();
+      const n = morvello.premierLibelle(Listes.indexOf(liste), tape);
+      if (n >= 0 && String(n) !== select.value) {
+        select.value = String(n);
+        changement(true);
+      }
+    });
+  }
+
   chargerMorvello().then((m) => {
     morvello = m;
     libelles = { personne: m.personnes, temps: m.temps, mode: m.modes, voix: m.voix };
-    for (const liste of Listes) remplir(controles[liste], libelles[liste]);
-    controles.verbe.addEventListener('input', () => { afficher(false); noter(true); });
     for (const liste of Listes) {
-      controles[liste].addEventListener('change', () => { afficher(true); noter(false); });
+      remplir(controles[liste], libelles[liste]);
+      controles[liste].addEventListener('change', () => changement(true));
+      typeAhead(liste);
     }
+    controles.verbe.addEventListener('input', saisie);
+    controles.verbe.addEventListener('blur', poser);
     for (const nom of ['pronom', ...Tournures.map(([n]) => n)]) {
-      controles[nom].addEventListener('change', () => { afficher(false); noter(false); });
+      controles[nom].addEventListener('change', () => changement(false));
     }
-    $('demande').addEventListener('submit', (ev) => ev.preventDefault());
-    window.addEventListener('popstate', depuisAdresse);
-    window.addEventListener('hashchange', depuisAdresse);
-    depuisAdresse();
+    $('demande').addEventListener('submit', (ev) => {
+      ev.preventDefault();
+      poser();
+    });
+    window.addEventListener('popstate', () => depuisAdresse(true));
+    window.addEventListener('hashchange', () => depuisAdresse(true));
+    depuisAdresse(false);
     document.body.dataset.pret = '1';
   }).catch((erreur) => {
     sortieForme.textContent = '';

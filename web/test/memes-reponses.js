@@ -3,8 +3,9 @@
 //  1. random requests (odd verbs: capitals, blanks, "se "/"s'", control
 //     characters, bits of words) against `flechir --lot`;
 //  2. what --lot refuses to read (bytes that are not UTF-8, lone surrogates,
-//     indices far out of range, tabs and newlines in the verb) against the
-//     native engine called directly (reference.cpp);
+//     tabs and newlines in the verb) against the native engine called
+//     directly (reference.cpp); indices out of range throw a RangeError
+//     with flechir's message;
 //  3. whole tables, with and without pronouns, against
 //     `flechir --tableau --format json`.
 // usage: node memes-reponses.js FLECHIR REFERENCE PAQUET [REQUETES]
@@ -196,16 +197,35 @@ function echec(message) {
     refus.splice(Math.floor(((j + 1) * refus.length) / 3), 0,
       { verbe, octets: octetsUtf8(verbe), idx: [5, 7, 1, 2, 1] });
   });
-  const entreeRef = refus.map((r) => (r.octets.length ? r.octets.toString('hex') : '-') + ' ' + r.idx.join(' ')).join('\n') + '\n';
+  // An index out of range is refused as flechir refuses it, the first
+  // field out of range named.
+  const Champs = [['personne', 6], ['temps', 8], ['mode', 7], ['voix', 2]];
+  const horsDesListes = (idx) => Champs.findIndex(([, max], j) => idx[j] < 0 || idx[j] > max);
+  let refusees = 0;
+  for (const { verbe, idx } of refus.filter((r) => horsDesListes(r.idx) >= 0)) {
+    const j = horsDesListes(idx);
+    const attendu = `indice de ${Champs[j][0]} hors limites : « ${idx[j]} » (de 0 à ${Champs[j][1]})`;
+    let obtenu = 'aucune exception';
+    try {
+      m.flechir(verbe, idx[0], idx[1], idx[2], idx[3], idx[4] === 1);
+    } catch (e) {
+      obtenu = `${e.constructor.name} ${e.message}`;
+    }
+    if (obtenu !== 'RangeError ' + attendu) echec(`${JSON.stringify(idx)} : ${obtenu} au lieu de RangeError ${attendu}`);
+    ++refusees;
+  }
+  const dansLesListes = refus.filter((r) => horsDesListes(r.idx) < 0);
+  const entreeRef = dansLesListes.map((r) => (r.octets.length ? r.octets.toString('hex') : '-') + ' ' + r.idx.join(' ')).join('\n') + '\n';
   const sortieRef = execFileSync(reference, [], { input: entreeRef, maxBuffer: 1 << 30 }).toString().split('\n');
-  for (let i = 0; i < refus.length; ++i) {
-    const { verbe, idx } = refus[i];
+  for (let i = 0; i < dansLesListes.length; ++i) {
+    const { verbe, idx } = dansLesListes[i];
     const reponse = octetsUtf8(m.flechir(verbe, idx[0], idx[1], idx[2], idx[3], idx[4] === 1)).toString('hex') || '-';
     if (reponse !== sortieRef[i]) {
       echec(`${JSON.stringify([String(verbe).slice(0, 80), ...idx])} : natif ${sortieRef[i].slice(0, 200)}, wasm ${reponse.slice(0, 200)}`);
     }
   }
-  console.log(`moteur natif (octets non UTF-8, indices hors limites, tabulations) : ${refus.length} requêtes comparées`);
+  console.log(`moteur natif (octets non UTF-8, tabulations) : ${dansLesListes.length} requêtes comparées ; ` +
+    `${refusees} indices hors limites refusés comme par flechir`);
 
   // 3. Whole tables against flechir --tableau --format json.
   const tableaux = new Set();
