@@ -322,6 +322,7 @@
     window.addEventListener('hashchange', () => depuisAdresse(true));
     depuisAdresse(false);
     document.body.dataset.pret = '1';
+    performance.mark('morvello-premiere-forme');
   }).catch((erreur) => {
     sortieForme.textContent = '';
     avis.textContent = 'Le moteur n\'a pas pu être chargé : ' + (erreur && erreur.message ? erreur.message : String(erreur));
