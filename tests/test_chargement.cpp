@@ -125,9 +125,9 @@ TEST_F(Chargement, ChaqueFauteDeFichierDonneUnMessageAussitot) {
   }
 }
 
-// Memory running out inside Hunspell's reading (an affix count that asks
-// for 16 GB, under a 100 MB limit) ends flechir with its message, not an
-// abort.
+// Memory running out while the index is made (a first run under a 50 MB
+// limit) ends flechir with its message, not an abort; the verbs and a
+// table need little and come.
 #if defined(__SANITIZE_ADDRESS__)
 #define MORVELLO_SOUS_ASAN 1
 #elif defined(__has_feature)
@@ -139,22 +139,14 @@ TEST_F(Chargement, MemoireInsuffisanteDonneUnMessage) {
 #ifdef MORVELLO_SOUS_ASAN
   GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
 #endif
-  const std::string chemin = Dictionnaire("pfx", [](const fs::path& aff, const fs::path& dic) {
-    std::ifstream de(Stock.string() + ".aff");
-    std::ofstream vers(aff);
-    for (std::string ligne; std::getline(de, ligne);) {
-      vers << (ligne == "PFX L' Y 34" ? "PFX L' Y 2000000000" : ligne) << '\n';
-    }
-    Copie(Stock.string() + ".dic", dic);
-  });
   for (const std::string action : {"--chercher aimons", "--verbes", "--tableau rompre"}) {
     SCOPED_TRACE(action);
     const auto debut = std::chrono::steady_clock::now();
-    const Resultat r = Shell("ulimit -v 100000; " + std::string(FLECHIR) + " --dictionnaire '" +
-                             chemin + "' " + action + " 2>&1 >/dev/null");
+    const Resultat r = Shell("ulimit -v 50000; XDG_CACHE_HOME='" + (dossier_ / "vide").string() +
+                             "' " + std::string(FLECHIR) + " --dictionnaire '" + Stock.string() +
+                             "' " + action + " 2>&1 >/dev/null");
     EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1));
     if (action != "--chercher aimons") {
-      // The verbs and a table need no Hunspell: they come.
       EXPECT_EQ(r.code, 0) << r.sortie;
       continue;
     }
@@ -178,22 +170,29 @@ TEST_F(Chargement, LeCheminEstCiteDansLesMessages) {
   }
 }
 
+// What a loaded dictionary answers to a few searches, the rules' forms and
+// the dictionary's own ("appellerai", "l'aime"), and to completion.
+std::string Reponses(const Lexique& l) {
+  std::string r;
+  for (const char* t :
+       {"suis", "nous nous sommes levés", "aimons", "vainu", "appellerai", "l'aime", "ŒUVRE"}) {
+    for (const ResultatRecherche& x : l.Cherche(t)) {
+      r += x.infinitif + ' ' + x.regles + (x.dictionnaire ? " d" : "") + (x.conforme ? " c" : "") +
+           '\n';
+    }
+  }
+  for (const std::string& c : l.Completions("se sou", 12)) r += c + '\n';
+  r += std::to_string(l.Verbes().size()) + ' ' + l.Verbes().back().infinitif + ' ' +
+       std::string(l.Verbes()[100].modele);
+  return r;
+}
+
 // The index file: made at the first loading that builds the index, mapped
 // at the next ones with the same answers; damaged or truncated, it is
 // rebuilt; without a writable cache folder, everything works from memory.
 TEST_F(Chargement, LeFichierIndexEstReutiliseVerifieEtRefait) {
   const fs::path cache = dossier_ / "cache";
   setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-  const auto reponses = [](const Lexique& l) {
-    std::string r;
-    for (const char* t : {"suis", "nous nous sommes levés", "aimons", "vainu"}) {
-      for (const ResultatRecherche& x : l.Cherche(t)) r += x.infinitif + ' ' + x.regles + '\n';
-    }
-    for (const std::string& c : l.Completions("se sou", 12)) r += c + '\n';
-    r += std::to_string(l.Verbes().size()) + ' ' + l.Verbes().back().infinitif + ' ' +
-         std::string(l.Verbes()[100].modele);
-    return r;
-  };
   const auto charge = [] {
     auto r = Lexique::Charge(Stock.string());
     EXPECT_TRUE(std::holds_alternative<Lexique>(r));
@@ -206,34 +205,78 @@ TEST_F(Chargement, LeFichierIndexEstReutiliseVerifieEtRefait) {
     }
     return r;
   };
-  const std::string attendu = reponses(charge());
+  const std::string attendu = Reponses(charge());
   ASSERT_EQ(fichier().size(), 1U);
   const fs::path index = fichier()[0];
   const auto taille = fs::file_size(index);
-  EXPECT_EQ(reponses(charge()), attendu);
+  EXPECT_EQ(Reponses(charge()), attendu);
   EXPECT_EQ(charge().Statistiques().index < 0.05, true);
 
-  // A byte changed in the middle, then the file cut short: never trusted,
-  // made again whole.
+  // A byte changed in the middle or near the end (how the dictionary
+  // reads a word), then the file cut short: never trusted, made again
+  // whole.
+  const auto change = [&](std::uintmax_t ou) {
+    std::fstream f(index, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekg(static_cast<std::streamoff>(ou));
+    const char avant = static_cast<char>(f.get());
+    f.seekp(static_cast<std::streamoff>(ou));
+    f.put(static_cast<char>(avant ^ 0x5a));
+  };
   for (const auto& abime : std::initializer_list<std::function<void()>>{
-           [&] {
-             std::fstream f(index, std::ios::in | std::ios::out | std::ios::binary);
-             f.seekp(static_cast<std::streamoff>(taille / 2));
-             f.put('\x7f');
-           },
+           [&] { change(taille / 2); }, [&] { change(taille - 40); },
            [&] { fs::resize_file(index, taille / 3); }, [&] { fs::resize_file(index, 10); }}) {
     abime();
-    EXPECT_EQ(reponses(charge()), attendu);
+    EXPECT_EQ(Reponses(charge()), attendu);
     EXPECT_EQ(fs::file_size(index), taille);
   }
 
   // A cache folder that cannot be made: the same answers, silently.
   fs::remove_all(cache);
   std::ofstream(cache) << "un fichier, pas un dossier";
-  EXPECT_EQ(reponses(charge()), attendu);
+  EXPECT_EQ(Reponses(charge()), attendu);
   setenv("XDG_CACHE_HOME", "relatif", 1);
-  EXPECT_EQ(reponses(charge()), attendu);
+  EXPECT_EQ(Reponses(charge()), attendu);
   unsetenv("XDG_CACHE_HOME");
+}
+
+// An index image loads without any file and answers as the dictionary it
+// was made from; damaged, cut short or from another version, it is an
+// error, never an answer.
+TEST_F(Chargement, UneImageSeChargeSansFichier) {
+  auto charge = Lexique::Charge(Stock.string());
+  ASSERT_TRUE(std::holds_alternative<Lexique>(charge));
+  const Lexique& lexique = std::get<Lexique>(charge);
+  const std::string image = lexique.Image();
+  ASSERT_GT(image.size(), 1000U);
+  auto lue = Lexique::DepuisImage(image);
+  ASSERT_TRUE(std::holds_alternative<Lexique>(lue));
+  EXPECT_EQ(Reponses(std::get<Lexique>(lue)), Reponses(lexique));
+  EXPECT_EQ(std::get<Lexique>(lue).Chemin(), "");
+  EXPECT_TRUE(std::get<Lexique>(lue).Analyse("aimons").empty());
+  EXPECT_TRUE(std::get<Lexique>(lue).Image() == image);
+
+  const auto abimee = [&](std::size_t ou) {
+    std::string r = image;
+    r[ou] = static_cast<char>(r[ou] ^ 0x20);
+    return r;
+  };
+  const std::string mauvaises[] = {abimee(image.size() / 2),
+                                   abimee(image.size() - 40),
+                                   abimee(8),
+                                   abimee(100),
+                                   image.substr(0, image.size() * 2 / 3),
+                                   image.substr(0, 72),
+                                   "",
+                                   "MORVIDX\n",
+                                   std::string(image.size(), '\0')};
+  for (const std::string& m : mauvaises) {
+    auto r = Lexique::DepuisImage(m);
+    ASSERT_TRUE(std::holds_alternative<ErreurLexique>(r)) << m.size();
+    const ErreurLexique& e = std::get<ErreurLexique>(r);
+    EXPECT_EQ(e.genre, ErreurLexique::Corrompu);
+    EXPECT_TRUE(e.fichier.empty());
+    EXPECT_NE(e.Message("").find("Index"), std::string::npos);
+  }
 }
 
 }  // namespace

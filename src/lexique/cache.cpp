@@ -26,7 +26,8 @@ using namespace lexique;
 namespace {
 
 constexpr char Magie[8] = {'M', 'O', 'R', 'V', 'I', 'D', 'X', '\n'};
-constexpr std::uint32_t VersionFormat = 2;
+constexpr std::uint32_t VersionFormat = 3;
+constexpr std::string_view Version = "morvello " MORVELLO_VERSION "\n";
 
 // The fixed head of the file; every size is in bytes, every offset from the
 // file's start.
@@ -34,10 +35,26 @@ struct Entete {
   char magie[8];
   std::uint32_t version, tailleCle;
   std::uint64_t tailleTotale, sommeVerbes, sommeIndex;
-  std::uint32_t nVerbes, tailleVerbes, nFormes, tailleFormes, nCodes, etre, avoir, reserve;
+  std::uint32_t nVerbes, tailleVerbes, nFormes, tailleFormes, nCodes, etre, avoir, tailleLecteur;
 };
 static_assert(sizeof(Entete) == 72);
 static_assert(sizeof(Code) == 8);
+
+std::uint64_t Arrondi(std::uint64_t n) { return (n + 7) / 8 * 8; }
+
+// Where each block of a file whose head is `e` begins, and where it ends.
+struct Blocs {
+  std::uint64_t cle, verbes, formes, debuts, codes, prefixes, lecteur, fin;
+  explicit Blocs(const Entete& e)
+      : cle(sizeof(Entete)),
+        verbes(cle + Arrondi(e.tailleCle)),
+        formes(verbes + Arrondi(e.tailleVerbes)),
+        debuts(formes + Arrondi(e.tailleFormes)),
+        codes(debuts + Arrondi(std::uint64_t{8} * (std::uint64_t{e.nFormes} + 1))),
+        prefixes(codes + std::uint64_t{8} * e.nCodes),
+        lecteur(prefixes + Arrondi(e.nCodes)),
+        fin(lecteur + Arrondi(e.tailleLecteur)) {}
+};
 
 // Adds 64-bit words, rotated, over the bytes after the head: enough to
 // catch a damaged or truncated file, fast enough to check at each start.
@@ -103,6 +120,91 @@ bool LitVerbes(std::string_view octets, std::uint32_t n, std::vector<VerbeLexiqu
   return i == octets.size();
 }
 
+// The reader of words (affixes.h) and the masks: four counts (FULLSTRIP,
+// masks, conversions, prefixes), the masks, each conversion as two
+// strings, each prefix as its bit and three strings; a string is its size
+// and its bytes.
+void AjouteNombre(std::string& r, std::uint32_t n) { Ajoute(r, &n, sizeof n); }
+void AjouteChaine(std::string& r, std::string_view s) {
+  AjouteNombre(r, static_cast<std::uint32_t>(s.size()));
+  r += s;
+}
+
+std::string BlocLecteur(const Lecteur& l, const std::vector<std::uint32_t>& masques) {
+  std::string r;
+  for (const std::size_t n :
+       {std::size_t{l.sansReste}, masques.size(), l.entree.size(), l.prefixes.size()}) {
+    AjouteNombre(r, static_cast<std::uint32_t>(n));
+  }
+  for (const std::uint32_t m : masques) AjouteNombre(r, m);
+  for (const Conversion& c : l.entree) {
+    AjouteChaine(r, c.de);
+    AjouteChaine(r, c.vers);
+  }
+  for (const Prefixe& p : l.prefixes) {
+    AjouteNombre(r, p.bit);
+    AjouteChaine(r, p.ajout);
+    AjouteChaine(r, p.retrait);
+    AjouteChaine(r, p.condition);
+  }
+  return r;
+}
+
+// Reads bytes from the front, never past their end.
+class Curseur {
+ public:
+  explicit Curseur(std::string_view octets) : octets_(octets) {}
+  bool Nombre(std::uint32_t& n) {
+    if (octets_.size() < sizeof n) return false;
+    std::memcpy(&n, octets_.data(), sizeof n);
+    octets_.remove_prefix(sizeof n);
+    return true;
+  }
+  bool Chaine(std::string& s) {
+    std::uint32_t n = 0;
+    if (!Nombre(n) || n > octets_.size()) return false;
+    s = octets_.substr(0, n);
+    octets_.remove_prefix(n);
+    return true;
+  }
+  bool Fini() const { return octets_.empty(); }
+
+ private:
+  std::string_view octets_;
+};
+
+// Reads a block that BlocLecteur wrote; false when it does not parse to
+// its exact end.
+bool LitLecteur(std::string_view octets, Lecteur& l, std::vector<std::uint32_t>& masques) {
+  Curseur c(octets);
+  std::uint32_t sansReste = 0, nMasques = 0, nConversions = 0, nPrefixes = 0;
+  if (!c.Nombre(sansReste) || !c.Nombre(nMasques) || !c.Nombre(nConversions) ||
+      !c.Nombre(nPrefixes) || sansReste > 1 || nMasques == 0 || nMasques > 256) {
+    return false;
+  }
+  l.sansReste = sansReste == 1;
+  masques.assign(nMasques, 0);
+  for (std::uint32_t& m : masques) {
+    if (!c.Nombre(m)) return false;
+  }
+  for (std::uint32_t k = 0; k < nConversions; ++k) {
+    Conversion v;
+    if (!c.Chaine(v.de) || !c.Chaine(v.vers)) return false;
+    l.entree.push_back(std::move(v));
+  }
+  for (std::uint32_t k = 0; k < nPrefixes; ++k) {
+    Prefixe p;
+    std::uint32_t bit = 0;
+    if (!c.Nombre(bit) || bit >= 32 || !c.Chaine(p.ajout) || !c.Chaine(p.retrait) ||
+        !c.Chaine(p.condition)) {
+      return false;
+    }
+    p.bit = static_cast<std::uint8_t>(bit);
+    l.prefixes.push_back(std::move(p));
+  }
+  return c.Fini();
+}
+
 }  // namespace
 
 namespace lexique {
@@ -116,7 +218,7 @@ std::string DossierCache() {
 }
 
 std::string CleCache(const std::string& chemin, const struct stat& aff, const struct stat& dic) {
-  std::string cle = std::string("morvello ") + MORVELLO_VERSION + '\n' + chemin + '\n';
+  std::string cle = std::string(Version) + chemin + '\n';
   for (const struct stat* s : {&aff, &dic}) {
     cle += std::to_string(s->st_dev) + ' ' + std::to_string(s->st_ino) + ' ' +
            std::to_string(s->st_size) + ' ' + std::to_string(s->st_mtim.tv_sec) + '.' +
@@ -158,53 +260,53 @@ bool Lexique::Impl::LitCache() {
   if (p == MAP_FAILED) return false;
   carte = p;
   tailleCarte = static_cast<std::size_t>(etat.st_size);
-  if (VerifieCache()) return true;
+  if (VerifieEntete(std::string_view(static_cast<const char*>(carte), tailleCarte), true))
+    return true;
   ::munmap(carte, tailleCarte);
   carte = nullptr;
   verbes.clear();
   return false;
 }
 
-// Checks the mapped file's head, key and verbs (magic, version, sizes,
-// sum) and takes its verbs; false for a file not to trust. The index's
+// Checks an index image's head, key and verbs (magic, version, sizes, sum)
+// and takes its verbs; false for an image not to trust. The index's
 // blocks are checked apart, by VerifieIndex, when a search first needs
 // them: the verbs alone are read without touching the index's pages.
-bool Lexique::Impl::VerifieCache() {
-  const std::string_view octets(static_cast<const char*>(carte), tailleCarte);
+bool Lexique::Impl::VerifieEntete(std::string_view octets, bool toutLaCle) {
+  if (octets.size() < sizeof(Entete)) return false;
   Entete e{};
   std::memcpy(&e, octets.data(), sizeof e);
   if (std::memcmp(e.magie, Magie, sizeof Magie) != 0 || e.version != VersionFormat ||
-      e.tailleTotale != octets.size() || e.tailleCle != cle.size() || e.nFormes == 0) {
+      e.tailleTotale != octets.size() || e.nFormes == 0 || e.tailleCle > octets.size()) {
     return false;
   }
-  const auto arrondi = [](std::uint64_t n) { return (n + 7) / 8 * 8; };
-  const std::uint64_t oCle = sizeof e, oVerbes = oCle + arrondi(e.tailleCle),
-                      oFormes = oVerbes + arrondi(e.tailleVerbes),
-                      oDebuts = oFormes + arrondi(e.tailleFormes),
-                      oCodes = oDebuts + arrondi(std::uint64_t{8} * (e.nFormes + 1)),
-                      fin = oCodes + std::uint64_t{8} * e.nCodes;
-  if (fin != octets.size() || Somme(octets.substr(sizeof e, oFormes - sizeof e)) != e.sommeVerbes ||
-      octets.substr(oCle, e.tailleCle) != cle) {
+  const Blocs b(e);
+  const std::string_view saCle = octets.substr(b.cle, e.tailleCle);
+  if (b.fin != octets.size() || (toutLaCle ? saCle != cle : !saCle.starts_with(Version)) ||
+      Somme(octets.substr(sizeof e, b.formes - sizeof e)) != e.sommeVerbes) {
     return false;
   }
-  if (!morvello::LitVerbes(octets.substr(oVerbes, e.tailleVerbes), e.nVerbes, verbes) ||
+  cle = saCle;
+  if (!morvello::LitVerbes(octets.substr(b.verbes, e.tailleVerbes), e.nVerbes, verbes) ||
       e.etre >= verbes.size() || e.avoir >= verbes.size()) {
     return false;
   }
-  const auto* debuts = reinterpret_cast<const std::uint32_t*>(octets.data() + oDebuts);
-  vueFormes = octets.substr(oFormes, e.tailleFormes);
+  const auto* debuts = reinterpret_cast<const std::uint32_t*>(octets.data() + b.debuts);
+  vueFormes = octets.substr(b.formes, e.tailleFormes);
   vueDebutsFormes = {debuts, e.nFormes + std::size_t{1}};
   vueDebutsCodes = {debuts + e.nFormes + 1, e.nFormes + std::size_t{1}};
-  vueCodes = {reinterpret_cast<const Code*>(octets.data() + oCodes), e.nCodes};
-  blocIndex = octets.substr(oFormes);
+  vueCodes = {reinterpret_cast<const Code*>(octets.data() + b.codes), e.nCodes};
+  vuePrefixesCodes = {reinterpret_cast<const std::uint8_t*>(octets.data() + b.prefixes), e.nCodes};
+  blocLecteur = octets.substr(b.lecteur, e.tailleLecteur);
+  blocIndex = octets.substr(b.formes);
   sommeIndex = e.sommeIndex;
   etre = e.etre;
   avoir = e.avoir;
   return true;
 }
 
-bool Lexique::Impl::VerifieIndex() const {
-  if (Somme(blocIndex) != sommeIndex) return false;
+bool Lexique::Impl::VerifieIndex() {
+  if (Somme(blocIndex) != sommeIndex || !LitLecteur(blocLecteur, lecteur, masques)) return false;
   const std::size_t n = vueDebutsFormes.size() - 1;
   // Offsets that run backwards or out of their blocks would read outside.
   for (std::size_t k = 0; k < n; ++k) {
@@ -212,15 +314,17 @@ bool Lexique::Impl::VerifieIndex() const {
       return false;
   }
   if (vueDebutsFormes[n] != vueFormes.size() || vueDebutsCodes[n] != vueCodes.size()) return false;
-  for (const Code& c : vueCodes) {
-    if (c.verbe >= verbes.size()) return false;
+  for (std::size_t k = 0; k < vueCodes.size(); ++k) {
+    const Code& c = vueCodes[k];
+    if (c.verbe >= verbes.size() || c.personne > 6 || c.temps > 8 || c.mode > 6 ||
+        vuePrefixesCodes[k] >= masques.size()) {
+      return false;
+    }
   }
   return true;
 }
 
-void Lexique::Impl::EcritCache() const {
-  const std::string fichier = FichierCache();
-  if (fichier.empty() || vueCodes.empty()) return;
+std::string Lexique::Impl::Image() const {
   std::string r(sizeof(Entete), '\0');
   Entete e{};
   std::memcpy(e.magie, Magie, sizeof Magie);
@@ -243,13 +347,25 @@ void Lexique::Impl::EcritCache() const {
   Aligne(r);
   Ajoute(r, vueCodes.data(), vueCodes.size_bytes());
   e.nCodes = static_cast<std::uint32_t>(vueCodes.size());
+  Ajoute(r, vuePrefixesCodes.data(), vuePrefixesCodes.size_bytes());
+  Aligne(r);
+  const std::string lecture = BlocLecteur(lecteur, masques);
+  r += lecture;
+  e.tailleLecteur = static_cast<std::uint32_t>(lecture.size());
+  Aligne(r);
   e.etre = etre;
   e.avoir = avoir;
   e.tailleTotale = r.size();
   e.sommeVerbes = Somme(std::string_view(r).substr(sizeof e, debutIndex - sizeof e));
   e.sommeIndex = Somme(std::string_view(r).substr(debutIndex));
   std::memcpy(r.data(), &e, sizeof e);
+  return r;
+}
 
+void Lexique::Impl::EcritCache() const {
+  const std::string fichier = FichierCache();
+  if (fichier.empty() || vueCodes.empty()) return;
+  const std::string r = Image();
   // Written beside, then renamed: a reader sees the old file or the whole
   // new one, and two first runs at once each write their own.
   std::error_code erreur;
@@ -265,6 +381,43 @@ void Lexique::Impl::EcritCache() const {
   }
   ok = ::close(fd) == 0 && ok;
   if (!ok || std::rename(temporaire.c_str(), fichier.c_str()) != 0) ::unlink(temporaire.c_str());
+}
+
+std::string Lexique::Image() const try {
+  impl_->IndexePret();
+  return impl_->Image();
+} catch (const std::bad_alloc&) {
+  return {};
+}
+
+std::variant<Lexique, ErreurLexique> Lexique::DepuisImage(std::string octets) try {
+  const auto debut = Horloge::now();
+  Lexique lex;
+  Impl& d = *lex.impl_;
+  d.image = std::move(octets);
+  bool entier = d.VerifieEntete(d.image, false);
+  for (std::uint32_t i = 0; entier && i < d.verbes.size(); ++i)
+    d.rangs.try_emplace(d.verbes[i].infinitif, i);
+  // The index is checked now, once, and never made again from files.
+  std::call_once(d.indexe, [&] {
+    try {
+      entier = entier && d.VerifieIndex();
+    } catch (const std::bad_alloc&) {
+      d.memoire = true;
+    }
+  });
+  if (d.memoire) throw std::bad_alloc();
+  if (!entier || !d.TrouveAuxiliaires()) {
+    return ErreurLexique{
+        ErreurLexique::Corrompu, "Index du dictionnaire corrompu ou d'une autre version", {}, {}};
+  }
+  d.ClassePlis();
+  d.mesures.chargement = Secondes(debut);
+  d.mesures.formes = d.vueDebutsFormes.size() - 1;
+  d.mesures.entrees = d.vueCodes.size();
+  return lex;
+} catch (const std::bad_alloc&) {
+  return ErreurLexique{ErreurLexique::Memoire, "mémoire insuffisante", {}, {}};
 }
 
 }  // namespace morvello

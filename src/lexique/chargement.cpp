@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Loading a dictionary: its two files read, the verbs of the .dic with
-// their uses, Hunspell opened when asked.
+// their uses, or the index file's.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <hunspell.hxx>
 #include <new>
 #include <optional>
 
@@ -28,63 +27,6 @@ ErreurLexique Erreur(std::string_view quoi, const std::string& fichier,
                      std::string_view raison = {}) {
   return ErreurLexique{genre, std::string(quoi), fichier, std::string(raison)};
 }
-
-// A dictionary file's bytes, mapped read-only while the object lives.
-class TexteFichier {
- public:
-  TexteFichier() = default;
-  TexteFichier(const TexteFichier&) = delete;
-  TexteFichier& operator=(const TexteFichier&) = delete;
-  ~TexteFichier() {
-    if (carte_ != nullptr) ::munmap(carte_, taille_);
-  }
-
-  std::string_view Texte() const {
-    return carte_ != nullptr ? std::string_view(static_cast<const char*>(carte_), taille_)
-                             : std::string_view();
-  }
-
-  // Maps `fichier`; the error when it is missing, no regular file (opened
-  // without waiting, so that a FIFO cannot block), or over the size cap.
-  std::optional<ErreurLexique> Lit(const std::string& fichier) {
-    const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-      return Erreur("Dictionnaire introuvable ou illisible", fichier, ErreurLexique::Introuvable);
-    }
-    std::optional<ErreurLexique> e = Carte(fd, fichier);
-    ::close(fd);
-    return e;
-  }
-
- private:
-  std::optional<ErreurLexique> Carte(int fd, const std::string& fichier) {
-    struct stat& etat = etat_;
-    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
-      return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible,
-                    "pas un fichier ordinaire");
-    }
-    const auto taille = static_cast<std::uintmax_t>(etat.st_size);
-    if (taille > Lexique::FichierMax) {
-      return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible, "plus de 64 Mo");
-    }
-    if (taille == 0) return std::nullopt;
-    void* carte = ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (carte == MAP_FAILED) {
-      return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible);
-    }
-    carte_ = carte;
-    taille_ = taille;
-    return std::nullopt;
-  }
-
-  void* carte_ = nullptr;
-  std::size_t taille_ = 0;
-  struct stat etat_ {};
-
- public:
-  // The file's identity, for the index file's key.
-  const struct stat& Etat() const { return etat_; }
-};
 
 // Whether the .dic begins with its number of words, one to nine digits,
 // and that number is no more than its lines (and some slack) could hold:
@@ -153,6 +95,48 @@ void AjouteEmplois(VerbeLexique& v, std::string_view e, bool nouveau) {
 
 }  // namespace
 
+namespace lexique {
+
+TexteFichier::~TexteFichier() {
+  if (carte_ != nullptr) ::munmap(carte_, taille_);
+}
+
+std::string_view TexteFichier::Texte() const {
+  return carte_ != nullptr ? std::string_view(static_cast<const char*>(carte_), taille_)
+                           : std::string_view();
+}
+
+std::optional<ErreurLexique> TexteFichier::Lit(const std::string& fichier) {
+  const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    return Erreur("Dictionnaire introuvable ou illisible", fichier, ErreurLexique::Introuvable);
+  }
+  std::optional<ErreurLexique> e = Carte(fd, fichier);
+  ::close(fd);
+  return e;
+}
+
+std::optional<ErreurLexique> TexteFichier::Carte(int fd, const std::string& fichier) {
+  if (::fstat(fd, &etat_) != 0 || !S_ISREG(etat_.st_mode)) {
+    return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible,
+                  "pas un fichier ordinaire");
+  }
+  const auto taille = static_cast<std::uintmax_t>(etat_.st_size);
+  if (taille > Lexique::FichierMax) {
+    return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible, "plus de 64 Mo");
+  }
+  if (taille == 0) return std::nullopt;
+  void* carte = ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, fd, 0);
+  if (carte == MAP_FAILED) {
+    return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible);
+  }
+  carte_ = carte;
+  taille_ = taille;
+  return std::nullopt;
+}
+
+}  // namespace lexique
+
 std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin,
                                                      Preparation preparation) try {
   const auto debut = Horloge::now();
@@ -183,23 +167,12 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin,
   }
   if (!lex.impl_->TrouveAuxiliaires())
     return Erreur("Dictionnaire sans les verbes être et avoir", dic);
-  if (preparation == Preparation::Tout) {
-    bool lu = false;
-    std::call_once(lex.impl_->ouvre, [&] { lu = lex.impl_->OuvreHunspell(); });
-    if (lex.impl_->memoire) throw std::bad_alloc();
-    if (!lu) return Erreur("Dictionnaire corrompu (Hunspell ne le lit pas)", dic);
-  }
   lex.impl_->ClassePlis();
   lex.impl_->mesures.chargement = Secondes(debut);
   if (preparation == Preparation::Tout) lex.impl_->IndexePret();
   return lex;
 } catch (const std::bad_alloc&) {
   return ErreurLexique{ErreurLexique::Memoire, "mémoire insuffisante", {}, {}};
-}
-
-void Lexique::Impl::HunspellPret() {
-  std::call_once(ouvre, [this] { OuvreHunspell(); });
-  if (memoire) throw std::bad_alloc();
 }
 
 // Reads the verb infinitives of the .dic, after its first line (the number
@@ -234,23 +207,6 @@ bool Lexique::Impl::TrouveAuxiliaires() {
   etre = e->second;
   avoir = a->second;
   return true;
-}
-
-// Opens the dictionary with Hunspell; false when Hunspell does not read it
-// as a French UTF-8 dictionary.
-bool Lexique::Impl::OuvreHunspell() {
-  // No exception may leave a std::call_once: memory running out is noted,
-  // and thrown again outside it.
-  try {
-    const std::string aff = chemin + ".aff", dic = chemin + ".dic";
-    hunspell = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
-    return hunspell->get_dict_encoding() == "UTF-8" && hunspell->spell(std::string("être")) &&
-           !hunspell->analyze(std::string("aimer")).empty();
-  } catch (const std::bad_alloc&) {
-    hunspell.reset();
-    memoire = true;
-    return false;
-  }
 }
 
 // Each verb folded (plis), and the verbs sorted by it (ordrePlis).

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <hunspell.hxx>
 
 #include "lexique/interne.h"
 #include "lexique/lexique.h"
@@ -117,7 +116,8 @@ Lexique::Impl::~Impl() {
 }
 
 std::string ErreurLexique::Message(std::string_view cite) const {
-  if (genre == Memoire) return quoi;
+  // Memory running out, or an index image, which is no file.
+  if (genre == Memoire || fichier.empty()) return quoi;
   return quoi + " : " + std::string(cite) + " (" + (raison.empty() ? "" : raison + " ; ") +
          "installez le paquet " + std::string(Lexique::Paquet) +
          ", ou indiquez un autre dictionnaire, chemin sans extension, par --dictionnaire ou "
@@ -137,24 +137,6 @@ const Lexique::Mesures& Lexique::Statistiques() const { return impl_->mesures; }
 const VerbeLexique* Lexique::Impl::Trouve(std::string_view minuscules) const {
   const auto it = rangs.find(std::string(minuscules));
   return it == rangs.end() ? nullptr : &verbes[it->second];
-}
-
-std::vector<std::string> Lexique::Impl::Analyse(std::string_view mot) {
-  if (mot.empty() || mot.size() > lexique::MotMax || !EstUtf8(mot)) return {};
-  HunspellPret();
-  const std::lock_guard garde(verrou);
-  return hunspell->analyze(std::string(mot));
-}
-
-std::vector<std::string> Lexique::Analyse(std::string_view mot) const {
-  return impl_->Analyse(mot);
-}
-
-std::vector<std::string> Lexique::SuggestionsHunspell(std::string_view mot) const {
-  if (mot.empty() || mot.size() > lexique::MotMax || !EstUtf8(mot)) return {};
-  impl_->HunspellPret();
-  const std::lock_guard garde(impl_->verrou);
-  return impl_->hunspell->suggest(std::string(mot));
 }
 
 }  // namespace morvello

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The index of forms: every simple form and past participle that the rules
-// give for each dictionary verb, sorted, each with the verbs and requests
-// that give it.
+// give for each dictionary verb, and every form the dictionary's files give
+// them, sorted, each with the verbs and requests that give it and who
+// gives them.
 #include <algorithm>
 #include <array>
 #include <new>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "engine/flechir.h"
+#include "lexique/affixes.h"
 #include "lexique/interne.h"
 
 namespace morvello {
@@ -35,8 +37,31 @@ constexpr std::array<Simple, 51> Simples = [] {
   return r;
 }();
 
-// A form of the index, before the index lays it out, and its code.
-using FormeCode = std::pair<std::string, Code>;
+// A form of the index before the index lays it out: its bytes in the
+// text of all forms, its code, and the bits of the prefixes that may come
+// before it.
+struct Element {
+  std::uint32_t debut;
+  std::uint8_t taille;
+  Code code;
+  std::uint32_t prefixes;
+};
+
+// The text of all forms, and the elements over it.
+struct Elements {
+  std::string textes;
+  std::vector<Element> liste;
+
+  std::string_view Texte(const Element& e) const {
+    return std::string_view(textes).substr(e.debut, e.taille);
+  }
+  void Ajoute(std::string_view forme, Code code) {
+    if (forme.size() > 255) return;
+    liste.push_back({static_cast<std::uint32_t>(textes.size()),
+                     static_cast<std::uint8_t>(forme.size()), code, 0});
+    textes += forme;
+  }
+};
 
 // The key of a form in the index, without the reflexive pronoun that the
 // participles keep ("s'amusant" is indexed as "amusant").
@@ -50,11 +75,11 @@ std::string CleIndex(const std::string& forme) {
 
 // Adds to `tout` the simple forms and the past participles that the rules
 // give in class `vc`, as forms of the verb of rank `verbe`.
-void IndexeClasse(const VerbeClasse& vc, std::uint32_t verbe, std::vector<FormeCode>& tout) {
+void IndexeClasse(const VerbeClasse& vc, std::uint32_t verbe, Elements& tout) {
   for (const Simple& s : Simples) {
     const Resultat f = vc.Fleche(Requete{s.personne, s.temps, s.mode, Requete::Actif, false});
     if (f.issue == Issue::Forme) {
-      tout.emplace_back(CleIndex(f.texte), Code{verbe, s.personne, s.temps, s.mode, 0});
+      tout.Ajoute(CleIndex(f.texte), Code{verbe, s.personne, s.temps, s.mode, Code::Regle});
     }
   }
   for (int p : {1, 4}) {
@@ -64,9 +89,39 @@ void IndexeClasse(const VerbeClasse& vc, std::uint32_t verbe, std::vector<FormeC
     if (f.issue != Issue::Forme || blanc == std::string::npos) continue;
     std::string participe = CleIndex(f.texte.substr(blanc + 1));
     if (p == 4 && !participe.ends_with('s')) participe += 's';
-    tout.emplace_back(std::move(participe), Code{verbe, static_cast<std::uint8_t>(p),
-                                                 Requete::PasseCompose, Requete::Participe, 1});
+    tout.Ajoute(participe, Code{verbe, static_cast<std::uint8_t>(p), Requete::PasseCompose,
+                                Requete::Participe, Code::Participe});
   }
+}
+
+// The dictionary's own forms of its verbs, from its files read again;
+// none, and the reader left empty, when a file cannot be read.
+void IndexeDictionnaire(const std::string& chemin,
+                        const std::unordered_map<std::string, std::uint32_t>& rangs, Elements& tout,
+                        Lecteur& lecteur) {
+  TexteFichier aff, dic;
+  if (aff.Lit(chemin + ".aff") || dic.Lit(chemin + ".dic")) return;
+  Deplie d = DeplieDictionnaire(aff.Texte(), dic.Texte(), rangs);
+  const auto decale = static_cast<std::uint32_t>(tout.textes.size());
+  tout.textes += d.textes;
+  tout.liste.reserve(tout.liste.size() + d.formes.size());
+  for (const FormeDictionnaire& f : d.formes) {
+    tout.liste.push_back(
+        {f.debut + decale, f.taille,
+         Code{f.verbe, f.personne, f.temps, f.mode, f.seule ? Code::Dictionnaire : std::uint8_t{0}},
+         f.prefixes});
+  }
+  lecteur = std::move(d.lecteur);
+}
+
+// The index of each mask in `masques`, added at its first use; 0 (no
+// prefix) past 255 masks.
+std::uint8_t IndiceMasque(std::vector<std::uint32_t>& masques, std::uint32_t masque) {
+  const auto it = std::find(masques.begin(), masques.end(), masque);
+  if (it != masques.end()) return static_cast<std::uint8_t>(it - masques.begin());
+  if (masques.size() > 255) return 0;
+  masques.push_back(masque);
+  return static_cast<std::uint8_t>(masques.size() - 1);
 }
 
 }  // namespace
@@ -82,6 +137,7 @@ void Lexique::Impl::IndexePret() {
       vueDebutsFormes = {};
       vueDebutsCodes = {};
       vueCodes = {};
+      vuePrefixesCodes = {};
     }
     if (vueCodes.empty()) {
       try {
@@ -91,6 +147,12 @@ void Lexique::Impl::IndexePret() {
         debutsFormes = {};
         debutsCodes = {};
         codes = {};
+        prefixesCodes = {};
+        vueFormes = {};
+        vueDebutsFormes = {};
+        vueDebutsCodes = {};
+        vueCodes = {};
+        vuePrefixesCodes = {};
         memoire = true;
         return;
       }
@@ -108,10 +170,11 @@ void Lexique::Impl::IndexePret() {
 }
 
 // The index: every simple form of every verb, and its past participle
-// (singular and plural), from the rules.
+// (singular and plural), from the rules; every form of the dictionary's
+// own; each form once, with its codes.
 void Lexique::Impl::Indexe() {
-  std::vector<FormeCode> tout;
-  tout.reserve(verbes.size() * (Simples.size() + 2));
+  Elements tout;
+  tout.liste.reserve(verbes.size() * (Simples.size() + 2));
   for (std::uint32_t i = 0; i < verbes.size(); ++i) {
     const VerbeLexique& v = verbes[i];
     if (const VerbeClasse vc(v.infinitif); vc.Connu()) IndexeClasse(vc, i, tout);
@@ -121,26 +184,31 @@ void Lexique::Impl::Indexe() {
       if (const VerbeClasse vc(v.Pronominale()); vc.Connu()) IndexeClasse(vc, i, tout);
     }
   }
-  std::sort(tout.begin(), tout.end(), [](const auto& a, const auto& b) {
-    return std::tie(a.first, a.second.verbe, a.second.mode, a.second.temps, a.second.personne,
-                    a.second.participe) < std::tie(b.first, b.second.verbe, b.second.mode,
-                                                   b.second.temps, b.second.personne,
-                                                   b.second.participe);
-  });
-  const auto memeCode = [](const auto& a, const auto& b) {
-    return a.first == b.first && a.second.verbe == b.second.verbe &&
-           a.second.personne == b.second.personne && a.second.temps == b.second.temps &&
-           a.second.mode == b.second.mode && a.second.participe == b.second.participe;
+  IndexeDictionnaire(chemin, rangs, tout, lecteur);
+  const auto cle = [&](const Element& e) {
+    return std::tuple(tout.Texte(e), e.code.verbe, e.code.mode, e.code.temps, e.code.personne);
   };
-  tout.erase(std::unique(tout.begin(), tout.end(), memeCode), tout.end());
-  // Each distinct form once in formes, its codes in codes.
-  for (std::size_t k = 0; k < tout.size(); ++k) {
-    if (k == 0 || tout[k].first != tout[k - 1].first) {
+  std::sort(tout.liste.begin(), tout.liste.end(),
+            [&](const Element& a, const Element& b) { return cle(a) < cle(b); });
+  // Each distinct form once in formes, each of its codes once in codes,
+  // with what every source gives it.
+  masques = {0};
+  for (std::size_t k = 0; k < tout.liste.size(); ++k) {
+    const Element& e = tout.liste[k];
+    const bool nouvelle = k == 0 || tout.Texte(e) != tout.Texte(tout.liste[k - 1]);
+    if (!nouvelle && cle(e) == cle(tout.liste[k - 1])) {
+      codes.back().genre |= e.code.genre;
+      const std::uint32_t masque = masques[prefixesCodes.back()] | e.prefixes;
+      prefixesCodes.back() = IndiceMasque(masques, masque);
+      continue;
+    }
+    if (nouvelle) {
       debutsFormes.push_back(static_cast<std::uint32_t>(formes.size()));
       debutsCodes.push_back(static_cast<std::uint32_t>(codes.size()));
-      formes += tout[k].first;
+      formes += tout.Texte(e);
     }
-    codes.push_back(tout[k].second);
+    codes.push_back(e.code);
+    prefixesCodes.push_back(IndiceMasque(masques, e.prefixes));
   }
   debutsFormes.push_back(static_cast<std::uint32_t>(formes.size()));
   debutsCodes.push_back(static_cast<std::uint32_t>(codes.size()));
@@ -149,9 +217,10 @@ void Lexique::Impl::Indexe() {
   vueDebutsFormes = debutsFormes;
   vueDebutsCodes = debutsCodes;
   vueCodes = codes;
+  vuePrefixesCodes = prefixesCodes;
 }
 
-std::vector<Code> Lexique::Impl::Formes(std::string_view forme) {
+std::pair<std::size_t, std::size_t> Lexique::Impl::Plage(std::string_view forme) {
   IndexePret();
   const std::size_t n = vueDebutsFormes.empty() ? 0 : vueDebutsFormes.size() - 1;
   const auto texte = [&](std::size_t k) {
@@ -166,8 +235,13 @@ std::vector<Code> Lexique::Impl::Formes(std::string_view forme) {
       haut = milieu;
     }
   }
-  if (bas == n || texte(bas) != forme) return {};
-  return {vueCodes.begin() + vueDebutsCodes[bas], vueCodes.begin() + vueDebutsCodes[bas + 1]};
+  if (bas == n || texte(bas) != forme) return {0, 0};
+  return {vueDebutsCodes[bas], vueDebutsCodes[bas + 1]};
+}
+
+std::span<const Code> Lexique::Impl::Formes(std::string_view forme) {
+  const auto [debut, fin] = Plage(forme);
+  return vueCodes.subspan(debut, fin - debut);
 }
 
 }  // namespace morvello

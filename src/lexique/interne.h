@@ -11,12 +11,14 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "lexique/affixes.h"
 #include "lexique/lexique.h"
 
 class Hunspell;
@@ -51,10 +53,38 @@ struct EtiquetteTemps {
 };
 extern const std::array<EtiquetteTemps, 11> EtiquettesTemps;
 
-// An indexed form: a verb and a request, packed.
+// An indexed form: a verb and a request, packed, and who gives it.
 struct Code {
   std::uint32_t verbe;
-  std::uint8_t personne, temps, mode, participe;  // participe: a bare past participle
+  std::uint8_t personne, temps, mode;
+  // Regle: a simple form of the rules; Participe: the rules' past
+  // participle, bare; Dictionnaire: the dictionary's form, a word alone.
+  std::uint8_t genre;
+  static constexpr std::uint8_t Regle = 1, Participe = 2, Dictionnaire = 4;
+};
+
+// A dictionary file's bytes, mapped read-only while the object lives
+// (chargement.cpp).
+class TexteFichier {
+ public:
+  TexteFichier() = default;
+  TexteFichier(const TexteFichier&) = delete;
+  TexteFichier& operator=(const TexteFichier&) = delete;
+  ~TexteFichier();
+
+  // Maps `fichier`; the error when it is missing, no regular file (opened
+  // without waiting, so that a FIFO cannot block), or over the size cap.
+  std::optional<ErreurLexique> Lit(const std::string& fichier);
+  std::string_view Texte() const;
+  // The file's identity, for the index file's key.
+  const struct stat& Etat() const { return etat_; }
+
+ private:
+  std::optional<ErreurLexique> Carte(int fd, const std::string& fichier);
+
+  void* carte_ = nullptr;
+  std::size_t taille_ = 0;
+  struct stat etat_ {};
 };
 
 // The folder of the index files: $XDG_CACHE_HOME/morvello, else
@@ -73,34 +103,46 @@ struct Lexique::Impl {
   ~Impl();
 
   // The steps of the loading (chargement.cpp): the verbs of the .dic, être
-  // and avoir among them, Hunspell, the verbs in accent-blind order.
+  // and avoir among them, the verbs in accent-blind order.
   void LitVerbes(std::string_view texteDic);
   bool TrouveAuxiliaires();
-  bool OuvreHunspell();
-  // Opens Hunspell once, whichever thread asks first.
-  void HunspellPret();
   void ClassePlis();
 
-  // Builds the index once, whichever thread asks first (index.cpp).
+  // Builds the index once, whichever thread asks first (index.cpp): from
+  // the rules and the dictionary's files, read again, unless a whole index
+  // was mapped.
   void IndexePret();
   void Indexe();
   // The index file (cache.cpp): its path for `cle`, empty without a cache
-  // folder; LitCache maps it and takes its verbs and index when it is
-  // whole and made for `cle`, VerifieCache checks it; EcritCache writes
-  // it, silently giving up when it cannot.
+  // folder; LitCache maps it and takes its verbs when it is whole and
+  // made for `cle`, VerifieEntete checks the head, key and verbs of an
+  // index image (the key's program version alone when `toutLaCle` is
+  // false), VerifieIndex the rest; Image lays the index out as the file
+  // holds it, and EcritCache writes that, silently giving up when it
+  // cannot.
   std::string FichierCache() const;
   bool LitCache();
-  bool VerifieCache();
-  bool VerifieIndex() const;
+  bool VerifieEntete(std::string_view octets, bool toutLaCle);
+  bool VerifieIndex();
+  std::string Image() const;
   void EcritCache() const;
 
   // The codes of `forme` in the index (a normalised word), none when the
-  // index does not hold it.
-  std::vector<lexique::Code> Formes(std::string_view forme);
+  // index does not hold it; Plage gives their range in vueCodes.
+  std::span<const lexique::Code> Formes(std::string_view forme);
+  std::pair<std::size_t, std::size_t> Plage(std::string_view forme);
+  // The dictionary's readings of `mot` (a normalised word), as Hunspell
+  // analyses it: its own forms, and those with a prefix in front
+  // ("l'aime"), after the .aff's input conversion.
+  std::vector<lexique::Code> Lectures(std::string_view mot);
 
   // The dictionary's verb `minuscules` (small letters, no "se"), or null.
   const VerbeLexique* Trouve(std::string_view minuscules) const;
-  std::vector<std::string> Analyse(std::string_view mot);
+
+  // Hunspell, opened at the first call that needs it, whichever thread
+  // makes it (hunspell.cpp); never by the search.
+  void HunspellPret();
+  void OuvreHunspell();
 
   std::string chemin;
   std::vector<VerbeLexique> verbes;
@@ -108,24 +150,35 @@ struct Lexique::Impl {
   std::vector<std::u32string> plis;                      // each verb, lower case without accents
   std::vector<std::uint32_t> ordrePlis;                  // verbs sorted by pli, for completion
   // The index: the distinct forms, sorted, in one string; the codes of
-  // form k are codes[debutsCodes[k] .. debutsCodes[k + 1]).
+  // form k are codes[debutsCodes[k] .. debutsCodes[k + 1]), and code i
+  // may follow the prefixes of masques[prefixesCodes[i]].
   // Built by Indexe, or mapped from the index file; the views are what the
   // search reads, over either.
   std::string formes;
   std::vector<std::uint32_t> debutsFormes, debutsCodes;
   std::vector<lexique::Code> codes;
+  std::vector<std::uint8_t> prefixesCodes;
   std::string_view vueFormes;
   std::span<const std::uint32_t> vueDebutsFormes, vueDebutsCodes;
   std::span<const lexique::Code> vueCodes;
-  // The index file's key (CleCache) and mapping.
+  std::span<const std::uint8_t> vuePrefixesCodes;
+  // How to read a word as the dictionary does: the input conversion, the
+  // prefixes, and the prefix bits of each mask (masques[0] is none).
+  lexique::Lecteur lecteur;
+  std::vector<std::uint32_t> masques;
+  // The index file's key (CleCache) and mapping, or the image's bytes.
   std::string cle;
-  // The index's blocks in the mapping and their sum, for VerifieIndex.
-  std::string_view blocIndex;
-  std::uint64_t sommeIndex = 0;
   void* carte = nullptr;
   std::size_t tailleCarte = 0;
+  std::string image;
+  // The index's blocks in the mapping and their sum, and the reader's
+  // block, for VerifieIndex.
+  std::string_view blocIndex, blocLecteur;
+  std::uint64_t sommeIndex = 0;
   std::once_flag indexe, ouvre;
-  std::unique_ptr<Hunspell> hunspell;
+  // Deleted through a function of hunspell.cpp, so that the rest never
+  // needs Hunspell's library.
+  std::unique_ptr<Hunspell, void (*)(Hunspell*)> hunspell{nullptr, nullptr};
   std::mutex verrou;
   Mesures mesures;
   std::uint32_t etre = 0, avoir = 0;

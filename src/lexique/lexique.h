@@ -27,6 +27,13 @@
 // positions 7 and 8 means that the dictionary does not state the
 // auxiliaries (about three verbs in four).
 //
+// The dictionary's verbs and every form the search knows (the rules' forms
+// and the dictionary's own, as Hunspell would analyse them) are kept in an
+// index, made once from the two files and kept in the user's cache folder
+// (docs/index-dictionnaire.md); only Analyse and SuggestionsHunspell open
+// Hunspell. An index image made beforehand loads with no file at all
+// (DepuisImage), for a program built without Hunspell.
+//
 // A Lexique is built in one call and never changes afterwards, so it may be
 // built on a background thread and then queried from any thread; the
 // Hunspell calls inside, which are not safe to run concurrently, are
@@ -101,8 +108,8 @@ struct ResultatRecherche {
   // participle typed alone ("aimé", "vainu") is the participe passé,
   // Requete{Je, PasseCompose, Participe}, read without its auxiliary.
   Requete requete;
-  // True when the dictionary knows the text as this request (Hunspell's
-  // analysis of each word: "appellerai" is appeler, futur, je).
+  // True when the dictionary knows the text as this request (each word
+  // read as Hunspell analyses it: "appellerai" is appeler, futur, je).
   bool dictionnaire = false;
   // True when the rules give the text for this request, up to the pronouns
   // the text leaves out ("pouvoais" is pouvoir, imparfait, je and tu).
@@ -125,7 +132,8 @@ struct ErreurLexique {
   // What is wrong, in French: "Dictionnaire illisible"; "mémoire
   // insuffisante" for Memoire.
   std::string quoi;
-  // The file at fault as it was given, any bytes; empty for Memoire.
+  // The file at fault as it was given, any bytes; empty for Memoire and
+  // for an index image.
   std::string fichier;
   // Why, when `quoi` does not say it: "pas un fichier ordinaire".
   std::string raison;
@@ -134,7 +142,7 @@ struct ErreurLexique {
   // terminal by the caller, escaped and cut), the reason and the package
   // to install: « Dictionnaire illisible : /x/fr_FR.aff (pas un fichier
   // ordinaire ; installez le paquet hunspell-fr-comprehensive, ou indiquez
-  // …) ». `quoi` alone for Memoire.
+  // …) ». `quoi` alone for Memoire and for an index image (no file).
   std::string Message(std::string_view cite) const;
 };
 
@@ -153,22 +161,36 @@ class Lexique {
 
   // What Charge makes ready at once. Tout: everything. Verbes: the verbs
   // alone, what Verbes, Connait, Suggestions and Completions read, for a
-  // run that may only ask whether a word is a dictionary verb; Hunspell and
-  // the index of forms (nine tenths of the loading time) are then made at
-  // the first call that needs them (Cherche, Analyse, SuggestionsHunspell),
-  // whichever thread makes it, and a dictionary that Hunspell cannot read
-  // gives no error but analyses as Hunspell reads it.
+  // run that may only ask whether a word is a dictionary verb; the index of
+  // forms is then made, or checked, at the first Cherche, whichever thread
+  // makes it, and Hunspell at the first Analyse or SuggestionsHunspell.
   enum class Preparation { Tout, Verbes };
 
-  // Loads `chemin` (CheminParDefaut() when empty) and builds the search
-  // index: about half a second. A missing, unreadable or corrupt dictionary
-  // gives an ErreurLexique, and so does memory running out. Only regular
-  // files are read (a FIFO, a device or a directory is Illisible), each of
-  // at most FichierMax bytes, and the word count that heads the .dic may
-  // not exceed its lines much (Hunspell sizes its table by it). Never
-  // throws.
+  // Loads `chemin` (CheminParDefaut() when empty) with its index: mapped
+  // from the index file in a few milliseconds, or made from the two files
+  // (about half a second) and written there for the next time. A missing,
+  // unreadable or corrupt dictionary gives an ErreurLexique, and so does
+  // memory running out. Only regular files are read (a FIFO, a device or a
+  // directory is Illisible), each of at most FichierMax bytes, and the word
+  // count that heads the .dic may not exceed its lines much (Hunspell sizes
+  // its table by it). Never throws.
   static std::variant<Lexique, ErreurLexique> Charge(std::string_view chemin = {},
                                                      Preparation preparation = Preparation::Tout);
+
+  // Loads the index image `octets`, as Image gives it or as the index file
+  // holds it (docs/index-dictionnaire.md), without any file: for a program
+  // that ships the image of its dictionary (the web page, which has no
+  // file and no Hunspell). The image must come from this version of the
+  // program and be whole (its sums are checked); which files it was made
+  // from is not checked. A damaged or foreign image gives Corrompu, memory
+  // running out Memoire. Chemin() is then empty, and Analyse and
+  // SuggestionsHunspell answer nothing. Never throws.
+  static std::variant<Lexique, ErreurLexique> DepuisImage(std::string octets);
+  // The index image of this dictionary, for DepuisImage: its verbs, every
+  // form the search knows, and how it reads a word (a dozen megabytes for
+  // the French dictionary); empty when memory runs out. The bytes follow
+  // the machine's byte order.
+  std::string Image() const;
 
   Lexique(Lexique&&) noexcept;
   Lexique& operator=(Lexique&&) noexcept;
@@ -225,6 +247,7 @@ class Lexique {
   const Mesures& Statistiques() const;
 
   // Hunspell's own analysis and suggestions, serialised; for comparisons.
+  // The first call opens Hunspell (half a second); nothing else does.
   std::vector<std::string> Analyse(std::string_view mot) const;
   std::vector<std::string> SuggestionsHunspell(std::string_view mot) const;
 

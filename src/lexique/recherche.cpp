@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The search by form: a text read as pronouns and words, the candidates
-// that the index and Hunspell's analyses give for the words, and the rules'
-// check of each candidate.
+// that the index gives for the words (the rules' forms and the
+// dictionary's), and the rules' check of each candidate.
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <tuple>
 
 #include "engine/flechir.h"
@@ -29,67 +28,6 @@ std::optional<std::pair<int, int>> Compose(int t, int m) {
     return std::pair{static_cast<int>(Requete::PasseCompose), m};
   }
   return std::nullopt;
-}
-
-constexpr std::array<std::string_view, 6> EtiquettesPersonne{"1sg", "2sg", "3sg",
-                                                             "1pl", "2pl", "3pl"};
-
-// One reading of a word by Hunspell: the verb and its (person, tense, mood).
-struct Lecture {
-  std::string verbe;
-  std::vector<std::tuple<int, int, int>> requetes;  // person, tense, mood
-};
-
-// Adds the tense and mood, or the person, that the code of a "po:" field
-// names ("ipre", "3sg") to `temps` or `personnes`.
-void LitCode(std::string_view code, std::vector<std::pair<int, int>>& temps,
-             std::vector<int>& personnes) {
-  // "3pl!": the third person plural that takes "-t-" when inverted.
-  if (code.ends_with('!')) code.remove_suffix(1);
-  for (const EtiquetteTemps& e : EtiquettesTemps) {
-    if (e.code == code) temps.emplace_back(e.temps, e.mode);
-  }
-  for (std::size_t p = 0; p < EtiquettesPersonne.size(); ++p) {
-    if (EtiquettesPersonne[p] == code) personnes.push_back(static_cast<int>(p + 1));
-  }
-}
-
-// One line of Hunspell's analysis as a verb and its requests; no requests
-// when the line is not a verb form.
-Lecture LitAnalyse(const std::string& ligne) {
-  std::istringstream mots(ligne);
-  std::string mot;
-  Lecture l;
-  bool verbe = false;
-  std::vector<std::pair<int, int>> temps;
-  std::vector<int> personnes;
-  while (mots >> mot) {
-    if (mot.starts_with("st:")) {
-      l.verbe = mot.substr(3);
-    } else if (mot.starts_with("po:v")) {
-      verbe = true;
-    } else if (mot.starts_with("po:")) {
-      LitCode(std::string_view(mot).substr(3), temps, personnes);
-    }
-  }
-  if (!verbe || l.verbe.empty()) return l;
-  for (auto [t, m] : temps) {
-    if (m >= Requete::Infinitif) {
-      l.requetes.emplace_back(1, t, m);
-    } else {
-      for (int p : personnes) l.requetes.emplace_back(p, t, m);
-    }
-  }
-  return l;
-}
-
-std::vector<Lecture> Lectures(const std::vector<std::string>& analyses) {
-  std::vector<Lecture> r;
-  for (const std::string& ligne : analyses) {
-    Lecture l = LitAnalyse(ligne);
-    if (!l.requetes.empty()) r.push_back(std::move(l));
-  }
-  return r;
 }
 
 // A text read as pronouns and the words of the form: "nous nous levons" is
@@ -255,8 +193,8 @@ std::vector<ResultatRecherche> Tries(Reponses& reponses) {
 }
 
 // One search: the readings of the text's pronouns, the candidates that the
-// index and Hunspell give for the words after them, then the rules' check
-// of each candidate.
+// index gives for the words after them, then the rules' check of each
+// candidate.
 class Recherche {
  public:
   // A candidate: a verb, a request, whether the dictionary reads the text
@@ -282,8 +220,7 @@ class Recherche {
   std::vector<ResultatRecherche> Resultats();
 
  private:
-  const std::vector<Lecture>& Lis(const std::string& mot);
-  std::optional<std::uint32_t> Rang(const std::string& verbe) const;
+  const std::vector<Code>& Lis(const std::string& mot);
   void Ajoute(std::size_t l, std::uint32_t v, int p, int t, int mo, int vo, bool dico);
   void CandidatsMot(std::size_t l);
   void CandidatsComposes(std::size_t l);
@@ -298,25 +235,18 @@ class Recherche {
 
   Lexique::Impl& donnees;
   const std::vector<Lecture3> lecturesPronoms;
-  // Hunspell's readings of each word, asked once.
-  std::map<std::string, std::vector<Lecture>, std::less<>> lectures;
+  // The dictionary's readings of each word, asked once.
+  std::map<std::string, std::vector<Code>, std::less<>> lectures;
   // The rules' class of each spelling checked, built once.
   std::map<std::string, VerbeClasse, std::less<>> classes;
   std::vector<Candidat> candidats;
 };
 
-// Hunspell's readings of `mot`, from the cache.
-const std::vector<Lecture>& Recherche::Lis(const std::string& mot) {
+// The dictionary's readings of `mot`, from the cache.
+const std::vector<Code>& Recherche::Lis(const std::string& mot) {
   auto it = lectures.find(mot);
-  if (it == lectures.end()) it = lectures.emplace(mot, Lectures(donnees.Analyse(mot))).first;
+  if (it == lectures.end()) it = lectures.emplace(mot, donnees.Lectures(mot)).first;
   return it->second;
-}
-
-// The rank of a dictionary verb; nullopt for another word.
-std::optional<std::uint32_t> Recherche::Rang(const std::string& verbe) const {
-  const VerbeLexique* v = donnees.Trouve(verbe);
-  if (v == nullptr) return std::nullopt;
-  return static_cast<std::uint32_t>(v - donnees.verbes.data());
 }
 
 // Adds the candidate verb `v`, request (p, t, mo, vo), for the reading of
@@ -351,18 +281,16 @@ void Recherche::TrouveCandidats() {
   }
 }
 
-// The candidates of a single word: its forms in the index, then its
-// readings by Hunspell.
+// The candidates of a single word: the rules' forms in the index, then
+// the dictionary's readings.
 void Recherche::CandidatsMot(std::size_t l) {
   const std::string& mot = lecturesPronoms[l].mots[0];
   for (const Code& c : donnees.Formes(mot)) {
-    Ajoute(l, c.verbe, c.personne, c.temps, c.mode, Requete::Actif, false);
+    if ((c.genre & (Code::Regle | Code::Participe)) != 0)
+      Ajoute(l, c.verbe, c.personne, c.temps, c.mode, Requete::Actif, false);
   }
-  for (const Lecture& lec : Lis(mot)) {
-    const auto v = Rang(lec.verbe);
-    if (!v) continue;
-    for (auto [p, t, mo] : lec.requetes) Ajoute(l, *v, p, t, mo, Requete::Actif, true);
-  }
+  for (const Code& c : Lis(mot))
+    Ajoute(l, c.verbe, c.personne, c.temps, c.mode, Requete::Actif, true);
 }
 
 // Compound tenses and the passive: an auxiliary, then a past participle;
@@ -382,39 +310,35 @@ void Recherche::CandidatsComposes(std::size_t l) {
   }
 }
 
-// The readings of `mot` as avoir or être, from the index then from
-// Hunspell; only avoir before "été".
+// The readings of `mot` as avoir or être, the rules' then the
+// dictionary's; only avoir before "été".
 std::vector<Recherche::Auxiliaire> Recherche::Auxiliaires(const std::string& mot,
                                                           bool passifCompose) {
   std::vector<Auxiliaire> aux;
+  const auto auxiliaire = [&](const Code& c) {
+    return c.verbe == donnees.avoir || (!passifCompose && c.verbe == donnees.etre);
+  };
   for (const Code& c : donnees.Formes(mot)) {
-    if (c.participe || (c.verbe != donnees.avoir && c.verbe != donnees.etre)) continue;
-    if (passifCompose && c.verbe != donnees.avoir) continue;
+    if ((c.genre & Code::Regle) == 0 || !auxiliaire(c)) continue;
     aux.push_back({c.personne, c.temps, c.mode, c.verbe == donnees.etre, false});
   }
-  for (const Lecture& lec : Lis(mot)) {
-    if (lec.verbe != "avoir" && lec.verbe != "être") continue;
-    if (passifCompose && lec.verbe != "avoir") continue;
-    for (auto [p, t, mo] : lec.requetes) {
-      if (t != Requete::PasseCompose) aux.push_back({p, t, mo, lec.verbe == "être", true});
-    }
+  for (const Code& c : Lis(mot)) {
+    if (auxiliaire(c) && c.temps != Requete::PasseCompose)
+      aux.push_back({c.personne, c.temps, c.mode, c.verbe == donnees.etre, true});
   }
   return aux;
 }
 
-// The verbs whose past participle `mot` is, from the index then from
-// Hunspell, each with whether the dictionary reads it so.
+// The verbs whose past participle `mot` is, the rules' then the
+// dictionary's, each with whether the dictionary reads it so.
 std::vector<std::pair<std::uint32_t, bool>> Recherche::Participes(const std::string& mot) {
   std::vector<std::pair<std::uint32_t, bool>> verbes;
   for (const Code& c : donnees.Formes(mot)) {
-    if (c.participe) verbes.emplace_back(c.verbe, false);
+    if ((c.genre & Code::Participe) != 0) verbes.emplace_back(c.verbe, false);
   }
-  for (const Lecture& lec : Lis(mot)) {
-    const auto v = Rang(lec.verbe);
-    if (!v) continue;
-    for (auto [p, t, mo] : lec.requetes) {
-      if (mo == Requete::Participe && t == Requete::PasseCompose) verbes.emplace_back(*v, true);
-    }
+  for (const Code& c : Lis(mot)) {
+    if (c.mode == Requete::Participe && c.temps == Requete::PasseCompose)
+      verbes.emplace_back(c.verbe, true);
   }
   return verbes;
 }

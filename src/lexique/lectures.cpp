@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+// A word read as the dictionary reads it, from the index: the way Hunspell
+// analyses a word (its input conversion, trailing full stops, a capital
+// first letter), then the dictionary's forms that it is, alone or after a
+// prefix ("l'aime", "qu'aime").
+#include <optional>
+
+#include "lexique/affixes.h"
+#include "lexique/interne.h"
+#include "text/chaines.h"
+
+namespace morvello {
+
+using namespace lexique;
+
+namespace {
+
+// The small letter of a Latin capital (ASCII, Latin-1 and Latin
+// Extended-A, "Œ", "Ÿ"); `c` itself for any other character.
+char32_t Petite(char32_t c) {
+  if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+  if (c == 0x178) return 0xFF;
+  if (c == 0x130) return U'i';
+  const bool pair = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+  const bool impair = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  if ((pair && c % 2 == 0) || (impair && c % 2 == 1)) return c + 1;
+  return c;
+}
+
+// Whether `c` is a small letter of those alphabets, which has a capital.
+bool EstPetite(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7) ||
+         (c >= 0x100 && c <= 0x17F && Petite(c) == c);
+}
+
+// The spellings of `mot` that Hunspell looks up: the word itself, and
+// when its only capital is its first letter, or when it has no small
+// letter, the word in small letters and with its first letter alone
+// capital.
+std::vector<std::string> Casses(std::string_view mot) {
+  std::size_t capitales = 0;
+  bool premiere = false, petites = false, debut = true;
+  std::string minuscules;
+  ChaqueCaractere(mot, [&](char32_t c, std::string_view octets) {
+    const char32_t p = Petite(c);
+    if (p != c) ++capitales;
+    if (debut) premiere = p != c;
+    debut = false;
+    petites |= EstPetite(c);
+    if (p == c) {
+      minuscules += octets;
+    } else {
+      AjouteLettre(minuscules, p);
+    }
+  });
+  if (capitales == 1 && premiere) return {minuscules, std::string(mot)};
+  if (capitales == 0 || petites) return {std::string(mot)};
+  // All capitals: the word, in small letters, then with a first capital.
+  std::string initiale(mot.substr(0, OctetDe(mot, 2)));
+  initiale += std::string_view(minuscules).substr(OctetDe(minuscules, 2));
+  return {std::string(mot), minuscules, initiale};
+}
+
+}  // namespace
+
+std::vector<Code> Lexique::Impl::Lectures(std::string_view mot) {
+  if (mot.empty() || mot.size() > MotMax || !EstUtf8(mot)) return {};
+  IndexePret();
+  std::string converti = Convertit(mot, lecteur.entree);
+  // Full stops at the end are left out, and tried again as one.
+  const std::size_t fin = converti.find_last_not_of('.');
+  if (fin == std::string::npos) return {};
+  const bool abrege = fin + 1 < converti.size();
+  converti.resize(fin + 1);
+  std::vector<Code> r;
+  const auto cherche = [&](const std::string& cle) {
+    for (const Code& c : Formes(cle)) {
+      if ((c.genre & Code::Dictionnaire) != 0) r.push_back(c);
+    }
+    for (const Prefixe& p : lecteur.prefixes) {
+      if (!cle.starts_with(p.ajout) || (cle.size() == p.ajout.size() && !lecteur.sansReste))
+        continue;
+      const std::string reste = p.retrait + cle.substr(p.ajout.size());
+      if (!RemplitCondition(p.condition, reste, true)) continue;
+      const auto [debut, fin] = Plage(reste);
+      for (std::size_t k = debut; k < fin; ++k) {
+        const std::uint8_t m = vuePrefixesCodes[k];
+        if (m < masques.size() && (masques[m] >> p.bit & 1U) != 0) r.push_back(vueCodes[k]);
+      }
+    }
+  };
+  for (const std::string& cle : Casses(converti)) {
+    cherche(cle);
+    if (abrege) cherche(cle + '.');
+  }
+  return r;
+}
+
+}  // namespace morvello
