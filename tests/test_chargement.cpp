@@ -147,7 +147,10 @@ TEST_F(Chargement, MemoireInsuffisanteDonneUnMessage) {
                              "' " + action + " 2>&1 >/dev/null");
     EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1));
     if (action != "--chercher aimons") {
-      EXPECT_EQ(r.code, 0) << r.sortie;
+      // The verbs and a table need no Hunspell: they come (rompre has no
+      // table, which gives exit status 1).
+      EXPECT_EQ(r.sortie, "");
+      EXPECT_EQ(r.code, action == "--verbes" ? 0 : 1) << r.sortie;
       continue;
     }
     EXPECT_EQ(r.sortie, "flechir : mémoire insuffisante\n");

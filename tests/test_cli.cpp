@@ -376,9 +376,10 @@ using morvello::Conjugue;
 
 // Tables one after the other, a blank line between them in text; "-" stands
 // for the verbs of standard input, whose blank lines are skipped.
+// Exit status 1 when a verb has no table (xyz): the text says so in its place.
 TEST(Cli, TableauTexte) {
   const Resultat r = Lance("--tableau aimer - 'se lever'", "aller\n\n  \r\nxyz\r\n");
-  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.sortie, morvello::TableauTexte(Conjugue("aimer", true)) + "\n" +
                           morvello::TableauTexte(Conjugue("aller", true)) + "\n" +
                           morvello::TableauTexte(Conjugue("xyz", true)) + "\n" +
@@ -400,17 +401,18 @@ TEST(Cli, TableauTsv) {
 }
 
 // One JSON object per verb and per line, holding the table's cells; null
-// for a missing form and for the person of the infinitive.
+// for a missing form and for the person of the infinitive. A verb without
+// a table (xyz) has no object: it is said on standard error, exit status 1.
 TEST(Cli, TableauJson) {
   const Resultat r = Lance("--tableau --format=json gésir 'se laver' xyz '<\"&\\>er'");
-  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.code, 1);
   std::vector<nlohmann::json> objets;
   std::size_t debut = 0;
   for (std::size_t fin; (fin = r.sortie.find('\n', debut)) != std::string::npos; debut = fin + 1) {
     objets.push_back(nlohmann::json::parse(r.sortie.substr(debut, fin - debut)));
   }
   EXPECT_EQ(debut, r.sortie.size());
-  ASSERT_EQ(objets.size(), 4U);
+  ASSERT_EQ(objets.size(), 3U);
 
   const nlohmann::json& gesir = objets[0];
   EXPECT_EQ(gesir["verbe"], "gésir");
@@ -447,10 +449,7 @@ TEST(Cli, TableauJson) {
   }
   EXPECT_EQ(objets[1]["voix"][1]["absence"], "Un verbe pronominal n'a pas de voix passive.");
 
-  EXPECT_EQ(objets[2], nlohmann::json::parse(R"({"verbe":"xyz","connu":false,"message":)"
-                                             R"("« xyz » n'est pas un infinitif reconnu : pas )"
-                                             R"(de tableau de conjugaison."})"));
-  EXPECT_EQ(objets[3]["verbe"], "<\"&\\>er");
+  EXPECT_EQ(objets[2]["verbe"], "<\"&\\>er");
 }
 
 // One page for all the tables.
@@ -554,16 +553,24 @@ TEST(Cli, Chercher) {
       {"vous ayez été", {"être\tactif\tsubjonctif\tpassé\tvous\toui\tvous ayez été"}},
       {"etre", {}},
   };
-  // All the forms in one run of each format, one a line on standard input.
+  // All the forms in one run of each format, one a line on standard input;
+  // in TSV, a last field for the suggestions, and a line for a text
+  // without an answer, which is said on standard error.
   std::string entree;
-  std::string attendu = "forme\tinfinitif\tvoix\tmode\ttemps\tpersonne\tdictionnaire\tregles\n";
+  std::string attendu =
+      "forme\tinfinitif\tvoix\tmode\ttemps\tpersonne\tdictionnaire\tregles\tsuggestions\n";
   for (const auto& [forme, lignes] : cas) {
     entree += forme + "\n";
-    for (const std::string& l : lignes) attendu += forme + "\t" + l + "\n";
+    for (const std::string& l : lignes) attendu += forme + "\t" + l + "\t\n";
   }
+  attendu += "etre\t\t\t\t\t\t\t\têtre,mettre,dire,entrer,jeter\n";
   const Resultat tsv = Lance("--chercher --format tsv -", entree);
   EXPECT_EQ(tsv.sortie, attendu);
   EXPECT_EQ(tsv.code, 1);  // "etre" has no answer
+  for (const std::string format : {"tsv", "json"}) {
+    EXPECT_EQ(Messages("--chercher --format " + format + " -", entree).sortie,
+              "flechir : « etre » n'est pas une forme connue ; vouliez-vous dire « être » ?\n");
+  }
 
   const Resultat json = Lance("--chercher --format json -", entree);
   EXPECT_EQ(json.code, 1);
@@ -593,24 +600,30 @@ TEST(Cli, Chercher) {
   std::string deux = attendu.substr(0, attendu.find('\n') + 1);
   for (const auto& [forme, lignes] : cas) {
     if (forme != "suis" && forme != "vous ayez été") continue;
-    for (const std::string& l : lignes) deux += forme + "\t" + l + "\n";
+    for (const std::string& l : lignes) deux += forme + "\t" + l + "\t\n";
   }
   EXPECT_EQ(arguments.sortie, deux);
 }
 
 // Text answers, « Vouliez-vous dire » for an infinitive that is no verb
-// (in JSON even when the text is also a form), "-" reading one form a line
-// and the exit status of a run where some texts have no answer.
+// (in JSON even when the text is also a form) and for any text without an
+// answer, "-" reading one form a line and the exit status of a run where
+// some texts have no answer.
 TEST(Cli, ChercherTexteEtSuggestions) {
-  const Resultat texte = Lance("--chercher appellerai etre xyzq");
+  const std::string arguments = "--chercher appellerai etre craindr xyzq";
+  const Resultat texte = Lance(arguments);
   EXPECT_EQ(texte.sortie,
             "appellerai\n"
             "  appeler — indicatif futur simple, je ; les règles donnent « appelerai »\n"
             "etre\n"
-            "  Vouliez-vous dire : être, dire, entrer, jeter, lire ?\n"
+            "  Vouliez-vous dire : être, mettre, dire, entrer, jeter ?\n"
+            "craindr\n"
+            "  Vouliez-vous dire : craindre, drainer, chainer, craner, grainer ?\n"
             "xyzq\n"
             "  Aucune forme connue.\n");
   EXPECT_EQ(texte.code, 1);
+  // The text says it all: no message.
+  EXPECT_EQ(Messages(arguments).sortie, "");
   const Resultat lignes = Lance("--chercher --format json -", "se promner\n\naimer\r\n");
   EXPECT_EQ(lignes.code, 1);
   const auto premiere = nlohmann::json::parse(lignes.sortie.substr(0, lignes.sortie.find('\n')));
@@ -642,18 +655,17 @@ TEST(Cli, Dictionnaire) {
   EXPECT_EQ(std::count(json.sortie.begin(), json.sortie.end(), '\n') + 1,
             std::count(tsv.sortie.begin(), tsv.sortie.end(), '\n'));
 
-  EXPECT_EQ(Lance("--tableau connaitre").sortie,
+  const Resultat connaitre = Lance("--tableau connaitre");
+  EXPECT_EQ(connaitre.sortie,
             "« connaitre » est un verbe du dictionnaire, mais les règles de Morvello ne le "
             "conjuguent pas ; elles conjuguent « connaître ».\n");
-  const auto rompre = nlohmann::json::parse(Lance("--tableau --format json rompre").sortie);
-  EXPECT_EQ(rompre["connu"], false);
-  EXPECT_NE(rompre["message"].get<std::string>().find("règles de Morvello"), std::string::npos);
+  EXPECT_EQ(connaitre.code, 1);
   // Without a dictionary, --tableau still works, with the plain message.
   const std::string sans = "MORVELLO_DICTIONNAIRE=/nulle/part ";
   Resultat r = Shell(sans + FLECHIR + " --tableau rompre 2>/dev/null");
   EXPECT_EQ(r.sortie,
             "« rompre » n'est pas un infinitif reconnu : pas de tableau de conjugaison.\n");
-  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.code, 1);
   for (const std::string action : {"--chercher suis", "--verbes"}) {
     r = Shell(sans + FLECHIR + " " + action + " 2>&1 >/dev/null");
     EXPECT_EQ(r.code, 2) << action;
@@ -684,6 +696,61 @@ TEST(Cli, Dictionnaire) {
     EXPECT_EQ(m.code, 2) << arguments;
     EXPECT_NE(m.sortie.find(attendu), std::string::npos) << arguments << "\n" << m.sortie;
   }
+}
+
+// --tableau and the dictionary: a verb the rules conjugate but the
+// dictionary does not list keeps its table, with a note on standard error;
+// in TSV and JSON, a verb without a table writes nothing and is said on
+// standard error; exit status 1 when a verb had no table. Without a
+// dictionary, no note.
+TEST(Cli, TableauEtDictionnaire) {
+  struct Cas {
+    std::string arguments, sortie, messages;
+    int code;
+  };
+  const std::string apeler =
+      "flechir : « apeler » n'est pas dans le dictionnaire ; vouliez-vous "
+      "dire « appeler » ?\n";
+  const std::string rompre =
+      "flechir : « rompre » est un verbe du dictionnaire, mais les règles "
+      "de Morvello ne le conjuguent pas.\n";
+  const std::string xyz =
+      "flechir : « xyz » n'est pas un infinitif reconnu : pas de tableau de "
+      "conjugaison.\nflechir : « xyz » n'est pas dans le dictionnaire.\n";
+  const Cas cas[] = {
+      {"--tableau apeler", morvello::TableauTexte(Conjugue("apeler", true)), apeler, 0},
+      {"--tableau --format tsv apeler",
+       std::string(morvello::EnteteTsv()) + morvello::TableauTsv(Conjugue("apeler", true)), apeler,
+       0},
+      {"--tableau aimer", morvello::TableauTexte(Conjugue("aimer", true)), "", 0},
+      {"--tableau --format tsv rompre aimer xyz",
+       std::string(morvello::EnteteTsv()) + morvello::TableauTsv(Conjugue("aimer", true)),
+       rompre + xyz, 1},
+      {"--tableau --format json xyz rompre", "", xyz + rompre, 1},
+      {"--tableau --format json --negation rompre", "", rompre, 1},
+      // Capitals, the reflexive pronoun, and control characters quoted.
+      {"--tableau --format tsv " + Guillemets("s'apeler") + " 'x\x1b[31m'",
+       std::string(morvello::EnteteTsv()) + morvello::TableauTsv(Conjugue("s'apeler", true)),
+       "flechir : « s'apeler » n'est pas dans le dictionnaire ; vouliez-vous dire « s'appeler » "
+       "?\nflechir : « x\\x1b[31m » n'est pas un infinitif reconnu : pas de tableau de "
+       "conjugaison.\nflechir : « x\\x1b[31m » n'est pas dans le dictionnaire.\n",
+       1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.arguments);
+    const Resultat r = Lance(c.arguments);
+    EXPECT_EQ(r.sortie, c.sortie);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(Messages(c.arguments).sortie, c.messages);
+  }
+  // Without a dictionary (one named that is missing, said once): the same
+  // tables and exit status, and no note.
+  const Resultat r = Shell("MORVELLO_DICTIONNAIRE=/nulle/part " + std::string(FLECHIR) +
+                           " --tableau --format tsv apeler xyz apeler 2>&1 >/dev/null");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(std::count(r.sortie.begin(), r.sortie.end(), '\n'), 2) << r.sortie;
+  EXPECT_NE(r.sortie.find("/nulle/part.aff"), std::string::npos) << r.sortie;
+  EXPECT_NE(r.sortie.find("« xyz » n'est pas un infinitif reconnu"), std::string::npos);
 }
 
 // The tournures from the command line: single forms, -p elle, elles, on,

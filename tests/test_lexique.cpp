@@ -262,7 +262,7 @@ TEST(Lexique, ConnaitEtSuggestions) {
     EXPECT_LE(r.size(), 5U);
     const auto it = std::find(r.begin(), r.end(), s.attendu);
     ASSERT_NE(it, r.end());
-    EXPECT_LE(static_cast<std::size_t>(it - r.begin()), s.rang);
+    EXPECT_LE(static_cast<std::size_t>(it - r.begin()), s.rang) << ::testing::PrintToString(r);
   }
   EXPECT_TRUE(Lex().Suggestions("aimer").empty());
   EXPECT_EQ(Lex().Suggestions("etre", 2).size(), 2U);
@@ -271,6 +271,60 @@ TEST(Lexique, ConnaitEtSuggestions) {
   EXPECT_EQ(c, (std::vector<std::string>{"lever", "se lever", "léviger"}));
   for (const std::string& s : Lex().Completions("s'a", 20)) EXPECT_TRUE(s.starts_with("s'a")) << s;
   EXPECT_EQ(Lex().Completions("EVANO", 1), std::vector<std::string>{"s'évanouir"});
+}
+
+// Misspelled words of every kind get the verb meant, the verbs most used
+// first; completion offers the likely verb first.
+TEST(Lexique, SuggestionsEtCompletionsParFrequence) {
+  struct Suggestion {
+    std::string_view texte, attendu;
+    std::size_t rang;
+  };
+  const Suggestion suggestions[] = {
+      // Not ending as an infinitive: a letter missing, one too many, the
+      // ending cut.
+      {"craindr", "craindre", 0},
+      {"conclur", "conclure", 0},
+      {"comprendres", "comprendre", 0},
+      {"recev", "recevoir", 0},
+      // Spelled as it sounds.
+      {"recevwar", "recevoir", 0},
+      {"apeler", "appeler", 0},
+      {"envoier", "envoyer", 0},
+      {"se souvenirs", "se souvenir", 0},
+  };
+  for (const Suggestion& s : suggestions) {
+    SCOPED_TRACE(s.texte);
+    const auto r = Lex().Suggestions(s.texte);
+    const auto it = std::find(r.begin(), r.end(), s.attendu);
+    ASSERT_NE(it, r.end()) << ::testing::PrintToString(r);
+    EXPECT_LE(static_cast<std::size_t>(it - r.begin()), s.rang) << ::testing::PrintToString(r);
+  }
+  // A rare verb comes after the common one at the same distance.
+  const auto envoi = Lex().Suggestions("envoier");
+  const auto avant = [&](std::string_view a, std::string_view b) {
+    const auto ia = std::find(envoi.begin(), envoi.end(), a);
+    return ia != envoi.end() && ia < std::find(envoi.begin(), envoi.end(), b);
+  };
+  EXPECT_TRUE(avant("envoyer", "s'envoiler")) << ::testing::PrintToString(envoi);
+
+  struct Completion {
+    std::string_view prefixe, attendu;
+    std::size_t rang;
+  };
+  const Completion completions[] = {
+      {"ro", "rompre", 4},     {"se sou", "se souvenir", 4}, {"pr", "prendre", 1},
+      {"v", "voir", 4},        {"fai", "faire", 0},          {"appe", "appeler", 0},
+      {"con", "connaître", 4}, {"lever", "lever", 0},        {"Ê", "être", 0},
+  };
+  for (const Completion& c : completions) {
+    SCOPED_TRACE(c.prefixe);
+    const auto r = Lex().Completions(c.prefixe, 5);
+    const auto it = std::find(r.begin(), r.end(), c.attendu);
+    ASSERT_NE(it, r.end()) << ::testing::PrintToString(r);
+    EXPECT_LE(static_cast<std::size_t>(it - r.begin()), c.rang) << ::testing::PrintToString(r);
+  }
+  EXPECT_NE(Lex().Completions("ro", 5).front(), "rober");
 }
 
 TEST(Lexique, Inventaire) {

@@ -48,12 +48,21 @@ bool CommeUnInfinitif(std::string_view texte) {
 }
 
 // Answers one text and writes the answer; false when it has no answer.
+// Verbs are offered for a text that reads as an infinitive the dictionary
+// does not list, and for one without an answer; in TSV and JSON, which hold
+// data only, the sentence for the latter goes to standard error.
 bool Repond(const Lexique& lexique, std::string_view forme, FormatTableau format, bool& ecrit) {
   ReponseRecherche reponse{lexique.Cherche(forme), {}};
-  if (CommeUnInfinitif(forme)) reponse.suggestions = lexique.Suggestions(forme);
+  if (reponse.resultats.empty() || CommeUnInfinitif(forme)) {
+    reponse.suggestions = lexique.Suggestions(forme);
+  }
   std::string s;
   RendRecherche(s, forme, reponse, format);
   ecrit = Ecrit(s);
+  if (reponse.resultats.empty() &&
+      (format == FormatTableau::Tsv || format == FormatTableau::Json)) {
+    Signale(AvisSansReponse(Cite(forme), reponse.suggestions));
+  }
   return !reponse.resultats.empty();
 }
 
@@ -113,8 +122,8 @@ int Verbes(const Commande& commande) {
   return Termine(ecrit && Ecrit(s));
 }
 
-std::optional<std::string> TableauDictionnaire(std::string_view verbe, FormatTableau format,
-                                               const std::string& chemin) {
+AvisTableau AviseTableau(std::string_view verbe, bool conjugue, FormatTableau format,
+                         const std::string& chemin) {
   static bool essaye = false;
   static std::optional<Lexique> lexique;
   if (!essaye) {
@@ -124,14 +133,19 @@ std::optional<std::string> TableauDictionnaire(std::string_view verbe, FormatTab
       lexique = std::move(*l);
     } else if (const char* env = std::getenv("MORVELLO_DICTIONNAIRE");
                !chemin.empty() || (env != nullptr && *env != '\0')) {
-      std::fflush(stdout);
-      std::fprintf(stderr, "flechir : %s\n", Message(std::get<ErreurLexique>(charge)).c_str());
+      Signale(Message(std::get<ErreurLexique>(charge)));
     }
   }
-  if (!lexique) return std::nullopt;
+  AvisTableau avis;
+  if (!lexique) return avis;
   const Connaissance c = lexique->Connait(verbe);
-  if (c.etat != Connaissance::NonConjugue) return std::nullopt;
-  return RendNonConjugue(verbe, c, format);
+  if (c.etat == Connaissance::Inconnu) {
+    avis.horsDictionnaire = AvisHorsDictionnaire(Cite(verbe), lexique->Suggestions(verbe, 1));
+  } else if (!conjugue && c.etat == Connaissance::NonConjugue) {
+    avis.remplacement = RendNonConjugue(verbe, c, format);
+    avis.nonConjugue = AvisNonConjugue(Cite(verbe), c);
+  }
+  return avis;
 }
 
 }  // namespace morvello::cli

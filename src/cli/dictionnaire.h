@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 // What flechir asks the verb dictionary (lexique/lexique.h): --chercher,
-// --verbes, and the message of --tableau for a dictionary verb that the
-// rules do not conjugate. Part of the flechir program only, so that the
+// --verbes, and what --tableau says of a verb the dictionary does not list
+// or the rules do not conjugate. Part of the flechir program only, so that the
 // command line's parsing (morvello_cli) does not depend on Hunspell.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +16,8 @@ namespace morvello::cli {
 // ("-": the lines of standard input). Exit status 0 when every text has an
 // answer, 1 when some have none (or on a read or write error, with a
 // message), 2 when the dictionary cannot be loaded or a line is not UTF-8.
-// "suis" in TSV gives, after the header:
+// "suis" in TSV gives, after the header, lines such as this one, and a tab
+// before the empty field of the suggestions (RendRecherche):
 //   suis	être	actif	indicatif	présent	je	oui	suis
 int Chercher(const Commande& commande);
 
@@ -28,15 +28,25 @@ int Chercher(const Commande& commande);
 // Exit status 0, 1 on a write error, 2 when the dictionary cannot be loaded.
 int Verbes(const Commande& commande);
 
-// For --tableau: what stands for the table of `verbe`, which the rules do
-// not conjugate, in `format`, when the dictionary knows the verb; nullopt
-// when it does not or when there is no dictionary. The dictionary
-// (`chemin`, or the default one when empty) is loaded at the first call
-// only; a dictionary named by --dictionnaire or MORVELLO_DICTIONNAIRE that
-// cannot be loaded is said once on standard error, the system's missing one
-// is not. "rompre" gives « rompre » est un verbe du
-// dictionnaire, mais les règles de Morvello ne le conjuguent pas.
-std::optional<std::string> TableauDictionnaire(std::string_view verbe, FormatTableau format,
-                                               const std::string& chemin);
+// What the dictionary adds to the table of a verb for --tableau.
+struct AvisTableau {
+  // For a verb the rules do not conjugate and the dictionary knows: what
+  // stands for its table in text or HTML (RendNonConjugue), and the
+  // sentence for standard error in TSV and JSON: « rompre » est un verbe du
+  // dictionnaire, mais les règles de Morvello ne le conjuguent pas.
+  std::string remplacement, nonConjugue;
+  // For a verb the dictionary does not list: « apeler » n'est pas dans le
+  // dictionnaire ; vouliez-vous dire « appeler » ?
+  std::string horsDictionnaire;
+};
+
+// For --tableau: what the dictionary says of `verbe`, which the rules
+// conjugate or not (`conjugue`), for a table in `format`; nothing without a
+// dictionary. The dictionary (`chemin`, or the default one when empty) is
+// loaded at the first call only; a dictionary named by --dictionnaire or
+// MORVELLO_DICTIONNAIRE that cannot be loaded is said once on standard
+// error, the system's missing one is not.
+AvisTableau AviseTableau(std::string_view verbe, bool conjugue, FormatTableau format,
+                         const std::string& chemin);
 
 }  // namespace morvello::cli

@@ -57,4 +57,10 @@ int ErreurLecture() {
   return SortieEcriture;
 }
 
+void Signale(std::string_view avis) {
+  if (avis.empty()) return;
+  std::fflush(stdout);
+  std::fprintf(stderr, "flechir : %.*s\n", static_cast<int>(avis.size()), avis.data());
+}
+
 }  // namespace morvello::cli

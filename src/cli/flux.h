@@ -12,7 +12,8 @@ namespace morvello::cli {
 // The exit statuses of flechir, as its help lists them.
 constexpr int SortieReussite = 0;
 constexpr int SortieEcriture = 1;     // a read or write error, or memory exhausted
-constexpr int SortieSansReponse = 1;  // --chercher: a form without an answer
+constexpr int SortieSansReponse = 1;  // --chercher: a form without an answer;
+                                      // --tableau: a verb without a table
 constexpr int SortieInvalide = 2;     // a bad command line or input line
 
 // Hands out the lines of a file, read in large blocks. A line longer than
@@ -45,5 +46,8 @@ int Termine(bool ok = true);
 int ErreurLigne(long numero, std::string_view message);
 // "flechir : erreur de lecture de l'entrée standard"; SortieEcriture.
 int ErreurLecture();
+// "flechir : AVIS" on standard error, after what standard output holds: a
+// note that changes no answer; nothing for an empty `avis`.
+void Signale(std::string_view avis);
 
 }  // namespace morvello::cli

@@ -16,6 +16,7 @@
 #include "cli/tournures.h"
 #include "engine/flechir.h"
 #include "engine/tableau.h"
+#include "rendu/echappe.h"
 #include "rendu/rendu.h"
 #include "text/chaines.h"
 
@@ -78,20 +79,44 @@ class SortieTableaux {
     if (format_ == FormatTableau::Html) Ecrit(morvello::DebutHtml(titre_));
     if (format_ == FormatTableau::Tsv) Ecrit(morvello::EnteteTsv());
   }
+  // False once a verb had no table.
+  bool TousConjugues() const { return tousConjugues_; }
   void Affiche(std::string_view verbe) {
     // A long verb makes a large table: what is written so far goes out
     // first, so that running out of memory loses none of it.
     if (verbe.size() > GrandVerbe && std::fflush(stdout) != 0) ok_ = false;
+    const morvello::VerbeClasse classe(verbe);
+    // What the dictionary says of it, on standard error after the table.
+    const AvisTableau avis = AviseTableau(verbe, classe.Connu(), format_, dictionnaire_);
+    if (!classe.Connu()) tousConjugues_ = false;
+    // TSV and JSON hold tables only: a verb without one is said on
+    // standard error.
+    if (!classe.Connu() && (format_ == FormatTableau::Tsv || format_ == FormatTableau::Json)) {
+      Signale(avis.nonConjugue.empty() ? morvello::MessageInconnu(morvello::Cite(verbe))
+                                       : avis.nonConjugue);
+      Signale(avis.horsDictionnaire);
+      return;
+    }
     // Text tables are set apart by a blank line.
     if (format_ == FormatTableau::Texte && !premier_) Ecrit("\n");
     premier_ = false;
-    const morvello::VerbeClasse classe(verbe);
-    // A verb the rules do not conjugate: the dictionary may know it.
-    if (!classe.Connu()) {
-      if (auto m = TableauDictionnaire(verbe, format_, dictionnaire_)) {
-        Ecrit(*m);
-        return;
-      }
+    Table(classe, avis.remplacement);
+    Signale(avis.horsDictionnaire);
+  }
+  void Fin() {
+    if (format_ == FormatTableau::Html) Ecrit(morvello::FinHtml());
+    if (std::fflush(stdout) != 0) ok_ = false;
+  }
+
+ private:
+  static constexpr std::size_t GrandVerbe = 1 << 12;
+  static constexpr std::size_t Bloc = 1 << 15;
+  void Ecrit(std::string_view texte) { ok_ = ok_ && morvello::cli::Ecrit(texte); }
+  // The table of `classe`, or what stands for it (`remplacement`).
+  void Table(const morvello::VerbeClasse& classe, const std::string& remplacement) {
+    if (!remplacement.empty()) {
+      Ecrit(remplacement);
+      return;
     }
     // A table in a tournure is written whole (src/cli/tournures.h).
     if (!tournure_.Aucune()) {
@@ -117,15 +142,6 @@ class SortieTableaux {
     if (format_ == FormatTableau::Json) sortie.texte += '\n';
     Ecrit(sortie.texte);
   }
-  void Fin() {
-    if (format_ == FormatTableau::Html) Ecrit(morvello::FinHtml());
-    if (std::fflush(stdout) != 0) ok_ = false;
-  }
-
- private:
-  static constexpr std::size_t GrandVerbe = 1 << 12;
-  static constexpr std::size_t Bloc = 1 << 15;
-  void Ecrit(std::string_view texte) { ok_ = ok_ && morvello::cli::Ecrit(texte); }
   FormatTableau format_;
   bool pronom_;
   std::string titre_;
@@ -133,6 +149,7 @@ class SortieTableaux {
   morvello::Tournure tournure_;
   bool premier_ = true;
   bool ok_ = true;
+  bool tousConjugues_ = true;
 };
 
 // The tables of the verbs of standard input, one per line (blank lines
@@ -170,6 +187,7 @@ int Tableaux(const Commande& commande) {
   }
   sortie.Fin();
   if (!sortie.Ok()) return Termine(false);
+  if (code == 0 && !sortie.TousConjugues()) return SortieSansReponse;
   return code;
 }
 

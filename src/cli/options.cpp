@@ -408,7 +408,9 @@ Options :
                      écrit une forme par ligne
       --tableau      affiche toute la conjugaison de chaque VERBE, voix active puis
                      passive ; « - » lit les verbes sur l'entrée standard, un par
-                     ligne (les lignes vides sont sautées)
+                     ligne (les lignes vides sont sautées). Un verbe sans tableau
+                     est dit à sa place en texte et en html, sur la sortie
+                     d'erreur en tsv et en json
       --format F     format des tableaux : texte (défaut, colonnes alignées),
                      tsv (une ligne par forme, après une ligne d'en-tête),
                      json (un objet par verbe et par ligne) ou html (une page)
@@ -416,9 +418,11 @@ Options :
                      aimé »), les verbes, voix, modes, temps et personnes qui la
                      donnent, selon les règles et selon le dictionnaire ; « - »
                      lit une forme par ligne. En texte (défaut), « Vouliez-vous
-                     dire : … ? » propose des verbes pour un infinitif inconnu ;
-                     en tsv, une ligne par réponse après l'en-tête ; en json, un
-                     objet par forme et par ligne
+                     dire : … ? » propose des verbes pour un infinitif inconnu
+                     ou un texte sans réponse ; en tsv, une ligne par réponse
+                     après l'en-tête, les verbes proposés au dernier champ ; en
+                     json, un objet par forme et par ligne ; en tsv et en json,
+                     un texte sans réponse est dit sur la sortie d'erreur
       --verbes       liste les verbes du dictionnaire : infinitif, groupe,
                      auxiliaires, emploi pronominal, modèle de conjugaison
                      (tsv avec en-tête, défaut, ou json)
@@ -428,7 +432,8 @@ Options :
                      MORVELLO_DICTIONNAIRE, sinon /usr/share/hunspell/fr_FR
                      (paquet hunspell-fr-comprehensive). Seuls --chercher,
                      --verbes et --tableau le lisent ; avec --tableau, il dit
-                     d'un verbe que les règles ne conjuguent pas s'il existe
+                     d'un verbe que les règles ne conjuguent pas s'il existe,
+                     et signale sur la sortie d'erreur un verbe qu'il n'a pas
   -h, --help         affiche cette aide
       --version      affiche la version
 
@@ -468,7 +473,7 @@ Exemples :
 
 Codes de sortie : 0 réussite, 2 entrée invalide (ou dictionnaire illisible
 pour --chercher et --verbes), 1 erreur de lecture ou d'écriture, ou, pour
---chercher, une forme sans réponse.
+--chercher, une forme sans réponse, pour --tableau, un verbe sans tableau.
 )";
 
 }  // namespace

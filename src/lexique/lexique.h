@@ -209,12 +209,15 @@ class Lexique {
   // autreGraphie "aimer").
   Connaissance Connait(std::string_view infinitif) const;
 
-  // Up to `max` dictionary verbs close to `infinitif`, which is not a
-  // dictionary verb (empty when it is one), best first: the same letters
-  // but for accents and capitals ("etre" gives "être"), then one or two
-  // letters missing, added, changed or swapped ("conaitre" gives
-  // "connaître"). A "se " or "s'" prefix is kept: "se promner" gives
-  // "se promener".
+  // Up to `max` dictionary verbs close to `infinitif`, any text that is not
+  // a dictionary verb (empty when it is one), best first: the same letters
+  // but for accents and capitals ("etre" gives "être"), then one letter
+  // missing, added, changed, or two swapped ("conaitre" gives "connaître",
+  // "craindr" "craindre"), the start of a verb whose ending is not typed
+  // ("recev" gives "recevoir"), two letters ("recevwar"); a rare verb counts
+  // as a little farther, and among equals the verbs most used come first
+  // ("envoier" gives "envoyer" before "s'envoiler"). A "se " or "s'" prefix
+  // is kept: "se promner" gives "se promener".
   std::vector<std::string> Suggestions(std::string_view infinitif, std::size_t max = 5) const;
 
   // Every verb and request whose form is `texte`, typed with or without
@@ -234,7 +237,9 @@ class Lexique {
   // Up to `max` spellings to offer for an infinitive being typed: the verbs
   // whose infinitive begins with `prefixe`, blind to accents and capitals,
   // pronominal ones also with their "se "/"s'" form ("lev" gives "lever",
-  // "se lever", "léviger"…; "se l" only pronominal ones), alphabetical.
+  // "se lever", "léviger"…; "se l" only pronominal ones); the text itself
+  // first when it is a verb, then the verbs most used ("ro" gives "rompre"
+  // before "rober"), then alphabetical.
   std::vector<std::string> Completions(std::string_view prefixe, std::size_t max = 10) const;
 
   // Figures of the loaded lexicon: the seconds spent reading the files and

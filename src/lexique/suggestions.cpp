@@ -2,6 +2,8 @@
 // What the dictionary says of an infinitive as typed, the verbs close to a
 // misspelled one, and the spellings to offer for one being typed.
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <tuple>
 
 #include "engine/flechir.h"
@@ -51,6 +53,71 @@ Connaissance Lexique::Connait(std::string_view infinitif) const {
   return r;
 }
 
+namespace {
+
+// How often each verb is used: its forms counted in a large French text
+// (data/frequences-verbes.inc says which, and scripts/frequences-verbes
+// how); sorted by the infinitive's bytes. A verb not there counts 0.
+struct Frequence {
+  std::string_view infinitif;
+  std::uint32_t occurrences;
+};
+constexpr Frequence Frequences[] = {
+#include "../../data/frequences-verbes.inc"
+};
+static_assert(std::is_sorted(std::begin(Frequences), std::end(Frequences),
+                             [](const Frequence& a, const Frequence& b) {
+                               return a.infinitif < b.infinitif;
+                             }));
+
+std::uint32_t Occurrences(std::string_view infinitif) {
+  const auto* it =
+      std::lower_bound(std::begin(Frequences), std::end(Frequences), infinitif,
+                       [](const Frequence& f, std::string_view x) { return f.infinitif < x; });
+  return it != std::end(Frequences) && it->infinitif == infinitif ? it->occurrences : 0;
+}
+
+// How often `v` is used as asked: with "se" typed (`reflechi`), a verb
+// used both with and without it counts a fifth of its uses (the counts do
+// not tell them apart), so that "se sou" offers "se souvenir", which is
+// only pronominal, before "se soutenir", eighteen times more used.
+std::uint32_t Emplois(const VerbeLexique& v, bool reflechi) {
+  const std::uint32_t n = Occurrences(v.infinitif);
+  return reflechi && v.pronominal == Pronominal::Possible ? n / 5 : n;
+}
+
+// How far `verbe` is from the typed `texte`, both folded, in half letters:
+// 2 for each letter missing, added, changed, or two swapped ("aimre",
+// "apeler"), 3 when the text is the start of the verb, its ending not typed
+// ("recev", "craind"); over EcartMax, the verb is not offered.
+constexpr int EcartMax = 4;
+int Ecart(std::u32string_view texte, std::u32string_view verbe) {
+  const int edition = 2 * DistanceEdition(texte, verbe, EcartMax / 2);
+  return verbe.starts_with(texte) ? std::min(edition, 3) : edition;
+}
+
+// A rare verb counts as a little farther: half a letter below 10,000
+// occurrences (480 verbs stand above, 1,373 above 1,000), a whole letter
+// below 1,000, so that "etre" offers "entrer" before "étrécir", and
+// "envoier" "envoyer" before "s'envoiler".
+int Rarete(std::uint32_t occurrences) {
+  if (occurrences >= 10000) return 0;
+  return occurrences >= 1000 ? 1 : 2;
+}
+
+// A verb offered for a misspelled infinitive, and what ranks it, in order.
+struct Candidat {
+  int score;                  // Ecart and Rarete: the closest first
+  bool horsRegles;            // the spellings the rules conjugate ("connaître") first
+  bool nonPronominal;         // for "se …" typed, a verb never pronominal comes last
+  int exacte;                 // then the closest with their accents ("prôner" after "promener")
+  std::uint32_t occurrences;  // then the verbs most used
+  bool imprecis;              // then the verbs whose auxiliaries the dictionary states
+  std::uint32_t verbe;
+};
+
+}  // namespace
+
 std::vector<std::string> Lexique::Suggestions(std::string_view infinitif, std::size_t max) const {
   const Impl& d = *impl_;
   if (max == 0 || !Acceptable(infinitif) || Connait(infinitif).etat != Connaissance::Inconnu) {
@@ -64,29 +131,23 @@ std::vector<std::string> Lexique::Suggestions(std::string_view infinitif, std::s
   std::u32string exact;
   ChaqueCaractere(base, [&](char32_t c, std::string_view) { exact += c; });
 
-  struct Candidat {
-    int distance, regles, exacte, precision;
-    std::uint32_t verbe;
-  };
   std::vector<Candidat> candidats;
   for (std::uint32_t i = 0; i < d.verbes.size(); ++i) {
-    const int dist = DistanceEdition(q, d.plis[i], 2);
-    if (dist > 2) continue;
+    const int ecart = Ecart(q, d.plis[i]);
+    if (ecart > EcartMax) continue;
+    const VerbeLexique& v = d.verbes[i];
     std::u32string e;
-    ChaqueCaractere(d.verbes[i].infinitif, [&](char32_t c, std::string_view) { e += c; });
-    // Verbs whose auxiliaries the dictionary states are its checked,
-    // common ones: they go first among equals.
-    const int precision = d.verbes[i].avoir || d.verbes[i].etre ? 0 : 1;
-    // Then the spellings that the rules conjugate ("connaître" before the
-    // reformed "connaitre").
-    const int regles = d.verbes[i].modele.empty() ? 1 : 0;
-    candidats.push_back({dist, regles, DistanceEdition(exact, e, 4), precision, i});
+    ChaqueCaractere(v.infinitif, [&](char32_t c, std::string_view) { e += c; });
+    candidats.push_back({ecart + Rarete(Occurrences(v.infinitif)), v.modele.empty(),
+                         reflechi && v.pronominal == Pronominal::Jamais,
+                         DistanceEdition(exact, e, 4), Emplois(v, reflechi), !v.avoir && !v.etre,
+                         i});
   }
   std::sort(candidats.begin(), candidats.end(), [&](const Candidat& a, const Candidat& b) {
-    return std::tie(a.distance, a.regles, a.exacte, a.precision, d.plis[a.verbe],
-                    d.verbes[a.verbe].infinitif) < std::tie(b.distance, b.regles, b.exacte,
-                                                            b.precision, d.plis[b.verbe],
-                                                            d.verbes[b.verbe].infinitif);
+    return std::tie(a.score, a.horsRegles, a.nonPronominal, a.exacte, b.occurrences, a.imprecis,
+                    d.plis[a.verbe], d.verbes[a.verbe].infinitif) <
+           std::tie(b.score, b.horsRegles, b.nonPronominal, b.exacte, a.occurrences, b.imprecis,
+                    d.plis[b.verbe], d.verbes[b.verbe].infinitif);
   });
   std::vector<std::string> r;
   for (const Candidat& c : candidats) {
@@ -109,14 +170,31 @@ std::vector<std::string> Lexique::Completions(std::string_view prefixe, std::siz
   std::string_view base = n;
   const bool reflechi = RetireReflechi(base);
   const std::u32string q = PliSansAccents(base);
-  auto it =
+  const auto debut =
       std::lower_bound(d.ordrePlis.begin(), d.ordrePlis.end(), q,
                        [&](std::uint32_t i, const std::u32string& x) { return d.plis[i] < x; });
-  for (; it != d.ordrePlis.end() && r.size() < max; ++it) {
+  // The verbs that begin so (alphabetical), the text itself first, then the
+  // most used.
+  struct Offre {
+    bool autre;
+    std::uint32_t occurrences;
+    std::uint32_t verbe;
+  };
+  std::vector<Offre> offres;
+  for (auto it = debut; it != d.ordrePlis.end(); ++it) {
     if (!std::u32string_view(d.plis[*it]).starts_with(q)) break;
     const VerbeLexique& v = d.verbes[*it];
+    if (reflechi && v.pronominal == Pronominal::Jamais) continue;
+    offres.push_back({d.plis[*it] != q, Emplois(v, reflechi), *it});
+  }
+  std::stable_sort(offres.begin(), offres.end(), [](const Offre& a, const Offre& b) {
+    return std::tie(a.autre, b.occurrences) < std::tie(b.autre, a.occurrences);
+  });
+  for (const Offre& o : offres) {
+    if (r.size() >= max) break;
+    const VerbeLexique& v = d.verbes[o.verbe];
     if (reflechi) {
-      if (v.pronominal != Pronominal::Jamais) r.push_back(v.Pronominale());
+      r.push_back(v.Pronominale());
       continue;
     }
     r.push_back(v.Affichage());

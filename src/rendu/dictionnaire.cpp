@@ -73,7 +73,22 @@ void AjouteTexte(std::string& s, std::string_view forme, const ReponseRecherche&
   }
 }
 
+// The suggestions as one TSV field: "craindre,plaindre".
+void AjouteSuggestionsTsv(std::string& s, const std::vector<std::string>& suggestions) {
+  for (std::size_t i = 0; i < suggestions.size(); ++i) {
+    if (i > 0) s += ',';
+    AjouteVisible(s, suggestions[i], true, Ainsi);
+  }
+}
+
 void AjouteTsv(std::string& s, std::string_view forme, const ReponseRecherche& reponse) {
+  if (reponse.resultats.empty()) {
+    AjouteVisible(s, forme, true, Ainsi);
+    s += "\t\t\t\t\t\t\t\t";
+    AjouteSuggestionsTsv(s, reponse.suggestions);
+    s += '\n';
+    return;
+  }
   for (const ResultatRecherche& r : reponse.resultats) {
     const Requete& q = r.requete;
     for (const std::string_view champ :
@@ -84,6 +99,8 @@ void AjouteTsv(std::string& s, std::string_view forme, const ReponseRecherche& r
     }
     s += r.dictionnaire ? "oui\t" : "non\t";
     AjouteVisible(s, r.regles, true, Ainsi);
+    s += '\t';
+    AjouteSuggestionsTsv(s, reponse.suggestions);
     s += '\n';
   }
 }
@@ -193,42 +210,57 @@ std::string LibelleRequete(const Requete& q) {
   return r;
 }
 
+std::string AvisNonConjugue(std::string_view cite, const Connaissance& c) {
+  std::string r = "« " + std::string(cite) + " »" + std::string(PhraseNonConjugue);
+  r += c.autreGraphie.empty() ? "."
+                              : std::string(PhraseAutreGraphie) + "« " + c.autreGraphie + " ».";
+  return r;
+}
+
+namespace {
+
+// « cite » and what follows, then the first suggestion offered.
+std::string Avis(std::string_view cite, std::string_view quoi,
+                 const std::vector<std::string>& suggestions) {
+  std::string r = "« " + std::string(cite) + " »" + std::string(quoi);
+  if (suggestions.empty()) return r + ".";
+  r += " ; vouliez-vous dire « ";
+  AjouteVisible(r, suggestions.front(), false, Ainsi);
+  return r + " » ?";
+}
+
+}  // namespace
+
+std::string AvisHorsDictionnaire(std::string_view cite,
+                                 const std::vector<std::string>& suggestions) {
+  return Avis(cite, " n'est pas dans le dictionnaire", suggestions);
+}
+
+std::string AvisSansReponse(std::string_view cite, const std::vector<std::string>& suggestions) {
+  return Avis(cite, " n'est pas une forme connue", suggestions);
+}
+
 std::string RendNonConjugue(std::string_view verbe, const Connaissance& c, FormatTableau format) {
-  std::string message = "« " + std::string(verbe) + " »" + std::string(PhraseNonConjugue);
-  message += c.autreGraphie.empty()
-                 ? "."
-                 : std::string(PhraseAutreGraphie) + "« " + c.autreGraphie + " ».";
+  const std::string message = AvisNonConjugue(verbe, c);
   std::string r;
   switch (format) {
     case FormatTableau::Texte:
       AjouteVisible(r, message, false, Ainsi);
       r += '\n';
       break;
-    case FormatTableau::Tsv:
-      AjouteVisible(r, verbe, true, Ainsi);
-      r += "\t\t\t\t\t\t\t";
-      AjouteVisible(r, message, true, Ainsi);
-      r += '\n';
-      break;
-    case FormatTableau::Json:
-      r += '{';
-      Cle(r, "verbe");
-      AjouteJsonD(r, verbe);
-      r += ",\"connu\":false,";
-      Cle(r, "message");
-      AjouteJsonD(r, message);
-      r += "}\n";
-      break;
     case FormatTableau::Html:
       r = "<section class=\"tableau\">\n<h1>" + EchappeHtml(verbe) +
           "</h1>\n<p class=\"inconnu\">" + EchappeHtml(message) + "</p>\n</section>\n";
+      break;
+    case FormatTableau::Tsv:
+    case FormatTableau::Json:
       break;
   }
   return r;
 }
 
 std::string_view EnteteRechercheTsv() {
-  return "forme\tinfinitif\tvoix\tmode\ttemps\tpersonne\tdictionnaire\tregles\n";
+  return "forme\tinfinitif\tvoix\tmode\ttemps\tpersonne\tdictionnaire\tregles\tsuggestions\n";
 }
 
 void RendRecherche(std::string& s, std::string_view forme, const ReponseRecherche& reponse,

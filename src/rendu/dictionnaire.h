@@ -28,12 +28,30 @@ inline constexpr std::string_view PhraseAutreGraphie = " ; elles conjuguent ";
 inline constexpr std::string_view PhraseSuggestions = "Vouliez-vous dire : ";
 
 // What stands for the table of `verbe`, a dictionary verb the rules do not
-// conjugate (`c`), in `format`, ending with a newline:
+// conjugate (`c`), as text or HTML, ending with a newline:
 //   « rompre » est un verbe du dictionnaire, mais les règles de Morvello ne le conjuguent pas.
+// TSV and JSON hold data only: for them, nothing (the command line says it
+// on standard error, with AvisNonConjugue).
 std::string RendNonConjugue(std::string_view verbe, const Connaissance& c, FormatTableau format);
 
+// The sentences of the command line's messages, about a text typed by the
+// user, given as Cite quotes it (`cite`), with suggestions from
+// Lexique::Suggestions, of which the first is offered.
+// A dictionary verb the rules do not conjugate (`c`): « rompre » est un
+// verbe du dictionnaire, mais les règles de Morvello ne le conjuguent pas.
+std::string AvisNonConjugue(std::string_view cite, const Connaissance& c);
+// An infinitive the dictionary does not list: « apeler » n'est pas dans le
+// dictionnaire ; vouliez-vous dire « appeler » ? (without a suggestion,
+// « kwxqzer » n'est pas dans le dictionnaire.)
+std::string AvisHorsDictionnaire(std::string_view cite,
+                                 const std::vector<std::string>& suggestions);
+// A text that is no known form: « craindr » n'est pas une forme connue ;
+// vouliez-vous dire « craindre » ? (without a suggestion, « xyz » n'est pas
+// une forme connue.)
+std::string AvisSansReponse(std::string_view cite, const std::vector<std::string>& suggestions);
+
 // What the dictionary says of a text: the ways to read it as a form, and
-// verbs to offer when it reads as an unknown infinitive.
+// verbs to offer when it reads as an unknown infinitive or has no answer.
 struct ReponseRecherche {
   std::vector<ResultatRecherche> resultats;
   std::vector<std::string> suggestions;
@@ -41,9 +59,13 @@ struct ReponseRecherche {
 
 // The header line of the TSV of RendRecherche.
 std::string_view EnteteRechercheTsv();
-// Appends the answer for `forme` in `format` (Html writes as Texte). "suis"
-// in TSV, after EnteteRechercheTsv:
+// Appends the answer for `forme` in `format` (Html writes as Texte). In
+// TSV, after EnteteRechercheTsv, one line per answer whose last field holds
+// the suggestions joined by commas; "suis" gives lines such as this one,
+// and a tab before the empty field of the suggestions:
 //   suis	être	actif	indicatif	présent	je	oui	suis
+// A text without an answer has one line whose fields between the text and
+// the suggestions are empty ("craindr", eight tabs, "craindre,drainer,…").
 void RendRecherche(std::string& s, std::string_view forme, const ReponseRecherche& reponse,
                    FormatTableau format);
 

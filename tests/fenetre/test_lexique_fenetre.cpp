@@ -129,6 +129,32 @@ TEST_F(FenetreLexique, CompleteLesInfinitifsEnTapant) {
   }
 }
 
+// The list offers the verbs most used first: the one meant is in view
+// after a few keys, and Down then Enter takes it.
+TEST_F(FenetreLexique, LesVerbesCourantsDAbord) {
+  struct Cas {
+    const char* tape;
+    const char* attendu;
+    int rang;  // where it stands at the latest
+  };
+  const Cas cas[] = {{"ro", "rompre", 4},  {"se sou", "se souvenir", 4}, {"fai", "faire", 0},
+                     {"pr", "prendre", 1}, {"envo", "envoyer", 0},       {"Ê", "être", 0}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.tape);
+    Remplace(QString::fromUtf8(c.tape));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Popup()->isVisible(); }));
+    const QStringList offres = Offres();
+    const auto rang = offres.indexOf(QString::fromUtf8(c.attendu));
+    ASSERT_GE(rang, 0) << offres.join(u", ").toStdString();
+    EXPECT_LE(rang, c.rang) << offres.join(u", ").toStdString();
+    EXPECT_NE(offres.constFirst(), QStringLiteral("rober"));
+    for (int i = 0; i <= rang; ++i) Touche(Qt::Key_Down);
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(EditV()->text(), QString::fromUtf8(c.attendu));
+    EXPECT_EQ(Forme(), Attendue());
+  }
+}
+
 // Once the text is one of the offers, the list stays open with that offer
 // highlighted: Escape closes the list, not the window, and Enter keeps the
 // verb.
@@ -158,7 +184,7 @@ TEST_F(FenetreLexique, LaListeResteOuverteQuandLeTexteEstUnVerbe) {
 // as its longest offer; Enter takes the highlighted offer, and keeps the
 // text typed when none is.
 TEST_F(FenetreLexique, LaListeSousLaFormeEntiereEtEntreeSansSurprise) {
-  Remplace(QStringLiteral("s'as"));
+  Remplace(QStringLiteral("s'asp"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Popup()->isVisible(); }));
   const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint()), w->size()); };
   const QRect liste = Popup()->frameGeometry();

@@ -7,11 +7,12 @@
 //     directly (reference.cpp); indices out of range throw a RangeError
 //     with flechir's message;
 //  3. whole tables, with and without pronouns, against
-//     `flechir --tableau --format json`.
+//     `flechir --tableau --format json` (which writes nothing for a verb
+//     without a table, the module an object that says so).
 // usage: node memes-reponses.js FLECHIR REFERENCE PAQUET [REQUETES]
 // (GRAINE=n picks another random sequence.)
 'use strict';
-const { execFileSync } = require('child_process');
+const { execFileSync, spawnSync } = require('child_process');
 const path = require('path');
 
 const [flechir, reference, paquet, nombreTexte] = process.argv.slice(2);
@@ -21,6 +22,21 @@ if (!flechir || !reference || !paquet) {
 }
 const nombre = Number(nombreTexte || 150000);
 const graine = Number(process.env.GRAINE || 16);
+
+// The lines of `flechir ARGS` over `verbes` (one a line), exit status 0, or
+// 1 when some verb had no table. The rules' own tables: with a dictionary,
+// flechir says of a verb the rules do not know whether the dictionary knows
+// it, which the module (rules only) does not; a path that cannot exist
+// keeps it out.
+function tableauxJson(args, verbes) {
+  const sansDictionnaire = Object.assign({}, process.env, { MORVELLO_DICTIONNAIRE: '/nonexistent/fr_FR' });
+  const r = spawnSync(flechir, args, {
+    input: verbes.join('\n') + '\n', maxBuffer: 1 << 30, env: sansDictionnaire,
+    stdio: ['pipe', 'pipe', 'ignore'],
+  });
+  if (r.status !== 0 && r.status !== 1) throw new Error(`flechir ${args.join(' ')} : code ${r.status}`);
+  return r.stdout.toString('latin1').split('\n');
+}
 
 // mulberry32: a small seeded generator, so a failure can be replayed.
 let etat = graine >>> 0;
@@ -238,34 +254,26 @@ function echec(message) {
   const liste = [...tableaux];
   for (const pronom of [true, false]) {
     const args = ['--tableau', '--format', 'json', ...(pronom ? [] : ['--sans-pronom']), '-'];
-    // The rules' own tables: with a dictionary, flechir says of a verb the
-    // rules do not know whether the dictionary knows it, which the module
-    // (rules only) does not; a path that cannot exist keeps it out.
-    const sansDictionnaire = Object.assign({}, process.env, { MORVELLO_DICTIONNAIRE: '/nonexistent/fr_FR' });
-    const json = execFileSync(flechir, args, {
-      input: liste.join('\n') + '\n', maxBuffer: 1 << 30, env: sansDictionnaire,
-      stdio: ['pipe', 'pipe', 'ignore'],
-    }).toString('latin1').split('\n');
-    if (json.length !== liste.length + 1) echec(`--tableau : ${json.length - 1} lignes pour ${liste.length} verbes`);
-    for (let i = 0; i < liste.length; ++i) {
-      const texte = octetsUtf8(JSON.stringify(m.conjugue(liste[i], pronom))).toString('latin1');
-      if (texte !== json[i]) echec(`tableau de ${JSON.stringify(liste[i])} (pronom ${pronom}) différent`);
+    const json = tableauxJson(args, liste);
+    const connus = liste.map((v) => m.conjugue(v, pronom)).filter((t) => t.connu);
+    if (json.length !== connus.length + 1) echec(`--tableau : ${json.length - 1} lignes pour ${connus.length} verbes conjugués`);
+    for (let i = 0; i < connus.length; ++i) {
+      const texte = octetsUtf8(JSON.stringify(connus[i])).toString('latin1');
+      if (texte !== json[i]) echec(`tableau de ${JSON.stringify(connus[i].verbe)} (pronom ${pronom}) différent`);
     }
   }
   console.log(`flechir --tableau --format json : ${2 * liste.length} tableaux comparés`);
   // The same tables in the three tournures together.
   {
-    const sansDictionnaire = Object.assign({}, process.env, { MORVELLO_DICTIONNAIRE: '/nonexistent/fr_FR' });
     const court = liste.slice(0, 300);
-    const json = execFileSync(flechir, ['--tableau', '--format', 'json', '--negation', '--interrogation',
-      '--feminin', '-'], {
-      input: court.join('\n') + '\n', maxBuffer: 1 << 30, env: sansDictionnaire,
-      stdio: ['pipe', 'pipe', 'ignore'],
-    }).toString('latin1').split('\n');
+    const json = tableauxJson(['--tableau', '--format', 'json', '--negation', '--interrogation',
+      '--feminin', '-'], court);
     const o = { negation: true, interrogation: true, feminin: true };
-    for (let i = 0; i < court.length; ++i) {
-      const texte = octetsUtf8(JSON.stringify(m.conjugue(court[i], true, o))).toString('latin1');
-      if (texte !== json[i]) echec(`tableau en tournures de ${JSON.stringify(court[i])} différent`);
+    const connus = court.map((v) => m.conjugue(v, true, o)).filter((t) => t.connu);
+    if (json.length !== connus.length + 1) echec(`--tableau en tournures : ${json.length - 1} lignes pour ${connus.length} verbes conjugués`);
+    for (let i = 0; i < connus.length; ++i) {
+      const texte = octetsUtf8(JSON.stringify(connus[i])).toString('latin1');
+      if (texte !== json[i]) echec(`tableau en tournures de ${JSON.stringify(connus[i].verbe)} différent`);
     }
     console.log(`flechir --tableau --format json avec tournures : ${court.length} tableaux comparés`);
   }
