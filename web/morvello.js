@@ -4,16 +4,61 @@
 // In Node: `const morvello = await require('morvello')();`
 // In a page: <script src="moteur.js"></script><script src="morvello.js"></script>
 // then `const morvello = await chargerMorvello();`.
+// The dictionary's index image comes beside them, folded (web/image.h) and
+// gzipped: lexique.bin in the package, read from the disk; lexique.js
+// beside the page, the same bytes in base64, loaded as a script (a page
+// opened from file:// may not fetch a file).
 (function (racine, fabrique) {
   if (typeof module === 'object' && module.exports) {
-    module.exports = fabrique(require('./moteur.js'));
+    const zlib = require('zlib');
+    const degonfle = (gz) => {
+      try {
+        return Promise.resolve(new Uint8Array(zlib.gunzipSync(gz)));
+      } catch (e) {
+        return Promise.reject(new Error('morvello : image du dictionnaire illisible (' + e.message + ')'));
+      }
+    };
+    const lireImage = () => Promise.resolve(
+      require('fs').readFileSync(require('path').join(__dirname, 'lexique.bin')));
+    module.exports = fabrique(require('./moteur.js'), lireImage, degonfle);
     // `import morvello from 'morvello'` compiled by TypeScript without
     // esModuleInterop reads the export's "default".
     module.exports.default = module.exports;
   } else {
-    racine.chargerMorvello = fabrique(racine.creerMoteur);
+    const script = typeof document !== 'undefined' && document.currentScript;
+    const adresse = new URL('lexique.js', script ? script.src : racine.location.href).href;
+    const lireImage = () => new Promise((resolu, refuse) => {
+      const element = document.createElement('script');
+      element.src = adresse;
+      element.onload = () => {
+        const base64 = racine.morvelloDictionnaire;
+        delete racine.morvelloDictionnaire;
+        element.remove();
+        if (typeof base64 !== 'string') {
+          refuse(new Error('lexique.js ne contient pas le dictionnaire'));
+          return;
+        }
+        const binaire = atob(base64);
+        const octets = new Uint8Array(binaire.length);
+        for (let i = 0; i < binaire.length; ++i) octets[i] = binaire.charCodeAt(i);
+        resolu(octets);
+      };
+      element.onerror = () => {
+        element.remove();
+        refuse(new Error('lexique.js introuvable'));
+      };
+      document.head.append(element);
+    });
+    const degonfle = (gz) => {
+      if (typeof DecompressionStream !== 'function') {
+        return Promise.reject(new Error('ce navigateur ne sait pas décompresser le dictionnaire'));
+      }
+      const flux = new Blob([gz]).stream().pipeThrough(new DecompressionStream('gzip'));
+      return new Response(flux).arrayBuffer().then((b) => new Uint8Array(b));
+    };
+    racine.chargerMorvello = fabrique(racine.creerMoteur, lireImage, degonfle);
   }
-})(typeof self !== 'undefined' ? self : this, function (creerMoteur) {
+})(typeof self !== 'undefined' ? self : this, function (creerMoteur, lireImage, degonfle) {
   'use strict';
 
   const Champs = ['personne', 'temps', 'mode', 'voix'];
@@ -224,7 +269,97 @@
       return lit(flechirMoteur(longueur, p, t, mo, v, pronom ? 1 : 0));
     }
 
+    // The dictionary: loaded once, on demand.
+    let dictionnaire = null;  // the promise of its loading
+    let dictionnairePret = false;
+    function charge(octets) {
+      const place = m._MorvelloPlaceDictionnaire(octets.length);  // may grow the memory
+      m.HEAPU8.set(octets, place);
+      const erreur = m.chargeDictionnaire();
+      if (erreur) throw new Error('morvello : ' + erreur);
+      dictionnairePret = true;
+    }
+    function avecDictionnaire() {
+      if (!dictionnairePret) {
+        throw new Error('morvello : le dictionnaire n\'est pas chargé (await chargerDictionnaire())');
+      }
+    }
+    function entier(n, defaut, nom) {
+      if (n === undefined) return defaut;
+      if (!Number.isInteger(n) || n < 0) throw new TypeError('morvello : ' + nom + ' doit être un entier positif');
+      return Math.min(n, 1000);
+    }
+
     return Object.freeze({
+      // Loads the dictionary: its index image, shipped beside the module
+      // (or given as the bytes of such a file). Once it is loaded, chercher,
+      // suggestions, completions, connait and verbes answer, and pourquoi
+      // says what the dictionary knows of an unknown verb.
+      chargerDictionnaire(octets) {
+        if (!dictionnaire) {
+          dictionnaire = (octets === undefined ? lireImage() : Promise.resolve(octets))
+            .then((gz) => {
+              if (!(gz instanceof Uint8Array)) throw new TypeError('morvello : l\'image du dictionnaire doit être un Uint8Array');
+              return degonfle(gz);
+            })
+            .then(charge);
+          dictionnaire.catch(() => { dictionnaire = null; });
+        }
+        return dictionnaire;
+      },
+      get dictionnaireCharge() {
+        return dictionnairePret;
+      },
+      // Every reading of a conjugated form, as `flechir --chercher --format
+      // json` gives it, each with its request as indices (requete) and its
+      // line as the window lists it (ligne); suggestions for a form without
+      // an answer or that reads as an infinitive.
+      chercher(forme) {
+        avecDictionnaire();
+        const [reponse, requetes] = JSON.parse(m.chercherJson(String(forme)));
+        reponse.resultats.forEach((r, i) => {
+          const [personne, temps, mode, voix, pronom, ligne] = requetes[i];
+          Object.defineProperty(r, 'requete', { value: { personne, temps, mode, voix, pronom }, enumerable: false });
+          Object.defineProperty(r, 'ligne', { value: ligne, enumerable: false });
+        });
+        return reponse;
+      },
+      // What the window lists under the search when no verb gives the form:
+      // the sentence, and verbs to offer, as pieces [{texte}, {verbe}…].
+      sansReponse(forme) {
+        avecDictionnaire();
+        return JSON.parse(m.chercherJson(String(forme)))[2];
+      },
+      // Up to `max` dictionary verbs close to `verbe`, best first (the
+      // verbs most used first): suggestions('mangre') → ['manger', …].
+      suggestions(verbe, max) {
+        avecDictionnaire();
+        return JSON.parse(m.suggestionsJson(String(verbe), entier(max, 5, 'max')));
+      },
+      // Up to `max` infinitives that begin with `debut`, blind to accents
+      // and capitals, the most used first.
+      completions(debut, max) {
+        avecDictionnaire();
+        return JSON.parse(m.completionsJson(String(debut), entier(max, 10, 'max')));
+      },
+      // Whether the dictionary knows `verbe` as typed: 'inconnu', 'conjugue'
+      // (a verb the rules conjugate as typed) or 'non-conjugue' (rompre,
+      // connaitre).
+      connait(verbe) {
+        avecDictionnaire();
+        return ['inconnu', 'conjugue', 'non-conjugue'][m.connait(verbeMoteur(verbe))];
+      },
+      // The dictionary's verbs, as `flechir --verbes --format json` writes them.
+      verbes() {
+        avecDictionnaire();
+        return JSON.parse(m.verbesJson());
+      },
+      // What the dictionary adds to the table of `verbe` (the window's
+      // sentences), as pieces [{texte}, {verbe}…] whose verbs are offered;
+      // null when there is nothing to say or no dictionary.
+      phraseTableau(verbe) {
+        return JSON.parse(m.phraseTableauJson(verbeMoteur(verbe)));
+      },
       // Request labels; the index of a label is the value flechir takes, and
       // entry 0 of each list is a blank.
       personnes: libelles.personnes,

@@ -3,8 +3,10 @@
 // table. Every text from the user, the address or the engine reaches the
 // page through textContent only. The request lives in the fragment
 // (#verbe=se%20lever&personne=nous&temps=passé%20composé&mode=indicatif&voix=actif&pronom=1,
-// and neg=1&int=1&fem=1 for a tournure), so a link opens it and the back
-// button returns to each lookup.
+// and neg=1&int=1&fem=1 for a tournure, chercher=FORME for a search), so a
+// link opens it and the back button returns to each lookup. The dictionary
+// comes after the first form: completion in the verb field, what it knows of
+// a verb, and the search of a conjugated form.
 (function () {
   'use strict';
 
@@ -14,6 +16,10 @@
     voix: $('voix'), pronom: $('pronom'),
     negation: $('negation'), interrogation: $('interrogation'), feminin: $('feminin'),
   };
+  const champChercher = $('chercher');
+  const reponses = $('reponses');
+  const etatRecherche = $('etat-recherche');
+  const listeCompletions = $('completions');
   const sortieForme = $('forme');
   const avis = $('avis');
   const annonce = $('annonce');
@@ -37,6 +43,10 @@
   let tableauAffiche = null;  // {verbe, pronom, tournure, cases, choisie} of the table on screen
   let enFrappe = false;       // the verb field holds text not yet settled
   let attente = 0;            // the timer that settles it
+  let dictionnaire = false;   // the dictionary is loaded
+  let avisLien = '';          // what a link asked that was not understood, until the next change
+  let completions = [];       // the verbs the completion list offers
+  let active = -1;            // the one marked in it
 
   // French typography: a no-break space inside « ».
   const typo = (s) => s.replace(/« /g, '«\u00a0').replace(/ »/g, '\u00a0»');
@@ -60,6 +70,7 @@
     const refus = [];
     const p = new URLSearchParams(location.hash.slice(1));
     if (p.has('verbe')) etat.verbe = p.get('verbe');
+    etat.chercher = p.get('chercher') || '';
     for (const liste of Listes) {
       if (!p.has(liste)) continue;
       const n = indiceDe(liste, p.get(liste));
@@ -77,7 +88,8 @@
   }
 
   function etatDesControles() {
-    const etat = { verbe: controles.verbe.value, pronom: controles.pronom.checked };
+    const etat = { verbe: controles.verbe.value, pronom: controles.pronom.checked,
+      chercher: champChercher.value };
     for (const liste of Listes) etat[liste] = Number(controles[liste].value);
     for (const [nom] of Tournures) etat[nom] = controles[nom].checked;
     return etat;
@@ -85,6 +97,7 @@
 
   function appliquer(etat) {
     controles.verbe.value = etat.verbe;
+    champChercher.value = etat.chercher || '';
     for (const liste of Listes) controles[liste].value = String(etat[liste]);
     controles.pronom.checked = etat.pronom;
     for (const [nom] of Tournures) controles[nom].checked = etat[nom];
@@ -110,6 +123,7 @@
     morceaux.push('pronom=' + (etat.pronom ? '1' : '0'));
     // A tournure shows in the address only when asked: older links stay as they were.
     for (const [nom, cle] of Tournures) if (etat[nom]) morceaux.push(cle + '=1');
+    if (etat.chercher) morceaux.push('chercher=' + composant(etat.chercher));
     return '#' + morceaux.join('&');
   }
 
@@ -119,15 +133,33 @@
     if (adresse !== location.hash) history.pushState(null, '', adresse);
   }
 
+  // A sentence of the dictionary, its offered verbs as links to the same
+  // request with that verb.
+  function phrase(morceaux, classe) {
+    const p = element('p', undefined, classe);
+    for (const m of morceaux) {
+      if (m.texte !== undefined) {
+        p.append(typo(m.texte));
+      } else {
+        const a = element('a', m.verbe);
+        a.href = fragment(Object.assign(etatDesControles(), { verbe: m.verbe, chercher: '' }));
+        p.append(a);
+      }
+    }
+    return p;
+  }
+
   function construireTableau(verbe, pronom, options) {
     const t = morvello.conjugue(verbe, pronom, options);
     const cases = [];
     const racine = document.createDocumentFragment();
     racine.append(element('h2', t.verbe, 'verbe-tableau'));
+    const dit = morvello.phraseTableau(verbe);
     if (!t.connu) {
-      racine.append(element('p', typo(t.message), 'inconnu'));
+      racine.append(dit ? phrase(dit, 'inconnu') : element('p', typo(t.message), 'inconnu'));
       return { racine, cases };
     }
+    if (dit) racine.append(phrase(dit, 'hors-dictionnaire'));
     const entete = element('p', 'Auxiliaire : ', 'entete');
     entete.append(element('b', t.auxiliaire), '. Se conjugue comme ', element('i', t.modele), '.');
     racine.append(entete);
@@ -190,9 +222,16 @@
     note.textContent = typo(`« ${verbe} » n'est pas encore un verbe : tableau de « ${tableauAffiche.verbe} ».`);
   }
 
+  // A text the rules do not know that is still the beginning of a
+  // dictionary verb, and not one itself: « pren », « se l ».
+  function commenceUnVerbe(verbe) {
+    return dictionnaire && verbe.trim() !== '' && morvello.connait(verbe) === 'inconnu'
+      && morvello.completions(verbe, 1).length > 0;
+  }
+
   function afficher(defiler) {
     const e = etatDesControles();
-    if (enFrappe && morvello.modele(e.verbe) === '') {
+    if (morvello.modele(e.verbe) === '' && (enFrappe || commenceUnVerbe(e.verbe))) {
       attendreUnVerbe(e.verbe);
       return;
     }
@@ -203,7 +242,7 @@
     const forme = morvello.flechir(e.verbe, requete);
     sortieForme.textContent = forme;
     sortieForme.classList.toggle('vide', forme === '');
-    avis.textContent = typo(morvello.pourquoi(e.verbe, requete));
+    avis.textContent = avisLien || typo(morvello.pourquoi(e.verbe, requete));
 
     zoneTableau.classList.remove('perime');
     if (!tableauAffiche || tableauAffiche.verbe !== e.verbe || tableauAffiche.pronom !== e.pronom
@@ -245,13 +284,16 @@
   }
 
   function saisie() {
+    avisLien = '';
     enFrappe = true;
+    proposer();
     afficher(false);
     clearTimeout(attente);
     attente = setTimeout(poser, Pause);
   }
 
   function changement(defiler) {
+    avisLien = '';
     poser();
     afficher(defiler);
     noter();
@@ -262,12 +304,131 @@
     clearTimeout(attente);
     enFrappe = false;
     const { etat, refus } = lireFragment();
+    avisLien = refus.length
+      ? typo('Lien : ' + refus.join(', ') + ' non reconnu(s), valeur par défaut gardée.') : '';
     appliquer(etat);
+    ouvrirCompletions(false);
     afficher(false);
-    if (refus.length) {
-      avis.textContent = typo('Lien : ' + refus.join(', ') + ' non reconnu(s), valeur par défaut gardée.');
-    }
+    chercher();
     if (parler) annoncer();
+  }
+
+  // The completion list under the verb field (a combobox's listbox): the
+  // dictionary's infinitives that begin as the text, the most used first.
+  function ouvrirCompletions(ouverte) {
+    listeCompletions.hidden = !ouverte;
+    controles.verbe.setAttribute('aria-expanded', String(ouverte));
+    if (!ouverte) {
+      active = -1;
+      controles.verbe.removeAttribute('aria-activedescendant');
+    }
+  }
+
+  function proposer() {
+    const texte = controles.verbe.value;
+    completions = dictionnaire && texte.trim() !== '' ? morvello.completions(texte, 8) : [];
+    if (completions.length === 1 && completions[0] === texte) completions = [];
+    listeCompletions.replaceChildren(...completions.map((verbe, i) => {
+      const option = element('li', verbe);
+      option.id = 'completion-' + i;
+      option.setAttribute('role', 'option');
+      option.setAttribute('aria-selected', 'false');
+      // Chosen before the field loses the focus.
+      option.addEventListener('mousedown', (ev) => {
+        ev.preventDefault();
+        choisirCompletion(i);
+      });
+      return option;
+    }));
+    active = -1;
+    ouvrirCompletions(completions.length > 0 && document.activeElement === controles.verbe);
+  }
+
+  function marquer(i) {
+    const options = listeCompletions.children;
+    if (active >= 0 && options[active]) options[active].setAttribute('aria-selected', 'false');
+    active = i;
+    options[i].setAttribute('aria-selected', 'true');
+    controles.verbe.setAttribute('aria-activedescendant', options[i].id);
+    options[i].scrollIntoView({ block: 'nearest' });
+  }
+
+  function choisirCompletion(i) {
+    controles.verbe.value = completions[i];
+    ouvrirCompletions(false);
+    enFrappe = true;
+    poser();
+  }
+
+  function toucheVerbe(ev) {
+    const ouverte = !listeCompletions.hidden;
+    if (ev.key === 'ArrowDown' || ev.key === 'ArrowUp') {
+      if (!ouverte) {
+        proposer();
+        if (listeCompletions.hidden) return;
+      }
+      ev.preventDefault();
+      const n = completions.length;
+      marquer(ev.key === 'ArrowDown' ? (active + 1) % n : (active - 1 + n) % n);
+    } else if (ev.key === 'Enter' && ouverte && active >= 0) {
+      ev.preventDefault();
+      choisirCompletion(active);
+    } else if (ev.key === 'Escape' && ouverte) {
+      ev.preventDefault();
+      ouvrirCompletions(false);
+    }
+  }
+
+  // « Chercher une forme »: every verb and request that gives the text;
+  // choosing one sets the request.
+  function chercher() {
+    const texte = champChercher.value;
+    reponses.replaceChildren();
+    if (!dictionnaire || texte.trim() === '') return;
+    const r = morvello.chercher(texte);
+    if (r.resultats.length === 0) {
+      const li = element('li');
+      li.append(phrase(morvello.sansReponse(texte), 'sans-reponse'));
+      reponses.append(li);
+      return;
+    }
+    for (const resultat of r.resultats) {
+      const bouton = element('button', resultat.ligne);
+      bouton.type = 'button';
+      bouton.addEventListener('click', () => choisirReponse(resultat));
+      const li = element('li');
+      li.append(bouton);
+      reponses.append(li);
+    }
+  }
+
+  function choisirReponse(resultat) {
+    avisLien = '';
+    poser();
+    const etat = Object.assign(etatDesControles(), resultat.requete, {
+      verbe: resultat.infinitif, pronom: controles.pronom.checked,
+    });
+    appliquer(etat);
+    afficher(true);
+    noter();
+    annoncer();
+  }
+
+  function chargerDictionnaire() {
+    morvello.chargerDictionnaire().then(() => {
+      dictionnaire = true;
+      champChercher.disabled = false;
+      etatRecherche.textContent = typo('Par exemple « suis » ou « nous nous levons ».');
+      tableauAffiche = null;
+      afficher(false);
+      chercher();
+      document.body.dataset.dictionnaire = '1';
+      performance.mark('morvello-dictionnaire');
+    }, (erreur) => {
+      etatRecherche.textContent = typo('Dictionnaire indisponible (' + erreur.message
+        + ') : la conjugaison marche sans lui.');
+      document.body.dataset.dictionnaire = 'erreur';
+    });
   }
 
   function remplir(select, table) {
@@ -310,7 +471,15 @@
       typeAhead(liste);
     }
     controles.verbe.addEventListener('input', saisie);
-    controles.verbe.addEventListener('blur', poser);
+    controles.verbe.addEventListener('keydown', toucheVerbe);
+    controles.verbe.addEventListener('blur', () => {
+      ouvrirCompletions(false);
+      poser();
+    });
+    champChercher.addEventListener('input', () => {
+      chercher();
+      history.replaceState(null, '', fragment(etatDesControles()));
+    });
     for (const nom of ['pronom', ...Tournures.map(([n]) => n)]) {
       controles[nom].addEventListener('change', () => changement(false));
     }
@@ -323,6 +492,8 @@
     depuisAdresse(false);
     document.body.dataset.pret = '1';
     performance.mark('morvello-premiere-forme');
+    // The dictionary once the first form is on screen.
+    requestAnimationFrame(() => setTimeout(chargerDictionnaire, 0));
   }).catch((erreur) => {
     sortieForme.textContent = '';
     avis.textContent = 'Le moteur n\'a pas pu être chargé : ' + (erreur && erreur.message ? erreur.message : String(erreur));

@@ -24,6 +24,16 @@ struct AvisDictionnaire {
   std::vector<std::string> suggestions;
 };
 
+// What `lexique` says of `verbe`, a text the rules do not know: the
+// suggestions asked only for a text it does not know. Inline, so that the
+// renderings need no lexicon to link.
+inline AvisDictionnaire AvisDe(const Lexique& lexique, std::string_view verbe) {
+  AvisDictionnaire avis{lexique.Connait(verbe), {}};
+  if (avis.connaissance.etat == Connaissance::Inconnu)
+    avis.suggestions = lexique.Suggestions(verbe);
+  return avis;
+}
+
 // Writes a verb that a sentence offers instead of the typed one: « aimer »
 // in plain text, a link in the table window.
 using CiteVerbe = std::function<std::string(const std::string& verbe)>;

@@ -15,10 +15,7 @@ namespace {
 // What the dictionary says of a verb the rules do not know.
 std::optional<AvisDictionnaire> Avis(std::string_view verbe, const Lexique* lexique) {
   if (lexique == nullptr) return std::nullopt;
-  AvisDictionnaire avis{lexique->Connait(verbe), {}};
-  if (avis.connaissance.etat == Connaissance::Inconnu)
-    avis.suggestions = lexique->Suggestions(verbe);
-  return avis;
+  return AvisDe(*lexique, verbe);
 }
 
 const AvisDictionnaire* Pointeur(const std::optional<AvisDictionnaire>& avis) {

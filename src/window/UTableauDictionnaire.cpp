@@ -105,17 +105,13 @@ void TFTableau::Cherche() {
   }
   QByteArray octets;
   for (const ResultatRecherche& r : lexique->Cherche(Utf8(texte, octets))) {
-    QString ligne = DeUtf8(r.infinitif) + QStringLiteral(" — ") + DeUtf8(LibelleRequete(r.requete));
-    if (!r.conforme) ligne += QStringLiteral(" (les règles donnent « %1 »)").arg(DeUtf8(r.regles));
-    if (!r.dictionnaire) ligne += QStringLiteral(" (forme des règles, absente du dictionnaire)");
-    auto* item = new QListWidgetItem(ligne, ListeReponses);
+    auto* item = new QListWidgetItem(DeUtf8(LigneReponse(r)), ListeReponses);
     item->setData(RoleVerbe, DeUtf8(r.infinitif));
     item->setData(RoleRequete, QVariantList{r.requete.personne, r.requete.temps, r.requete.mode,
                                             r.requete.voix});
   }
   if (ListeReponses->count() == 0) {
-    auto* item =
-        new QListWidgetItem(QStringLiteral("Aucun verbe ne donne cette forme."), ListeReponses);
+    auto* item = new QListWidgetItem(DeUtf8(PhraseAucuneReponse), ListeReponses);
     item->setFlags(Qt::NoItemFlags);
   } else {
     ListeReponses->setCurrentRow(0);

@@ -82,12 +82,15 @@ const Pause = 800;  // page.js: a lookup settles after this long without a key
     });
     await page.setViewport({ width: 1000, height: 800 });
 
-    // Each link is a fresh load, not a change of fragment in the open page.
-    const ouvrir = async (fragment) => {
+    // Each link is a fresh load, not a change of fragment in the open page;
+    // the page is used once its dictionary is there, as a reader finds it.
+    const ouvrir = async (fragment, lieu) => {
       await page.goto('about:blank');
-      await page.goto(adresse + (fragment || ''), { waitUntil: 'load' });
-      await page.waitForFunction(() => document.body.dataset.pret, { timeout: 20000 });
-      verifie('moteur chargé', await page.evaluate(() => document.body.dataset.pret), '1');
+      await page.goto((lieu || adresse) + (fragment || ''), { waitUntil: 'load' });
+      await page.waitForFunction(() => document.body.dataset.pret && document.body.dataset.dictionnaire,
+        { timeout: 20000 });
+      verifie('moteur et dictionnaire chargés', await page.evaluate(() =>
+        [document.body.dataset.pret, document.body.dataset.dictionnaire]), ['1', lieu ? 'erreur' : '1']);
     };
     const forme = () => page.$eval('#forme', (e) => e.textContent);
     const avis = () => page.$eval('#avis', (e) => e.textContent);
@@ -214,7 +217,7 @@ const Pause = 800;  // page.js: a lookup settles after this long without a key
     await page.keyboard.press('Enter');
     verifie('verbe inconnu', [await forme(), await titre()], ['?', 'xyzq']);
     verifie('verbe inconnu : la raison', await avis(),
-      '«\u00a0xyzq\u00a0» n\'est pas un infinitif reconnu : aucune classe de verbe des règles de Morvello ne s\'y applique.');
+      '«\u00a0xyzq\u00a0» n\'est pas un infinitif reconnu ni un verbe du dictionnaire.');
     verifie('verbe inconnu : seule la raison est annoncée', await annonce(), await avis());
     await accessibilite('verbe inconnu');
     await guillemets('verbe inconnu');
@@ -235,6 +238,111 @@ const Pause = 800;  // page.js: a lookup settles after this long without a key
     }
     verifie('retour à chaque recherche', vus, [['prendre', 'je prends'], ['finir', 'je finis'], ['aimer', "j'aime"]]);
     await ouvrir('');
+
+    // The dictionary: completion in the verb field (a listbox), the keys
+    // of a combobox; a text that begins a dictionary verb, once settled,
+    // keeps the last table and says nothing.
+    await ouvrir('');
+    await remplacer('pren');
+    const offres = () => page.evaluate(() => ({
+      ouverte: document.getElementById('verbe').getAttribute('aria-expanded'),
+      visibles: document.getElementById('completions').hidden ? [] :
+        [...document.querySelectorAll('#completions [role=option]')].map((o) => o.textContent),
+      active: document.getElementById('verbe').getAttribute('aria-activedescendant'),
+    }));
+    const vues = await offres();
+    verifie('complétion de « pren »', [vues.ouverte, vues.visibles.slice(0, 2)], ['true', ['prendre', 'se prendre']]);
+    await accessibilite('liste de complétion ouverte');
+    await guillemets('liste de complétion ouverte');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    verifie('complétion : flèches', (await offres()).active, 'completion-1');
+    await page.keyboard.press('Escape');
+    verifie('complétion : Échap ferme la liste', (await offres()).ouverte, 'false');
+    await pause(Pause + 500);
+    verifie('« pren » posé : tableau gardé, pas d\'erreur', await page.evaluate(() => [
+      document.getElementById('forme').textContent, document.getElementById('avis').textContent,
+      document.getElementById('tableau').classList.contains('perime'), document.querySelector('#tableau h2').textContent,
+    ]), ['', '', true, 'aimer']);
+    await page.focus('#verbe');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    verifie('complétion choisie', [(await valeurs())[0], await forme(), (await offres()).ouverte], ['prendre', 'je prends', 'false']);
+    // A dictionary verb the rules do not conjugate, a text that is no verb,
+    // a verb the dictionary does not know: the window's sentences, the
+    // offered verbs as links.
+    await ouvrir('#verbe=rompre');
+    verifie('rompre', [await forme(), await avis(), await page.$eval('#tableau .inconnu', (e) => e.textContent)],
+      ['?', '«\u00a0rompre\u00a0» est un verbe du dictionnaire, mais les règles de Morvello ne le conjuguent pas.',
+        '«\u00a0rompre\u00a0» est un verbe du dictionnaire, mais les règles de Morvello ne le conjuguent pas.']);
+    await ouvrir('#verbe=mangre&personne=nous');
+    const liens = () => page.$$eval('#tableau a', (l) => l.map((a) => a.textContent));
+    verifie('mangre : vouliez-vous dire', [await forme(), (await liens())[0], (await avis()).includes('vouliez-vous dire «\u00a0manger\u00a0»')],
+      ['?', 'manger', true]);
+    await accessibilite('verbe inconnu, suggestions');
+    await guillemets('verbe inconnu, suggestions');
+    await page.click('#tableau a');
+    await page.waitForFunction(() => document.getElementById('verbe').value === 'manger');
+    verifie('suggestion choisie', [await forme(), (await valeurs())[1]], ['nous mangeons', '4']);
+    await ouvrir('#verbe=xyzer');
+    verifie('xyzer : table et phrase', [await forme(), await page.$eval('#tableau .hors-dictionnaire', (e) => e.textContent),
+      (await page.$$('#tableau table')).length > 20],
+    ['je xyze', '«\u00a0xyzer\u00a0» n\'est pas dans le dictionnaire. Vouliez-vous dire : oxyder, typer, gazer, lyrer, lyser ?', true]);
+    await guillemets('xyzer');
+
+    // « Chercher une forme »: the answers set the request when chosen; a
+    // link may carry the search.
+    await ouvrir('');
+    await page.focus('#chercher');
+    await page.keyboard.type('suis');
+    const lignes = () => page.$$eval('#reponses li', (l) => l.map((e) => e.textContent));
+    verifie('chercher « suis »', (await lignes())[0], 'être — indicatif présent, je');
+    verifie('chercher : l\'adresse', new URLSearchParams(new URL(page.url()).hash.slice(1)).get('chercher'), 'suis');
+    await accessibilite('réponses d\'une recherche');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    verifie('réponse choisie', [await valeurs(), await forme()], [['être', '1', '1', '1', '1', true], 'je suis']);
+    await ouvrir('#chercher=nous%20nous%20levons');
+    verifie('lien avec une recherche', await lignes(), ['se lever — indicatif présent, nous']);
+    await page.click('#reponses button');
+    verifie('réponse cliquée', [await valeurs(), await forme()], [['se lever', '4', '1', '1', '1', true], 'nous nous levons']);
+    await ouvrir('#chercher=craindr');
+    verifie('recherche sans réponse', await lignes(),
+      ['Aucun verbe ne donne cette forme. Vouliez-vous dire : craindre, drainer, chainer, craner, grainer ?']);
+    await page.click('#reponses a');
+    await page.waitForFunction(() => document.getElementById('verbe').value === 'craindre');
+    verifie('verbe offert par la recherche', await forme(), 'je crains');
+
+    // Without its dictionary (lexique.js missing), the page says so and
+    // conjugates as before.
+    {
+      const sans = fs.mkdtempSync(path.join(os.tmpdir(), 'morvello-sans-dictionnaire-'));
+      const avant = problemes.length;
+      for (const f of fs.readdirSync(dossier)) if (f !== 'lexique.js') fs.copyFileSync(path.join(dossier, f), path.join(sans, f));
+      await ouvrir('#verbe=finir&chercher=suis', 'file://' + path.join(sans, 'index.html'));
+      verifie('sans dictionnaire', [await forme(), await page.$eval('#chercher', (e) => e.disabled),
+        await page.$eval('#etat-recherche', (e) => e.textContent)],
+      ['je finis', true, 'Dictionnaire indisponible (lexique.js introuvable) : la conjugaison marche sans lui.']);
+      await accessibilite('sans dictionnaire');
+      // The one file missing on purpose.
+      problemes.splice(avant, problemes.length - avant,
+        ...problemes.slice(avant).filter((p) => !p.includes('ERR_FILE_NOT_FOUND')));
+      fs.rmSync(sans, { recursive: true, force: true });
+    }
+
+    // Ready for a first form within 500 ms of opening, its dictionary
+    // within 1.5 s: the best of three fresh loads (the machine is shared).
+    {
+      const temps = [];
+      for (let i = 0; i < 3; ++i) {
+        await ouvrir('#verbe=aimer');
+        temps.push(await page.evaluate(() => ['morvello-premiere-forme', 'morvello-dictionnaire']
+          .map((n) => Math.round(performance.getEntriesByName(n)[0].startTime))));
+      }
+      const meilleur = [Math.min(...temps.map((t) => t[0])), Math.min(...temps.map((t) => t[1]))];
+      console.log(`navigateur : première forme en ${meilleur[0]} ms, dictionnaire en ${meilleur[1]} ms (meilleur de 3 : ${JSON.stringify(temps)})`);
+      verifie('première forme ≤ 500 ms, dictionnaire ≤ 1,5 s', [meilleur[0] <= 500, meilleur[1] <= 1500], [true, true]);
+    }
 
     // Typed and picked with the keyboard only.
     await remplacer('se lever');
