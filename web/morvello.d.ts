@@ -81,6 +81,43 @@ declare namespace chargerMorvello {
   /** A verb as text, or as UTF-8 bytes (bytes that are not UTF-8 answer "?"). */
   export type Verbe = string | Uint8Array;
 
+  /** One reading of a conjugated form, as `flechir --chercher --format json` writes it. */
+  export interface Lecture {
+    /** The infinitive, with its reflexive pronoun when the text has one: "se lever". */
+    infinitif: string;
+    /** The labels of the request ("actif", "indicatif", "présent", "je"; null for a mood without persons). */
+    voix: string;
+    mode: string;
+    temps: string;
+    personne: string | null;
+    /** The dictionary knows the text as this request. */
+    dictionnaire: boolean;
+    /** The rules' form for this request ("appelerai" where the dictionary has "appellerai"). */
+    regles: string;
+    /** The request as indices, for flechir (not enumerable: JSON.stringify gives flechir's object). */
+    readonly requete: { personne: number; temps: number; mode: number; voix: number; pronom: boolean };
+    /** The reading as the window lists it: "être — indicatif présent, je" (not enumerable). */
+    readonly ligne: string;
+  }
+  export interface Recherche {
+    forme: string;
+    resultats: Lecture[];
+    /** Verbs to offer when the text has no reading or reads as an infinitive. */
+    suggestions: string[];
+  }
+  /** A verb of the dictionary, as `flechir --verbes --format json` writes it. */
+  export interface VerbeDictionnaire {
+    infinitif: string;
+    groupe: number;
+    /** As the dictionary states them: [], ["avoir"], ["être"] or both. */
+    auxiliaires: string[];
+    pronominal: 'non' | 'oui' | 'seulement';
+    /** The infinitive the rules conjugate it like; "" when they do not conjugate it. */
+    modele: string;
+  }
+  /** A sentence in pieces: text, and verbs that it offers (links in the page). */
+  export type Morceau = { texte: string } | { verbe: string };
+
   /** A list, for libelle and premierLibelle: 0 personne, 1 temps, 2 mode, 3 voix. */
   export type Liste = 0 | 1 | 2 | 3;
 
@@ -126,6 +163,29 @@ declare namespace chargerMorvello {
     caseDemandee(verbe: Verbe, pronom: boolean, personne: number, temps: number, mode: number, voix: number): [number, number, number, number] | null;
     /** The infinitive the verb is conjugated like: modele('apprendre') → "prendre"; "" when unknown. */
     modele(verbe: Verbe): string;
+
+    /**
+     * Loads the dictionary of verbs from the index image shipped in the package (lexique.bin; or
+     * the bytes of such a file). The same promise each time; until it resolves, the members below
+     * but phraseTableau throw.
+     */
+    chargerDictionnaire(image?: Uint8Array): Promise<void>;
+    /** True once the dictionary is loaded. */
+    readonly dictionnaireCharge: boolean;
+    /** Every reading of a conjugated form: chercher('suis') → être, indicatif présent, je; suivre… */
+    chercher(forme: string): Recherche;
+    /** For a form without a reading: the sentence the page shows, with verbs to offer. */
+    sansReponse(forme: string): Morceau[] | null;
+    /** Up to `max` (5) dictionary verbs close to an unknown one, the verbs most used first: suggestions('mangre'). */
+    suggestions(verbe: string, max?: number): string[];
+    /** Up to `max` (10) infinitives that begin with `debut`, blind to accents and capitals. */
+    completions(debut: string, max?: number): string[];
+    /** Whether the dictionary knows the verb as typed, and whether the rules conjugate it so. */
+    connait(verbe: Verbe): 'inconnu' | 'conjugue' | 'non-conjugue';
+    /** The dictionary's 8,360 verbs. */
+    verbes(): VerbeDictionnaire[];
+    /** What the dictionary adds to the table of a verb (rompre, xyzer), or null (also before it is loaded). */
+    phraseTableau(verbe: Verbe): Morceau[] | null;
   }
 
   /** The loader itself, for `import morvello from 'morvello'` without esModuleInterop. */

@@ -49,7 +49,7 @@ try {
   execFileSync('npm', ['install', '--no-audit', '--no-fund', '--loglevel=error', archive],
     { cwd: projet, stdio: 'inherit' });
   const contenu = fs.readdirSync(path.join(projet, 'node_modules', 'morvello')).sort();
-  verifie('fichiers du paquet', contenu, ['README.md', 'morvello.d.ts', 'morvello.js', 'moteur.js', 'package.json']);
+  verifie('fichiers du paquet', contenu, ['README.md', 'lexique.bin', 'morvello.d.ts', 'morvello.js', 'moteur.js', 'package.json']);
 
   // The README's example, run by a plain `node` from the project.
   const exemple = `
@@ -103,6 +103,21 @@ try {
         ],
         libelles: [morvello.libelle(1, 'Passé Composé'), morvello.libelle(0, 'NOUS'), morvello.libelle(1, 'x'),
           morvello.premierLibelle(1, 'passé c'), morvello.premierLibelle(2, 'imp')],
+        avantDictionnaire: (() => { try { return morvello.chercher('suis'); } catch (e) { return e.message; } })(),
+      };
+      await morvello.chargerDictionnaire();
+      const j = morvello.chercher("j'ai aimé").resultats[0];
+      r.dictionnaire = {
+        charge: morvello.dictionnaireCharge,
+        suis: morvello.chercher('suis').resultats.map((x) => x.ligne),
+        jaiaime: [JSON.stringify(j), j.requete],
+        craindr: [morvello.chercher('craindr').suggestions, morvello.sansReponse('craindr')[0]],
+        suggestions: morvello.suggestions('mangre', 3),
+        completions: morvello.completions('se sou', 2),
+        connait: ['aimer', 'rompre', 'connaitre', 'xyzer'].map((v) => morvello.connait(v)),
+        verbes: [morvello.verbes().length, morvello.verbes()[0]],
+        pourquoi: morvello.pourquoi('mangre', { mode: 2 }),
+        phrase: morvello.phraseTableau('rompre'),
       };
       process.stdout.write(JSON.stringify(r));
     })();`;
@@ -154,6 +169,21 @@ try {
         'Le subjonctif n\'a que le présent, l\'imparfait, le passé et le plus-que-parfait.',
         'Seuls l\'indicatif et le conditionnel ont une forme interrogative.', ''],
       libelles: [5, 4, -1, 5, 4],
+      avantDictionnaire: 'morvello : le dictionnaire n\'est pas chargé (await chargerDictionnaire())',
+      dictionnaire: {
+        charge: true,
+        suis: ['être — indicatif présent, je', 'se suivre — impératif présent, tu (forme des règles, absente du dictionnaire)',
+          'suivre — indicatif présent, je', 'suivre — indicatif présent, tu', 'suivre — impératif présent, tu'],
+        jaiaime: ['{"infinitif":"aimer","voix":"actif","mode":"indicatif","temps":"passé composé","personne":"je","dictionnaire":true,"regles":"j\'ai aimé"}',
+          { personne: 1, temps: 5, mode: 1, voix: 1, pronom: true }],
+        craindr: [['craindre', 'drainer', 'chainer', 'craner', 'grainer'], { texte: 'Aucun verbe ne donne cette forme. Vouliez-vous dire : ' }],
+        suggestions: ['manger', 'ranger', 'manier'],
+        completions: ['se soutenir', 'se souvenir'],
+        connait: ['conjugue', 'non-conjugue', 'non-conjugue', 'inconnu'],
+        verbes: [8360, { infinitif: 'abader', groupe: 1, auxiliaires: ['être'], pronominal: 'seulement', modele: 'aimer' }],
+        pourquoi: '« mangre » n\'est pas un infinitif reconnu ni un verbe du dictionnaire ; vouliez-vous dire « manger », « ranger », « manier », « se magner » ou « langer » ?',
+        phrase: [{ texte: '« rompre » est un verbe du dictionnaire, mais les règles de Morvello ne le conjuguent pas.' }],
+      },
     });
     // The ES module import, in Node.
     fs.writeFileSync(path.join(projet, 'essai.mjs'), `
@@ -184,12 +214,16 @@ try {
   // The default import, without esModuleInterop (TypeScript's own
   // CommonJS output, run), with it, and as an ES module for Node.
   fs.writeFileSync(path.join(projet, 'defaut.ts'), `
-    import morvello, { Morvello, Requete } from 'morvello';
+    import morvello, { Morvello, Requete, VerbeDictionnaire } from 'morvello';
     declare const process: { stdout: { write(s: string): void } };
     async function essai(): Promise<void> {
       const m: Morvello = await morvello();
       const r: Requete = { personne: 'nous', temps: 'passé composé', pronom: true };
-      process.stdout.write(m.flechir('aimer', r) + ' ' + m.pourquoi('aimer', { mode: 7 }));
+      await m.chargerDictionnaire();
+      const l = m.chercher('aimons').resultats[0];
+      const d: VerbeDictionnaire = m.verbes()[0];
+      process.stdout.write(m.flechir('aimer', r) + ' ' + m.pourquoi('aimer', { mode: 7 }) + ' ' +
+        m.flechir(l.infinitif, l.requete) + ' ' + d.pronominal);
     }
     essai();
   `);
@@ -206,7 +240,7 @@ try {
     '--outDir', path.join(projet, 'js-esm'), 'defaut.mts'], { cwd: projet, stdio: 'inherit' });
   sorties.push(execFileSync(process.execPath, [path.join(projet, 'js-esm', 'defaut.mjs')], { cwd: projet }).toString());
   verifie('import par défaut en TypeScript (commonjs, esModuleInterop, ES)', sorties,
-    Array(3).fill('nous avons aimé Les règles de Morvello ne donnent pas de gérondif.'));
+    Array(3).fill('nous avons aimé Les règles de Morvello ne donnent pas de gérondif. aimons seulement'));
   fs.writeFileSync(path.join(projet, 'mauvais.ts'), `
     import charger = require('morvello');
     charger().then((m) => [m.flechir('aimer', 'je', 1, 1, 1, true), m.flechir('aimer', { personne: true })]);
