@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "lexique/lexique.h"
+#include "processus.h"
 
 namespace morvello {
 namespace {
@@ -25,20 +26,8 @@ namespace fs = std::filesystem;
 
 const fs::path Stock = "/usr/share/hunspell/fr_FR";
 
-struct Resultat {
-  std::string sortie;
-  int code;
-};
-
-Resultat Shell(const std::string& commande) {
-  FILE* f = popen(commande.c_str(), "r");
-  Resultat r{"", -1};
-  char tampon[4096];
-  for (std::size_t n; (n = fread(tampon, 1, sizeof tampon, f)) > 0;) r.sortie.append(tampon, n);
-  const int statut = pclose(f);
-  r.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-  return r;
-}
+using essai::Resultat;
+using essai::Shell;
 
 class Chargement : public testing::Test {
  protected:
@@ -128,17 +117,9 @@ TEST_F(Chargement, ChaqueFauteDeFichierDonneUnMessageAussitot) {
 // Memory running out while the index is made (a first run under a 50 MB
 // limit) ends flechir with its message, not an abort; the verbs and a
 // table need little and come.
-#if defined(__SANITIZE_ADDRESS__)
-#define MORVELLO_SOUS_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MORVELLO_SOUS_ASAN 1
-#endif
-#endif
 TEST_F(Chargement, MemoireInsuffisanteDonneUnMessage) {
-#ifdef MORVELLO_SOUS_ASAN
-  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
-#endif
+  if (essai::SousAsan)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
   for (const std::string action : {"--chercher aimons", "--verbes", "--tableau rompre"}) {
     SCOPED_TRACE(action);
     const auto debut = std::chrono::steady_clock::now();

@@ -18,32 +18,15 @@
 #include "cli/options.h"
 #include "engine/flechir.h"
 #include "engine/tableau.h"
+#include "processus.h"
 #include "rendu/libelles.h"
 #include "rendu/rendu.h"
 
 namespace {
 
-struct Resultat {
-  std::string sortie;
-  int code;
-};
-
-std::string Guillemets(const std::string& s) {
-  std::string r = "'";
-  for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return r + "'";
-}
-
-// Runs the shell command `commande` and gathers what it writes.
-Resultat Shell(const std::string& commande) {
-  FILE* f = popen(commande.c_str(), "r");
-  Resultat r{"", -1};
-  char tampon[4096];
-  for (std::size_t n; (n = fread(tampon, 1, sizeof tampon, f)) > 0;) r.sortie.append(tampon, n);
-  const int statut = pclose(f);
-  r.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-  return r;
-}
+using morvello::essai::Guillemets;
+using morvello::essai::Resultat;
+using morvello::essai::Shell;
 
 // Runs flechir with `arguments` (shell-quoted here) and `entree` on stdin;
 // `redirection` says what of its output the result holds (by default its
@@ -478,17 +461,9 @@ TEST(Cli, TableauHtml) {
 // Out of memory in the middle of a table (a verb of 20 MB under a 300 MB
 // limit): a message and exit status 1, not an abort, and the tables before
 // it written whole.
-#if defined(__SANITIZE_ADDRESS__)
-#define MORVELLO_SOUS_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MORVELLO_SOUS_ASAN 1
-#endif
-#endif
 TEST(Cli, TableauSansMemoire) {
-#ifdef MORVELLO_SOUS_ASAN
-  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
-#else
+  if (morvello::essai::SousAsan)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
   const std::string fichier = testing::TempDir() + "gros_verbe_" + std::to_string(getpid());
   std::ofstream(fichier, std::ios::binary) << "aimer\n" << std::string(20 << 20, 'a') << "er\n";
   const Resultat r = Shell("ulimit -v 300000; " + std::string(FLECHIR) +
@@ -500,7 +475,6 @@ TEST(Cli, TableauSansMemoire) {
       std::string(morvello::EnteteTsv()) + morvello::TableauTsv(Conjugue("aimer", true));
   EXPECT_EQ(r.sortie.substr(0, debut.size()), debut);
   EXPECT_TRUE(r.sortie.ends_with("flechir : mémoire insuffisante\n"));
-#endif
 }
 
 TEST(Cli, TableauEntreeInvalide) {
@@ -563,7 +537,7 @@ TEST(Cli, Chercher) {
     entree += forme + "\n";
     for (const std::string& l : lignes) attendu += forme + "\t" + l + "\t\n";
   }
-  attendu += "etre\t\t\t\t\t\t\t\têtre,mettre,dire,entrer,jeter\n";
+  attendu += "etre\t\t\t\t\t\t\t\têtre,entrer,étrécir,étreindre,étrenner\n";
   const Resultat tsv = Lance("--chercher --format tsv -", entree);
   EXPECT_EQ(tsv.sortie, attendu);
   EXPECT_EQ(tsv.code, 1);  // "etre" has no answer
@@ -616,9 +590,9 @@ TEST(Cli, ChercherTexteEtSuggestions) {
             "appellerai\n"
             "  appeler — indicatif futur simple, je ; les règles donnent « appelerai »\n"
             "etre\n"
-            "  Vouliez-vous dire : être, mettre, dire, entrer, jeter ?\n"
+            "  Vouliez-vous dire : être, entrer, étrécir, étreindre, étrenner ?\n"
             "craindr\n"
-            "  Vouliez-vous dire : craindre, drainer, chainer, craner, grainer ?\n"
+            "  Vouliez-vous dire : craindre, chainer, craner, chaîner, crâner ?\n"
             "xyzq\n"
             "  Aucune forme connue.\n");
   EXPECT_EQ(texte.code, 1);

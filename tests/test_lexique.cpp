@@ -287,6 +287,14 @@ TEST(Lexique, SuggestionsEtCompletionsParFrequence) {
       {"conclur", "conclure", 0},
       {"comprendres", "comprendre", 0},
       {"recev", "recevoir", 0},
+      // A letter doubled or not, a final "e" left out: the slips French
+      // spelling invites most, nearer than other letters changed.
+      {"courrir", "courir", 0},
+      {"jetter", "jeter", 0},
+      {"appeller", "appeler", 0},
+      {"netoyer", "nettoyer", 0},
+      {"croir", "croire", 0},
+      {"boir", "boire", 0},
       // Spelled as it sounds.
       {"recevwar", "recevoir", 0},
       {"apeler", "appeler", 0},

@@ -211,13 +211,15 @@ class Lexique {
 
   // Up to `max` dictionary verbs close to `infinitif`, any text that is not
   // a dictionary verb (empty when it is one), best first: the same letters
-  // but for accents and capitals ("etre" gives "être"), then one letter
-  // missing, added, changed, or two swapped ("conaitre" gives "connaître",
-  // "craindr" "craindre"), the start of a verb whose ending is not typed
-  // ("recev" gives "recevoir"), two letters ("recevwar"); a rare verb counts
-  // as a little farther, and among equals the verbs most used come first
-  // ("envoier" gives "envoyer" before "s'envoiler"). A "se " or "s'" prefix
-  // is kept: "se promner" gives "se promener".
+  // but for accents and capitals ("etre" gives "être"), then a letter
+  // doubled or not or a final "e" left out ("apeler" gives "appeler",
+  // "croir" "croire"), one other letter missing, added, changed, or two
+  // swapped ("conaitre" gives "connaître"), the start of a verb whose
+  // ending is not typed ("recev" gives "recevoir"), two letters
+  // ("recevwar"); a changed first letter or a rare verb counts as a little
+  // farther, and among equals the verbs most used come first ("envoier"
+  // gives "envoyer" before "s'envoiler"). A "se " or "s'" prefix is kept:
+  // "se promner" gives "se promener".
   std::vector<std::string> Suggestions(std::string_view infinitif, std::size_t max = 5) const;
 
   // Every verb and request whose form is `texte`, typed with or without

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <tuple>
 
 #include "engine/flechir.h"
@@ -86,19 +87,43 @@ std::uint32_t Emplois(const VerbeLexique& v, bool reflechi) {
   return reflechi && v.pronominal == Pronominal::Possible ? n / 5 : n;
 }
 
-// How far `verbe` is from the typed `texte`, both folded, in half letters:
-// 2 for each letter missing, added, changed, or two swapped ("aimre",
-// "apeler"), 3 when the text is the start of the verb, its ending not typed
-// ("recev", "craind"); over EcartMax, the verb is not offered.
-constexpr int EcartMax = 4;
-int Ecart(std::u32string_view texte, std::u32string_view verbe) {
-  const int edition = 2 * DistanceEdition(texte, verbe, EcartMax / 2);
-  return verbe.starts_with(texte) ? std::min(edition, 3) : edition;
+// Whether `a` and `b` are the same letters but for one letter doubled in
+// one and single in the other ("apeler" / "appeler", "courrir" / "courir").
+bool DoubleLettre(std::u32string_view a, std::u32string_view b) {
+  if (a.size() < b.size()) std::swap(a, b);
+  if (a.size() != b.size() + 1) return false;
+  std::size_t i = 0;
+  while (i < b.size() && a[i] == b[i]) ++i;
+  // a[i] is the letter too many: a double when it repeats its neighbour.
+  const bool double_ = (i > 0 && a[i] == a[i - 1]) || (i + 1 < a.size() && a[i] == a[i + 1]);
+  return double_ && a.substr(i + 1) == b.substr(i);
 }
 
-// A rare verb counts as a little farther: half a letter below 10,000
-// occurrences (480 verbs stand above, 1,373 above 1,000), a whole letter
-// below 1,000, so that "etre" offers "entrer" before "étrécir", and
+// How far `verbe` is from the typed `texte`, both folded, in quarters of
+// a letter: 4 for each letter missing, added, changed, or two swapped
+// ("aimre"), only 2 for the slips French spelling invites most, a letter
+// doubled or not ("apeler", "courrir") and a final "e" left out or added
+// ("croir", "finire"), 6 when the text is the start of the verb, its
+// ending not typed ("recev", "craind"); and 2 more when the first letters
+// differ, which typing seldom gets wrong ("boir" is nearer "boire" than
+// "voir"). Nothing, the verb not offered, past two letters.
+std::optional<int> Ecart(std::u32string_view texte, std::u32string_view verbe) {
+  const int distance = DistanceEdition(texte, verbe, 2);
+  const auto sansE = [](std::u32string_view a, std::u32string_view b) {
+    return a.size() == b.size() + 1 && a.back() == U'e' && a.starts_with(b);
+  };
+  int ecart = 4 * distance;
+  if (distance == 1 && (DoubleLettre(texte, verbe) || sansE(texte, verbe) || sansE(verbe, texte))) {
+    ecart = 2;
+  }
+  if (verbe.starts_with(texte)) ecart = std::min(ecart, 6);
+  if (ecart > 8) return std::nullopt;
+  return ecart + (texte.front() != verbe.front() ? 2 : 0);
+}
+
+// A rare verb counts as a little farther: a quarter of a letter below
+// 10,000 occurrences (480 verbs stand above, 1,373 above 1,000), half a
+// letter below 1,000, so that "etre" offers "entrer" before "étrécir", and
 // "envoier" "envoyer" before "s'envoiler".
 int Rarete(std::uint32_t occurrences) {
   if (occurrences >= 10000) return 0;
@@ -133,12 +158,12 @@ std::vector<std::string> Lexique::Suggestions(std::string_view infinitif, std::s
 
   std::vector<Candidat> candidats;
   for (std::uint32_t i = 0; i < d.verbes.size(); ++i) {
-    const int ecart = Ecart(q, d.plis[i]);
-    if (ecart > EcartMax) continue;
+    const std::optional<int> ecart = Ecart(q, d.plis[i]);
+    if (!ecart) continue;
     const VerbeLexique& v = d.verbes[i];
     std::u32string e;
     ChaqueCaractere(v.infinitif, [&](char32_t c, std::string_view) { e += c; });
-    candidats.push_back({ecart + Rarete(Occurrences(v.infinitif)), v.modele.empty(),
+    candidats.push_back({*ecart + Rarete(Occurrences(v.infinitif)), v.modele.empty(),
                          reflechi && v.pronominal == Pronominal::Jamais,
                          DistanceEdition(exact, e, 4), Emplois(v, reflechi), !v.avoir && !v.etre,
                          i});

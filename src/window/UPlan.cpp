@@ -32,8 +32,9 @@ class TPlanificateur {
   int Ligne() { return plan_.lignes++; }
   void Intervalle() { plan_.intervalles.push_back(Ligne()); }
   void Titre(ElementGrille::Genre genre, int ligne, int colonne, int largeur,
-             std::string_view texte) {
-    plan_.elements.push_back({genre, ligne, colonne, largeur, std::string(texte), {}, {}, 0});
+             std::string_view texte, PositionCase position = {}) {
+    position.voix = voix_;
+    plan_.elements.push_back({genre, ligne, colonne, largeur, std::string(texte), {}, position, 0});
   }
 
   // The blocks [debut, fin) side by side; `bande` is the first row of the
@@ -51,10 +52,11 @@ class TPlanificateur {
       const ModeTableau& mode = voix.modes[blocs[k].mode];
       if (blocs[k].premier == 0)
         Titre(ElementGrille::TitreMode, ligneMode, colonne, static_cast<int>(blocs[k].nombre),
-              Modes[static_cast<std::size_t>(mode.mode)]);
+              Modes[static_cast<std::size_t>(mode.mode)], {voix_, blocs[k].mode, 0, 0});
       for (std::size_t j = 0; j < blocs[k].nombre; ++j, ++colonne) {
         const std::size_t tps = blocs[k].premier + j;
-        Titre(ElementGrille::TitreTemps, ligneTemps, colonne, 1, mode.temps[tps].titre);
+        Titre(ElementGrille::TitreTemps, ligneTemps, colonne, 1, mode.temps[tps].titre,
+              {voix_, blocs[k].mode, tps, 0});
         Cases(mode, {voix_, blocs[k].mode, tps, 0}, premiereCase, colonne, bande);
       }
     }
@@ -119,6 +121,29 @@ int ElementDe(const PlanGrille& plan, const PositionCase& position) {
                p.cellule == position.cellule;
       });
   return trouve == plan.elements.end() ? -1 : static_cast<int>(trouve - plan.elements.begin());
+}
+
+std::vector<int> TitresDe(const PlanGrille& plan, int element) {
+  if (element < 0 || static_cast<std::size_t>(element) >= plan.elements.size()) return {};
+  const ElementGrille& forme = plan.elements[static_cast<std::size_t>(element)];
+  if (forme.genre != ElementGrille::Forme) return {};
+  const PositionCase& f = forme.position;
+  // What each title must share with the form: the voice, then the mood, then the tense.
+  const auto titre = [&](ElementGrille::Genre genre) {
+    const auto trouve =
+        std::find_if(plan.elements.begin(), plan.elements.end(), [&](const ElementGrille& e) {
+          const PositionCase& p = e.position;
+          return e.genre == genre && p.voix == f.voix &&
+                 (genre == ElementGrille::TitreVoix || p.mode == f.mode) &&
+                 (genre != ElementGrille::TitreTemps || p.temps == f.temps);
+        });
+    return trouve == plan.elements.end() ? -1 : static_cast<int>(trouve - plan.elements.begin());
+  };
+  std::vector<int> titres;
+  for (const auto genre :
+       {ElementGrille::TitreVoix, ElementGrille::TitreMode, ElementGrille::TitreTemps})
+    if (const int i = titre(genre); i >= 0) titres.push_back(i);
+  return titres;
 }
 
 QRect PlaceAupres(const QRect& principale, QSize voulue, const QRect& ecran, int ecart) {

@@ -21,8 +21,10 @@ struct ElementGrille {
   int ligne, colonne, largeur;
   std::string texte;          // as the engine gives it ("présent", "j'aime", "—")
   std::string_view personne;  // a form's person for its tooltip ("je"); empty elsewhere
-  PositionCase position{};    // a form's cell in the table
-  int bande = 0;              // a form's band: the first row of its headings
+  // A form's cell in the table; for a title, the voice, mood and tense it
+  // heads (the first of each below it).
+  PositionCase position{};
+  int bande = 0;  // a form's band: the first row of its headings
 };
 
 // The grid of a table: each voice with its title (and the sentence saying
@@ -44,6 +46,12 @@ PlanGrille PlanDe(const Tableau& tableau, int colonnes = 4);
 
 // The index in `plan.elements` of the form at `position`, or -1.
 int ElementDe(const PlanGrille& plan, const PositionCase& position);
+
+// The titles above the form `element` (an index in `plan.elements`), as
+// indices in it: its voice's, its mood's and its tense's, in that order
+// (« Voix active », « Indicatif », « Imparfait » above « nous aimions »).
+// Empty for anything but a form.
+std::vector<int> TitresDe(const PlanGrille& plan, int element);
 
 // Where a window of size `voulue` goes beside `principale` (the main
 // window's frame) inside `ecran` (the screen's available area) without

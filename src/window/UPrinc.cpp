@@ -109,6 +109,20 @@ QComboBox* NouvelleListe(QWidget* parent, const char* nom, QRect place) {
   return liste;
 }
 
+// Names `liste` for a screen reader by what it chooses (« Personne »), the
+// entry it shows being its value. Qt on Linux gives a list that entry as
+// its name and leaves the rest to the label whose buddy the list is: a
+// hidden one, the window being drawn without labels. Elsewhere the list's
+// accessible name serves. Its open entries bear the same name.
+void NommeListe(QComboBox* liste, const QString& nom) {
+  liste->setAccessibleName(nom);
+  liste->view()->setAccessibleName(nom);
+  auto* etiquette = new QLabel(nom, liste->parentWidget());
+  etiquette->setObjectName(QStringLiteral("Etiquette") + liste->objectName());
+  etiquette->setBuddy(liste);
+  etiquette->hide();
+}
+
 // Blanks and control characters are what a trim cuts from both ends, so a
 // text made only of them counts as empty.
 bool EstVide(const QString& texte) {
@@ -190,6 +204,7 @@ TFPrinc::TFPrinc(QWidget* parent)
   // Attached to the edit box rather than set on it, so that the window alone
   // shows the list: below the form and as wide as its longest offer.
   Completeur->setWidget(EditV);
+  Completeur->popup()->setAccessibleName(QStringLiteral("Verbes proposés"));
   Relie();
   FormCreate();
   QTimer::singleShot(DelaiLexiqueMs, Lexique_, &TLexiqueFond::Lance);
@@ -215,13 +230,12 @@ void TFPrinc::CreeControles() {
   ComboT = NouvelleListe(this, "ComboT", {160, 24, 89, 21});
   ComboM = NouvelleListe(this, "ComboM", {264, 24, 70, 21});
   ComboV = NouvelleListe(this, "ComboV", {335, 24, 57, 21});
-  // What a screen reader says of each: the lists would otherwise be named by
-  // the entry they show.
+  // What a screen reader says of each.
   EditV->setAccessibleName(QStringLiteral("Verbe"));
-  ComboP->setAccessibleName(QStringLiteral("Personne"));
-  ComboT->setAccessibleName(QStringLiteral("Temps"));
-  ComboM->setAccessibleName(QStringLiteral("Mode"));
-  ComboV->setAccessibleName(QStringLiteral("Voix"));
+  NommeListe(ComboP, QStringLiteral("Personne"));
+  NommeListe(ComboT, QStringLiteral("Temps"));
+  NommeListe(ComboM, QStringLiteral("Mode"));
+  NommeListe(ComboV, QStringLiteral("Voix"));
 
   CheckPronom = new QCheckBox(QStringLiteral("pronom sujet"), this);
   CheckPronom->setObjectName(QStringLiteral("CheckPronom"));

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPoint>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -26,12 +27,14 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <algorithm>
 #include <numeric>
 #include <string_view>
 
 #include "engine/requete.h"
 #include "rendu/dictionnaire.h"
+#include "window/UAccessible.h"
 #include "window/UFichier.h"
 #include "window/ULexique.h"
 #include "window/UPourquoi.h"
@@ -153,7 +156,26 @@ QTableWidget* NouvelleGrille(QWidget* parent) {
   grille->setSelectionMode(QAbstractItemView::SingleSelection);
   grille->setWordWrap(false);
   grille->setTextElideMode(Qt::ElideNone);
+  RendLisible(*grille);
   return grille;
+}
+
+// What a screen reader finds in the item of `plan.elements[n]`: a title is
+// a column header; a form has its titles for column headers and its
+// person for row header.
+void Lisible(QTableWidgetItem& item, const PlanGrille& plan, int n) {
+  const ElementGrille& e = plan.elements[static_cast<std::size_t>(n)];
+  if (e.genre != ElementGrille::Forme) {
+    if (e.genre != ElementGrille::Absence) item.setData(RoleTitre, true);
+    return;
+  }
+  QVariantList titres;
+  for (const int t : TitresDe(plan, n)) {
+    const ElementGrille& titre = plan.elements[static_cast<std::size_t>(t)];
+    titres << QPoint(titre.colonne, titre.ligne);
+  }
+  item.setData(RoleTitres, titres);
+  if (!e.personne.empty()) item.setData(RolePersonne, DeUtf8(e.personne));
 }
 
 // A button with the theme's icon `icone`, named `nom`, tooltip `bulle`,
@@ -402,11 +424,11 @@ void TFTableau::Remplit() {
       item->setData(RoleElement, static_cast<unsigned>(&e - plan_.elements.data()));
       if (!e.personne.empty()) item->setToolTip(DeUtf8(e.personne));
       Apparence(*item, CaseDe(*tableau_, e.position), false);
-      // A screen reader says where the form stands: its mood, tense, person.
+      // A screen reader says where the form stands: its mood, tense and
+      // person, as its description and as its headers (Lisible).
       item->setData(Qt::AccessibleDescriptionRole, DeUtf8(LibelleRequete(RequeteDe(e.position))));
-    } else if (e.genre != ElementGrille::Absence) {
-      item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("en-tête"));
     }
+    Lisible(*item, plan_, static_cast<int>(&e - plan_.elements.data()));
     Grille->setItem(e.ligne, e.colonne, item);
     if (e.largeur > 1) Grille->setSpan(e.ligne, e.colonne, 1, e.largeur);
   }

@@ -16,9 +16,13 @@
 #include <QTextDocumentFragment>
 #include <QToolTip>
 #include <functional>
+#include <ostream>
 #include <string_view>
 
 #include "window/UPrinc.h"
+
+// Failing expectations show texts as texts.
+inline void PrintTo(const QString& texte, std::ostream* flux) { *flux << texte.toStdString(); }
 
 namespace morvello {
 
@@ -83,8 +87,23 @@ inline QString Bulle(QWidget* widget) {
       .replace(QChar(0xa0), QLatin1Char(' '));
 }
 
-// The controls of `fenetre` that a user reaches and a screen reader does not
-// name (their role's number), through Qt's accessibility interface; the
+// The name a screen reader says for `i`: its own, else the labels it is
+// labelled by. Qt on Linux gives a list the entry it shows as its name,
+// which leaves what the list chooses to its label.
+inline QString NomLu(QAccessibleInterface& i) {
+  const QString nom = i.text(QAccessible::Name).trimmed();
+  if (!nom.isEmpty() &&
+      !(i.role() == QAccessible::ComboBox && nom == i.text(QAccessible::Value).trimmed()))
+    return nom;
+  QStringList etiquettes;
+  for (const auto& [autre, relation] : i.relations(QAccessible::Label))
+    if (autre != nullptr) etiquettes << autre->text(QAccessible::Name).trimmed();
+  return etiquettes.join(QLatin1Char(' '));
+}
+
+// The controls of `fenetre` that a screen reader does not name (their
+// role's number and object name), shown or not: the answers of a search
+// before any, a list's entries while it is shut, a field's clear button. The
 // cells of tables aside.
 inline QStringList ControlesSansNom(QWidget& fenetre) {
   QStringList sansNom;
@@ -95,7 +114,7 @@ inline QStringList ControlesSansNom(QWidget& fenetre) {
                             role == QAccessible::CheckBox || role == QAccessible::PushButton ||
                             role == QAccessible::Button || role == QAccessible::Table ||
                             role == QAccessible::List;
-    if (interactif && !i->state().invisible && i->text(QAccessible::Name).trimmed().isEmpty())
+    if (interactif && NomLu(*i).isEmpty())
       sansNom << QString::number(role) + QLatin1Char(' ') +
                      (i->object() != nullptr ? i->object()->objectName() : QString());
     for (int n = 0; n < i->childCount(); ++n) parcourt(i->child(n));

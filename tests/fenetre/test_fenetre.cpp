@@ -106,19 +106,21 @@ TEST_F(Fenetre, DispositionTextesEtOrdreDeTabulation) {
     EXPECT_EQ(QApplication::focusWidget()->objectName(), places[i % std::size(places)].nom);
   }
 
-  // No control hides another, the form included at one of its longest.
+  // No control hides another, the form included at one of its longest. The
+  // labels that name the lists for a screen reader are never shown.
   Remplace(QStringLiteral("s'asseoir"));
   Choisit("ComboP", 4);
   Choisit("ComboT", 7);
   Choisit("ComboM", 2);
   ASSERT_EQ(Forme(), "nous nous fussions assis");
-  const QList<QWidget*> controles =
-      fprinc_.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  QList<QWidget*> controles;
+  for (QWidget* w : fprinc_.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!w->isWindow() && w->isVisible()) controles << w;
+  EXPECT_EQ(controles.size(), 9);
   for (const QWidget* a : controles) {
-    if (a->isWindow()) continue;
     EXPECT_TRUE(fprinc_.rect().contains(a->geometry())) << a->objectName().toStdString();
     for (const QWidget* b : controles) {
-      if (a == b || b->isWindow()) continue;
+      if (a == b) continue;
       EXPECT_FALSE(a->geometry().intersects(b->geometry()))
           << a->objectName().toStdString() << " / " << b->objectName().toStdString();
     }

@@ -11,8 +11,11 @@
 #include <QTemporaryDir>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/requete.h"
 #include "engine/tableau.h"
 #include "window/UFichier.h"
 #include "window/UPlan.h"
@@ -61,6 +64,40 @@ TEST(PlanGrille, ChaqueCaseUneFoisSousSesTitres) {
         for (const TempsTableau& t : m.temps) cases += t.cases.size();
     EXPECT_EQ(formes, cases);
   }
+}
+
+// The titles a screen reader gives a form as its headers: its voice's, its
+// mood's and its tense's, each above it and over its column, even in the
+// second band of a mood, whose title stands in the first.
+TEST(PlanGrille, ChaqueFormeASesTitresAuDessus) {
+  for (const char* verbe : {"aimer", "se laver", "aller"}) {
+    SCOPED_TRACE(verbe);
+    const Tableau tableau = Conjugue(verbe, true);
+    const PlanGrille plan = PlanDe(tableau);
+    for (std::size_t i = 0; i < plan.elements.size(); ++i) {
+      const ElementGrille& e = plan.elements[i];
+      const std::vector<int> titres = TitresDe(plan, static_cast<int>(i));
+      if (e.genre != ElementGrille::Forme) {
+        EXPECT_TRUE(titres.empty()) << e.texte;
+        continue;
+      }
+      SCOPED_TRACE(e.texte);
+      const VoixTableau& voix = tableau.voix[e.position.voix];
+      const ModeTableau& mode = voix.modes[e.position.mode];
+      const std::string attendus[] = {std::string(voix.titre),
+                                      std::string(Modes[static_cast<std::size_t>(mode.mode)]),
+                                      std::string(mode.temps[e.position.temps].titre)};
+      ASSERT_EQ(titres.size(), 3U);
+      for (std::size_t t = 0; t < 3; ++t) {
+        const ElementGrille& titre = plan.elements[static_cast<std::size_t>(titres[t])];
+        EXPECT_EQ(titre.texte, attendus[t]);
+        EXPECT_LT(titre.ligne, e.ligne);
+        EXPECT_LE(titre.colonne, e.colonne);
+        EXPECT_GT(titre.colonne + titre.largeur, e.colonne);
+      }
+    }
+  }
+  EXPECT_TRUE(TitresDe(PlanDe(Conjugue("aimer", true)), -1).empty());
 }
 
 TEST(PlanGrille, LesBandesDeLaVoixActive) {

@@ -498,7 +498,7 @@ TEST_F(FenetreTableau, UnLecteurDEcranParcourtLaTable) {
         EXPECT_EQ(cellule->text(QAccessible::Description), "indicatif imparfait, nous");
       }
       if (texte == "Imparfait") {
-        EXPECT_EQ(cellule->text(QAccessible::Description).toStdString(), "en-tête");
+        EXPECT_EQ(cellule->role(), QAccessible::ColumnHeader);
       }
     }
   }
