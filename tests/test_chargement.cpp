@@ -14,6 +14,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "lexique/lexique.h"
@@ -111,6 +112,14 @@ TEST_F(Chargement, ChaqueFauteDeFichierDonneUnMessageAussitot) {
       EXPECT_NE((e.quoi + e.raison).find(c.quoi), std::string::npos) << e.quoi;
       EXPECT_TRUE(e.fichier.ends_with(c.fichier)) << e.fichier;
     }
+    // The same from flechir, within 1 s and 100 MB.
+    const auto debut = std::chrono::steady_clock::now();
+    const Resultat r = Shell("ulimit -v 100000; " + std::string(FLECHIR) + " --dictionnaire '" +
+                             chemin + "' --chercher aimons 2>&1 >/dev/null");
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1));
+    EXPECT_EQ(r.code, 2) << r.sortie;
+    // The path is cut when long: the file's name at least begins.
+    EXPECT_NE(r.sortie.find("/" + c.nom + "."), std::string::npos) << r.sortie;
   }
 }
 
@@ -214,6 +223,17 @@ TEST_F(Chargement, LeFichierIndexEstReutiliseVerifieEtRefait) {
     EXPECT_EQ(fs::file_size(index), taille);
   }
 
+  // No regular file in its place (a FIFO, opened without waiting; a link
+  // to a device that never ends): never read, and replaced.
+  for (const auto& remplace : std::initializer_list<std::function<void()>>{
+           [&] { ASSERT_EQ(mkfifo(index.c_str(), 0600), 0); },
+           [&] { fs::create_symlink("/dev/zero", index); }}) {
+    fs::remove(index);
+    remplace();
+    EXPECT_EQ(Reponses(charge()), attendu);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(index)));
+  }
+
   // A cache folder that cannot be made: the same answers, silently.
   fs::remove_all(cache);
   std::ofstream(cache) << "un fichier, pas un dossier";
@@ -221,6 +241,21 @@ TEST_F(Chargement, LeFichierIndexEstReutiliseVerifieEtRefait) {
   setenv("XDG_CACHE_HOME", "relatif", 1);
   EXPECT_EQ(Reponses(charge()), attendu);
   unsetenv("XDG_CACHE_HOME");
+}
+
+// The program may exit while a dictionary loads on another thread (the
+// window's, closed at once on a first run): nothing that thread uses is
+// freed under it, and the exit is clean.
+TEST_F(Chargement, SortirPendantUnChargementEstSansDanger) {
+  const std::string cache = (dossier_ / "cache-sortie").string();
+  EXPECT_EXIT(
+      {
+        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        std::thread([] { (void)Lexique::Charge(Stock.string()); }).detach();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 // An index image loads without any file and answers as the dictionary it

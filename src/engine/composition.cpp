@@ -147,10 +147,13 @@ static_assert(SujetEtReflechi(1) && SujetEtReflechi(2) && SujetEtReflechi(3) &&
 
 // The auxiliary inflected through the whole entry, without subject pronoun.
 // "avoir" and "être" always classify to their own classes by their whole
-// name; their objects, which hold nothing but the infinitive, are made once.
+// name; their objects, which hold nothing but the infinitive, are made once
+// and never destroyed, like every table made at first use in the engine: a
+// background thread (the window's dictionary) may still inflect while the
+// program exits.
 std::string FlechirAuxiliaire(std::string_view auxiliaire, const Requete& q) {
-  static const std::unique_ptr<TVerbe> Avoir = classes::TVavoir.fabrique("avoir");
-  static const std::unique_ptr<TVerbe> Etre = classes::TVetre.fabrique("être");
+  static const TVerbe* const Avoir = classes::TVavoir.fabrique("avoir").release();
+  static const TVerbe* const Etre = classes::TVetre.fabrique("être").release();
   if (auxiliaire == "avoir") return Avoir->Fleche(q).texte;
   if (auxiliaire == "être") return Etre->Fleche(q).texte;
   return Flechir(auxiliaire, q);
@@ -163,14 +166,14 @@ const std::string* AuxiliaireFige(bool etre, int p, int temps, int mode) {
   constexpr int NP = Requete::Ils + 1, NT = Requete::PasseAnterieur + 1, NM = Requete::Gerondif + 1;
   if (p < 0 || p >= NP || temps < 0 || temps >= NT || mode < 0 || mode >= NM) return nullptr;
   using Formes = std::array<std::string, 2 * NP * NT * NM>;
-  static const Formes formes = [] {
-    Formes f;
+  static const Formes& formes = *[] {
+    auto* f = new Formes;
     std::size_t i = 0;
     for (std::string_view aux : {std::string_view("avoir"), std::string_view("être")}) {
       for (int a = 0; a < NP; ++a) {
         for (int t = 0; t < NT; ++t) {
           for (int m = 0; m < NM; ++m) {
-            f[i++] = FlechirAuxiliaire(aux, Requete{a, t, m, Requete::Actif, false});
+            (*f)[i++] = FlechirAuxiliaire(aux, Requete{a, t, m, Requete::Actif, false});
           }
         }
       }

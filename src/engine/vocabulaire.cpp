@@ -28,8 +28,9 @@ bool ListeVerbes::Contient(std::string_view mot) const {
   return false;
 }
 
+// Made at first use and never destroyed (see FlechirAuxiliaire).
 const ListeVerbes& VerbesEtre() {
-  static const ListeVerbes liste(
+  static const ListeVerbes& liste = *new ListeVerbes(
       "advenir aller arriver décéder devenir échoir enlaidir entrer intervenir mourir naître "
       "obvenir partir parvenir provenir redevenir rentrer reparaître repartir ressortir rester "
       "retomber retourner revenir sortir survenir tomber venir");
@@ -37,7 +38,7 @@ const ListeVerbes& VerbesEtre() {
 }
 
 const ListeVerbes& VerbesGrave() {
-  static const ListeVerbes liste(
+  static const ListeVerbes& liste = *new ListeVerbes(
       "acheter racheger bégueter corseter crocheter fileter fureter haleter celer déceler "
       "receler ciseler démanteler écarteler encasteler geler dégeler congeler surgeler "
       "marteler modeler peler");

@@ -260,18 +260,21 @@ void LitOption(Aff& aff, const std::vector<std::string_view>& c) {
                 : c[1] == "UTF-8" ? GenreDrapeaux::Utf8
                 : c[1] == "num"   ? GenreDrapeaux::Nombre
                                   : GenreDrapeaux::Octet;
-  } else if ((mot == "NEEDAFFIX" || mot == "PSEUDOROOT") && c.size() > 1) {
-    aff.besoin = aff.Un(c[1]);
-  } else if (mot == "FORBIDDENWORD" && c.size() > 1) {
-    aff.interdit = aff.Un(c[1]);
-  } else if (mot == "CIRCUMFIX" && c.size() > 1) {
-    aff.circonfixe = aff.Un(c[1]);
-  } else if (mot == "ONLYINCOMPOUND" && c.size() > 1) {
-    aff.composition = aff.Un(c[1]);
   } else if (mot == "FULLSTRIP") {
     aff.sansReste = true;
   } else if ((mot == "ICONV" || mot == "OCONV") && c.size() == 3) {
     (mot == "ICONV" ? aff.entree : aff.sortie).push_back({std::string(c[1]), std::string(c[2])});
+  } else if (c.size() > 1) {
+    // The flags that give an entry or an affix a property.
+    const std::pair<std::string_view, Drapeau Aff::*> drapeaux[] = {
+        {"NEEDAFFIX", &Aff::besoin},
+        {"PSEUDOROOT", &Aff::besoin},
+        {"FORBIDDENWORD", &Aff::interdit},
+        {"CIRCUMFIX", &Aff::circonfixe},
+        {"ONLYINCOMPOUND", &Aff::composition}};
+    for (const auto& [nom, membre] : drapeaux) {
+      if (mot == nom) aff.*membre = aff.Un(c[1]);
+    }
   }
 }
 
@@ -367,6 +370,7 @@ class Depliage {
   Deplie Fin();
 
  private:
+  void Suffixes(std::string_view mot, const Morceau& champs, const std::vector<Drapeau>& drapeaux);
   std::uint32_t Bit(Drapeau d, const Regle& p);
   std::uint32_t Bits(const std::vector<Drapeau>& groupes, const Regle* s);
   void Ajoute(std::string_view texte, const Morceau& entree, const Morceau* affixe, bool seule,
@@ -454,9 +458,15 @@ void Depliage::Lit(const Entree& e) {
   const bool seule =
       !A(drapeaux, aff_.besoin) && !A(drapeaux, aff_.interdit) && !A(drapeaux, aff_.composition);
   Ajoute(e.mot, champs, nullptr, seule, Bits(drapeaux, nullptr));
-  // The prefixes with a suffix: those of the entry's flags, which depend
-  // on the suffix only through NEEDAFFIX and CIRCUMFIX, and those of the
-  // suffix's classes.
+  Suffixes(e.mot, champs, drapeaux);
+}
+
+// The forms of the entry `mot` with each suffix of its flags, and the
+// prefixes that may come before each: those of the entry's flags, which
+// depend on the suffix only through NEEDAFFIX and CIRCUMFIX, and those of
+// the suffix's classes.
+void Depliage::Suffixes(std::string_view mot, const Morceau& champs,
+                        const std::vector<Drapeau>& drapeaux) {
   std::array<std::optional<std::uint32_t>, 4> parEntree;
   const auto prefixes = [&](const Regle& s) {
     auto& r = parEntree[static_cast<std::size_t>(s.besoin) * 2 + s.circonfixe];
@@ -465,7 +475,7 @@ void Depliage::Lit(const Entree& e) {
     if (it == suites_.end()) it = suites_.emplace(&s, Bits(s.suite, &s)).first;
     return *r | it->second;
   };
-  const std::u32string mot = Caracteres(e.mot);
+  const std::u32string lettres = Caracteres(mot);
   std::string forme;
   for (Drapeau d : drapeaux) {
     const auto g = aff_.groupes.find(d);
@@ -473,12 +483,12 @@ void Depliage::Lit(const Entree& e) {
     for (const Regle& s : g->second.regles) {
       // A suffix that needs another affix comes only with a prefix, and
       // only when it adds nothing (Hunspell's analysis).
-      if (!e.mot.ends_with(s.retrait) || !s.lue.Remplie(mot, false) ||
+      if (!mot.ends_with(s.retrait) || !s.lue.Remplie(lettres, false) ||
           A(s.suite, aff_.composition) || (s.besoin && !s.ajout.empty()) ||
-          (e.mot.size() == s.retrait.size() && !aff_.sansReste)) {
+          (mot.size() == s.retrait.size() && !aff_.sansReste)) {
         continue;
       }
-      forme.assign(e.mot.substr(0, e.mot.size() - s.retrait.size()));
+      forme.assign(mot.substr(0, mot.size() - s.retrait.size()));
       forme += s.ajout;
       Ajoute(forme, champs, &s.champs, !s.besoin && !s.circonfixe,
              g->second.croise ? prefixes(s) : 0);

@@ -44,11 +44,12 @@ std::uint64_t Arrondi(std::uint64_t n) { return (n + 7) / 8 * 8; }
 
 // Where each block of a file whose head is `e` begins, and where it ends.
 struct Blocs {
-  std::uint64_t cle, verbes, formes, debuts, codes, prefixes, lecteur, fin;
+  std::uint64_t cle, verbes, ordre, formes, debuts, codes, prefixes, lecteur, fin;
   explicit Blocs(const Entete& e)
       : cle(sizeof(Entete)),
         verbes(cle + Arrondi(e.tailleCle)),
-        formes(verbes + Arrondi(e.tailleVerbes)),
+        ordre(verbes + Arrondi(e.tailleVerbes)),
+        formes(ordre + Arrondi(std::uint64_t{4} * e.nVerbes)),
         debuts(formes + Arrondi(e.tailleFormes)),
         codes(debuts + Arrondi(std::uint64_t{8} * (std::uint64_t{e.nFormes} + 1))),
         prefixes(codes + std::uint64_t{8} * e.nCodes),
@@ -291,6 +292,15 @@ bool Lexique::Impl::VerifieEntete(std::string_view octets, bool toutLaCle) {
       e.etre >= verbes.size() || e.avoir >= verbes.size()) {
     return false;
   }
+  // The verbs in accent-blind order: each once.
+  std::vector<std::uint32_t> ordre(e.nVerbes);
+  std::memcpy(ordre.data(), octets.data() + b.ordre, ordre.size() * sizeof ordre[0]);
+  std::vector<bool> vus(ordre.size());
+  for (const std::uint32_t i : ordre) {
+    if (i >= vus.size() || vus[i]) return false;
+    vus[i] = true;
+  }
+  ordrePlis = std::move(ordre);
   const auto* debuts = reinterpret_cast<const std::uint32_t*>(octets.data() + b.debuts);
   vueFormes = octets.substr(b.formes, e.tailleFormes);
   vueDebutsFormes = {debuts, e.nFormes + std::size_t{1}};
@@ -308,23 +318,31 @@ bool Lexique::Impl::VerifieEntete(std::string_view octets, bool toutLaCle) {
 bool Lexique::Impl::VerifieIndex() {
   if (Somme(blocIndex) != sommeIndex || !LitLecteur(blocLecteur, lecteur, masques)) return false;
   const std::size_t n = vueDebutsFormes.size() - 1;
-  // Offsets that run backwards or out of their blocks would read outside.
+  // Offsets that run backwards or out of their blocks would read outside;
+  // so would a code naming no verb or no mask. Every one is looked at, the
+  // faults counted rather than tested one by one.
+  std::size_t fautes = 0;
   for (std::size_t k = 0; k < n; ++k) {
-    if (vueDebutsFormes[k] > vueDebutsFormes[k + 1] || vueDebutsCodes[k] > vueDebutsCodes[k + 1])
-      return false;
+    fautes += static_cast<std::size_t>(vueDebutsFormes[k] > vueDebutsFormes[k + 1]) +
+              static_cast<std::size_t>(vueDebutsCodes[k] > vueDebutsCodes[k + 1]);
   }
-  if (vueDebutsFormes[n] != vueFormes.size() || vueDebutsCodes[n] != vueCodes.size()) return false;
+  if (fautes != 0 || vueDebutsFormes[n] != vueFormes.size() ||
+      vueDebutsCodes[n] != vueCodes.size()) {
+    return false;
+  }
+  const std::size_t nVerbes = verbes.size(), nMasques = masques.size();
   for (std::size_t k = 0; k < vueCodes.size(); ++k) {
     const Code& c = vueCodes[k];
-    if (c.verbe >= verbes.size() || c.personne > 6 || c.temps > 8 || c.mode > 6 ||
-        vuePrefixesCodes[k] >= masques.size()) {
-      return false;
-    }
+    fautes += static_cast<std::size_t>(c.verbe >= nVerbes) +
+              static_cast<std::size_t>(c.personne > 6) + static_cast<std::size_t>(c.temps > 8) +
+              static_cast<std::size_t>(c.mode > 6) +
+              static_cast<std::size_t>(vuePrefixesCodes[k] >= nMasques);
   }
-  return true;
+  return fautes == 0;
 }
 
 std::string Lexique::Impl::Image() const {
+  if (ordrePlis.size() != verbes.size()) return {};
   std::string r(sizeof(Entete), '\0');
   Entete e{};
   std::memcpy(e.magie, Magie, sizeof Magie);
@@ -336,6 +354,8 @@ std::string Lexique::Impl::Image() const {
   for (const VerbeLexique& v : verbes) AjouteVerbe(r, v);
   e.nVerbes = static_cast<std::uint32_t>(verbes.size());
   e.tailleVerbes = static_cast<std::uint32_t>(r.size() - debutVerbes);
+  Aligne(r);
+  Ajoute(r, ordrePlis.data(), ordrePlis.size() * sizeof ordrePlis[0]);
   Aligne(r);
   const std::size_t debutIndex = r.size();
   r += vueFormes;
@@ -366,6 +386,7 @@ void Lexique::Impl::EcritCache() const {
   const std::string fichier = FichierCache();
   if (fichier.empty() || vueCodes.empty()) return;
   const std::string r = Image();
+  if (r.empty()) return;
   // Written beside, then renamed: a reader sees the old file or the whole
   // new one, and two first runs at once each write their own.
   std::error_code erreur;

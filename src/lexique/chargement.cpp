@@ -43,20 +43,19 @@ bool NombreEnTete(std::string_view texteDic) {
 }
 
 // Whether a .dic line lists a conjugated form whole ("ci-gît ... is:ipre"),
-// which is no infinitive.
+// which is no infinitive: an "is:" or "po:" field of any tense tag but the
+// infinitive's.
 bool FormeEntiere(std::string_view ligne) {
-  // "is:ipre", "po:ipre"... for every tag but the infinitive's.
-  static const std::vector<std::string> Etiquettes = [] {
-    std::vector<std::string> r;
-    for (const EtiquetteTemps& e : EtiquettesTemps) {
-      if (e.mode == Requete::Infinitif) continue;
-      r.push_back("is:" + std::string(e.code));
-      r.push_back("po:" + std::string(e.code));
+  for (std::string_view champ : {"is:", "po:"}) {
+    for (std::size_t p = ligne.find(champ); p != std::string_view::npos;
+         p = ligne.find(champ, p + 1)) {
+      const std::string_view code = ligne.substr(p + champ.size(), 4);
+      for (const EtiquetteTemps& e : EtiquettesTemps) {
+        if (e.mode != Requete::Infinitif && e.code == code) return true;
+      }
     }
-    return r;
-  }();
-  return std::any_of(Etiquettes.begin(), Etiquettes.end(),
-                     [&](const std::string& e) { return ligne.find(e) != ligne.npos; });
+  }
+  return false;
 }
 
 // The infinitive of a .dic line and the nine positions of its tag; nullopt
@@ -98,6 +97,7 @@ void AjouteEmplois(VerbeLexique& v, std::string_view e, bool nouveau) {
 namespace lexique {
 
 TexteFichier::~TexteFichier() {
+  if (fd_ >= 0) ::close(fd_);
   if (carte_ != nullptr) ::munmap(carte_, taille_);
 }
 
@@ -106,36 +106,67 @@ std::string_view TexteFichier::Texte() const {
                            : std::string_view();
 }
 
-std::optional<ErreurLexique> TexteFichier::Lit(const std::string& fichier) {
-  const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
+std::optional<ErreurLexique> TexteFichier::Ouvre(const std::string& fichier) {
+  fichier_ = fichier;
+  fd_ = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd_ < 0) {
     return Erreur("Dictionnaire introuvable ou illisible", fichier, ErreurLexique::Introuvable);
   }
-  std::optional<ErreurLexique> e = Carte(fd, fichier);
-  ::close(fd);
-  return e;
-}
-
-std::optional<ErreurLexique> TexteFichier::Carte(int fd, const std::string& fichier) {
-  if (::fstat(fd, &etat_) != 0 || !S_ISREG(etat_.st_mode)) {
+  if (::fstat(fd_, &etat_) != 0 || !S_ISREG(etat_.st_mode)) {
     return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible,
                   "pas un fichier ordinaire");
   }
-  const auto taille = static_cast<std::uintmax_t>(etat_.st_size);
-  if (taille > Lexique::FichierMax) {
+  if (static_cast<std::uintmax_t>(etat_.st_size) > Lexique::FichierMax) {
     return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible, "plus de 64 Mo");
   }
-  if (taille == 0) return std::nullopt;
-  void* carte = ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, fd, 0);
-  if (carte == MAP_FAILED) {
-    return Erreur("Dictionnaire illisible", fichier, ErreurLexique::Illisible);
-  }
-  carte_ = carte;
-  taille_ = taille;
   return std::nullopt;
 }
 
+std::optional<ErreurLexique> TexteFichier::Carte() {
+  if (fd_ < 0 || carte_ != nullptr) return std::nullopt;
+  const auto taille = static_cast<std::size_t>(etat_.st_size);
+  void* carte = taille == 0 ? nullptr : ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, fd_, 0);
+  ::close(fd_);
+  fd_ = -1;
+  if (carte == MAP_FAILED) {
+    return Erreur("Dictionnaire illisible", fichier_, ErreurLexique::Illisible);
+  }
+  carte_ = carte;
+  taille_ = carte == nullptr ? 0 : taille;
+  return std::nullopt;
+}
+
+std::optional<ErreurLexique> TexteFichier::Lit(const std::string& fichier) {
+  if (auto e = Ouvre(fichier)) return e;
+  return Carte();
+}
+
 }  // namespace lexique
+
+namespace {
+
+// Reads the dictionary's two files, opened in `aff` and `dic`, and its
+// verbs into `d`; the error of a file that is no French dictionary.
+std::optional<ErreurLexique> LitFichiers(Lexique::Impl& d, TexteFichier& aff, TexteFichier& dic) {
+  if (auto e = aff.Carte()) return e;
+  if (auto e = dic.Carte()) return e;
+  if (aff.Texte().find("SET UTF-8") == std::string_view::npos) {
+    return Erreur("Dictionnaire corrompu ou non UTF-8 (pas de « SET UTF-8 »)", d.chemin + ".aff");
+  }
+  if (!NombreEnTete(dic.Texte())) {
+    return Erreur("Dictionnaire corrompu (nombre de mots en tête absent ou démesuré)",
+                  d.chemin + ".dic");
+  }
+  d.LitVerbes(dic.Texte());
+  if (d.verbes.empty()) {
+    return Erreur("Dictionnaire corrompu ou sans étiquettes de verbes (« po:v »)",
+                  d.chemin + ".dic");
+  }
+  for (VerbeLexique& v : d.verbes) v.modele = VerbeClasse(v.infinitif).Modele();
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin,
                                                      Preparation preparation) try {
@@ -144,26 +175,16 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin,
   lex.impl_->chemin = chemin.empty() ? CheminParDefaut() : std::string(chemin);
   const std::string aff = lex.impl_->chemin + ".aff", dic = lex.impl_->chemin + ".dic";
   TexteFichier fichierAff, fichierDic;
-  if (auto e = fichierAff.Lit(aff)) return *std::move(e);
-  if (auto e = fichierDic.Lit(dic)) return *std::move(e);
-  const std::string_view texteAff = fichierAff.Texte(), texteDic = fichierDic.Texte();
-  if (texteAff.find("SET UTF-8") == std::string_view::npos) {
-    return Erreur("Dictionnaire corrompu ou non UTF-8 (pas de « SET UTF-8 »)", aff);
-  }
-  if (!NombreEnTete(texteDic)) {
-    return Erreur("Dictionnaire corrompu (nombre de mots en tête absent ou démesuré)", dic);
-  }
+  if (auto e = fichierAff.Ouvre(aff)) return *std::move(e);
+  if (auto e = fichierDic.Ouvre(dic)) return *std::move(e);
   Impl& d = *lex.impl_;
   d.cle = CleCache(d.chemin, fichierAff.Etat(), fichierDic.Etat());
+  // An index file made from these very files spares reading them again.
   if (d.LitCache()) {
     for (std::uint32_t i = 0; i < d.verbes.size(); ++i)
       d.rangs.try_emplace(d.verbes[i].infinitif, i);
-  } else {
-    d.LitVerbes(texteDic);
-    if (d.verbes.empty()) {
-      return Erreur("Dictionnaire corrompu ou sans étiquettes de verbes (« po:v »)", dic);
-    }
-    for (VerbeLexique& v : d.verbes) v.modele = VerbeClasse(v.infinitif).Modele();
+  } else if (auto e = LitFichiers(d, fichierAff, fichierDic)) {
+    return *std::move(e);
   }
   if (!lex.impl_->TrouveAuxiliaires())
     return Erreur("Dictionnaire sans les verbes être et avoir", dic);
@@ -209,10 +230,12 @@ bool Lexique::Impl::TrouveAuxiliaires() {
   return true;
 }
 
-// Each verb folded (plis), and the verbs sorted by it (ordrePlis).
+// Each verb folded (plis), and the verbs sorted by it (ordrePlis) unless
+// the index file gave that order.
 void Lexique::Impl::ClassePlis() {
   plis.reserve(verbes.size());
   for (const VerbeLexique& v : verbes) plis.push_back(PliSansAccents(v.infinitif));
+  if (ordrePlis.size() == verbes.size()) return;
   ordrePlis.resize(verbes.size());
   for (std::uint32_t i = 0; i < ordrePlis.size(); ++i) ordrePlis[i] = i;
   std::sort(ordrePlis.begin(), ordrePlis.end(), [&](std::uint32_t a, std::uint32_t b) {

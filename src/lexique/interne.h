@@ -72,16 +72,20 @@ class TexteFichier {
   TexteFichier& operator=(const TexteFichier&) = delete;
   ~TexteFichier();
 
-  // Maps `fichier`; the error when it is missing, no regular file (opened
+  // Opens `fichier`; the error when it is missing, no regular file (opened
   // without waiting, so that a FIFO cannot block), or over the size cap.
+  std::optional<ErreurLexique> Ouvre(const std::string& fichier);
+  // Maps the opened file.
+  std::optional<ErreurLexique> Carte();
+  // Both.
   std::optional<ErreurLexique> Lit(const std::string& fichier);
   std::string_view Texte() const;
   // The file's identity, for the index file's key.
   const struct stat& Etat() const { return etat_; }
 
  private:
-  std::optional<ErreurLexique> Carte(int fd, const std::string& fichier);
-
+  std::string fichier_;
+  int fd_ = -1;
   void* carte_ = nullptr;
   std::size_t taille_ = 0;
   struct stat etat_ {};
@@ -118,8 +122,8 @@ struct Lexique::Impl {
   // made for `cle`, VerifieEntete checks the head, key and verbs of an
   // index image (the key's program version alone when `toutLaCle` is
   // false), VerifieIndex the rest; Image lays the index out as the file
-  // holds it, and EcritCache writes that, silently giving up when it
-  // cannot.
+  // holds it (empty before ClassePlis), and EcritCache writes that,
+  // silently giving up when it cannot.
   std::string FichierCache() const;
   bool LitCache();
   bool VerifieEntete(std::string_view octets, bool toutLaCle);

@@ -61,6 +61,25 @@ std::vector<std::string> Casses(std::string_view mot) {
   return {std::string(mot), minuscules, initiale};
 }
 
+// Adds to `r` the dictionary's readings of `cle` in the index `d`: the
+// form itself, and the form behind each prefix that it may take.
+void LitCle(Lexique::Impl& d, const std::string& cle, std::vector<Code>& r) {
+  for (const Code& c : d.Formes(cle)) {
+    if ((c.genre & Code::Dictionnaire) != 0) r.push_back(c);
+  }
+  for (const Prefixe& p : d.lecteur.prefixes) {
+    if (!cle.starts_with(p.ajout) || (cle.size() == p.ajout.size() && !d.lecteur.sansReste))
+      continue;
+    const std::string reste = p.retrait + cle.substr(p.ajout.size());
+    if (!RemplitCondition(p.condition, reste, true)) continue;
+    const auto [debut, fin] = d.Plage(reste);
+    for (std::size_t k = debut; k < fin; ++k) {
+      const std::uint8_t m = d.vuePrefixesCodes[k];
+      if (m < d.masques.size() && (d.masques[m] >> p.bit & 1U) != 0) r.push_back(d.vueCodes[k]);
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<Code> Lexique::Impl::Lectures(std::string_view mot) {
@@ -73,25 +92,9 @@ std::vector<Code> Lexique::Impl::Lectures(std::string_view mot) {
   const bool abrege = fin + 1 < converti.size();
   converti.resize(fin + 1);
   std::vector<Code> r;
-  const auto cherche = [&](const std::string& cle) {
-    for (const Code& c : Formes(cle)) {
-      if ((c.genre & Code::Dictionnaire) != 0) r.push_back(c);
-    }
-    for (const Prefixe& p : lecteur.prefixes) {
-      if (!cle.starts_with(p.ajout) || (cle.size() == p.ajout.size() && !lecteur.sansReste))
-        continue;
-      const std::string reste = p.retrait + cle.substr(p.ajout.size());
-      if (!RemplitCondition(p.condition, reste, true)) continue;
-      const auto [debut, fin] = Plage(reste);
-      for (std::size_t k = debut; k < fin; ++k) {
-        const std::uint8_t m = vuePrefixesCodes[k];
-        if (m < masques.size() && (masques[m] >> p.bit & 1U) != 0) r.push_back(vueCodes[k]);
-      }
-    }
-  };
   for (const std::string& cle : Casses(converti)) {
-    cherche(cle);
-    if (abrege) cherche(cle + '.');
+    LitCle(*this, cle, r);
+    if (abrege) LitCle(*this, cle + '.', r);
   }
   return r;
 }

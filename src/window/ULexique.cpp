@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/ULexique.h"
 
-#include <QCoreApplication>
+#include <QMetaObject>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -15,8 +15,11 @@ struct TLexiqueFond::Charge {
   std::variant<morvello::Lexique, ErreurLexique> resultat;
 };
 
-// Set by the loading thread once; `proprietaire` is read and cleared only
-// on the main thread.
+// What the loading thread and the object share, under `verrou`: the
+// result, set by the thread once, and the object to tell, cleared by the
+// object when it goes. The thread owns it as much as the object does, and
+// touches nothing else of the window's: it may run on while the program
+// exits, past the window and the application.
 struct TLexiqueFond::Partage {
   std::mutex verrou;
   std::condition_variable fini;
@@ -55,7 +58,11 @@ QString Avis(const ErreurLexique& e) {
 TLexiqueFond::TLexiqueFond(QObject* parent) : QObject(parent) {}
 
 TLexiqueFond::~TLexiqueFond() {
-  if (partage_) partage_->proprietaire = nullptr;
+  if (!partage_) return;
+  // Waits, at most, for the thread to post its news (below), never for the
+  // loading.
+  const std::lock_guard garde(partage_->verrou);
+  partage_->proprietaire = nullptr;
 }
 
 void TLexiqueFond::Lance() {
@@ -70,18 +77,15 @@ void TLexiqueFond::Lance() {
       c = std::make_shared<Charge>(
           Charge{ErreurLexique{ErreurLexique::Memoire, "mémoire insuffisante", {}, {}}});
     }
-    {
-      const std::lock_guard garde(partage->verrou);
-      partage->charge = std::move(c);
-    }
+    const std::lock_guard garde(partage->verrou);
+    partage->charge = std::move(c);
     partage->fini.notify_all();
-    if (QCoreApplication* app = QCoreApplication::instance()) {
+    // Posted to the object while it cannot go (its destructor takes the
+    // lock): Qt drops the event if the object goes before it comes. An
+    // object gone already, the thread touches Qt no more.
+    if (TLexiqueFond* proprietaire = partage->proprietaire) {
       QMetaObject::invokeMethod(
-          app,
-          [partage] {
-            if (partage->proprietaire != nullptr) partage->proprietaire->Fin();
-          },
-          Qt::QueuedConnection);
+          proprietaire, [proprietaire] { proprietaire->Fin(); }, Qt::QueuedConnection);
     }
   }).detach();
 }

@@ -19,7 +19,9 @@ namespace morvello {
 // null and every question gets an empty answer. The loading runs on a
 // thread of its own that nobody waits for: destroyed before it ends, the
 // object leaves it to finish alone and drop its result, so that closing the
-// window never waits on a slow or stuck dictionary.
+// window never waits on a slow or stuck dictionary. The program may even
+// exit while it runs: it touches only what it shares with the object, the
+// lexicon and the engine, whose shared data no static destructor frees.
 class TLexiqueFond : public QObject {
   Q_OBJECT
 

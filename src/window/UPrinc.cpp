@@ -47,9 +47,6 @@ constexpr int HauteurElement = 13;
 constexpr int HauteurForme = 24;
 // Infinitives the completion list offers at most.
 constexpr int Completions = 12;
-// The dictionary starts loading with the first form; should the window never
-// be activated, after this delay.
-constexpr int DelaiLexiqueMs = 1000;
 
 // Draws the entries of an open list in rows of a fixed height.
 class TDelegueHauteur : public QStyledItemDelegate {
@@ -207,7 +204,9 @@ TFPrinc::TFPrinc(QWidget* parent)
   Completeur->popup()->setAccessibleName(QStringLiteral("Verbes proposés"));
   Relie();
   FormCreate();
-  QTimer::singleShot(DelaiLexiqueMs, Lexique_, &TLexiqueFond::Lance);
+  // The dictionary loads on a thread of its own as soon as the window's
+  // events begin: a few milliseconds once its index file is made.
+  QTimer::singleShot(0, Lexique_, &TLexiqueFond::Lance);
 }
 
 void TFPrinc::CreeControles() {
@@ -283,8 +282,13 @@ void TFPrinc::Relie() {
   // The label waits for the next change to show the box's state; the table
   // follows it at once.
   connect(CheckPronom, &QCheckBox::toggled, this, &TFPrinc::SuitTableau);
-  // The dictionary, once there, says more of a verb without a class.
+  // The dictionary, once there, says more of a verb without a class, and
+  // offers its list for a key typed while it was loading.
   connect(Lexique_, &TLexiqueFond::Pret, this, &TFPrinc::ExpliqueForme);
+  connect(Lexique_, &TLexiqueFond::Pret, this, [this] {
+    if (completionAttendue_ && EditV->isVisible()) Complete(EditV->text());
+    completionAttendue_ = false;
+  });
   // The application sees a key before any control does, an open list too.
   QCoreApplication::instance()->installEventFilter(this);
 }
@@ -308,13 +312,10 @@ void TFPrinc::FormCreate() {
   RemplitCombo(ComboV, Voix, 2);
 }
 
-void TFPrinc::FormActivate() {
-  EditVChange();
-  // After the first form: loading takes a core for about a second.
-  QTimer::singleShot(0, Lexique_, &TLexiqueFond::Lance);
-}
+void TFPrinc::FormActivate() { EditVChange(); }
 
 void TFPrinc::Complete(const QString& texte) {
+  completionAttendue_ = !Lexique_->Termine() && !EstVide(texte);
   const QStringList offres =
       EstVide(texte) ? QStringList() : Lexique_->Completions(texte, Completions);
   QAbstractItemView* liste = Completeur->popup();

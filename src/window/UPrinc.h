@@ -105,6 +105,9 @@ class TFPrinc : public QWidget {
   QStringListModel* ModeleCompletion;
   // Whether a list or menu was open when Qt offered the Escape key around.
   bool popupAvantEchap_ = false;
+  // Whether a key was typed while the dictionary was loading: its list
+  // comes once the dictionary is there.
+  bool completionAttendue_ = false;
 };
 
 // The window's font for the lists: a narrow face of the fallback family

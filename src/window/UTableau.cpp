@@ -344,6 +344,9 @@ void TFTableau::MontreAupres(QWidget& principale) {
                                     QSize(largeur, HauteurInitiale) + decor, ecran, EcartFenetres);
     resize((place.size() - decor).expandedTo(minimumSizeHint()));
     move(place.topLeft());
+    // The keyboard goes to the table when the window is first activated,
+    // whether or not the dictionary has enabled the search field yet.
+    Grille->setFocus();
   }
   show();
   raise();

@@ -3,6 +3,7 @@
 // window's search field and suggestion links, and a missing dictionary.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -15,9 +16,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <variant>
 
 #include "engine/flechir.h"
 #include "engine/tableau.h"
+#include "lexique/lexique.h"
 #include "pilotage.h"
 #include "rendu/rendu.h"
 #include "window/ULexique.h"
@@ -383,6 +386,69 @@ TEST_F(FenetreLexique, LesSuggestionsRemplacentLeVerbe) {
 
 // Without a dictionary the window works as before, and the table window
 // says what is missing and which package brings it.
+// With its index file made, the dictionary is there a few milliseconds
+// after the window is made, well within 150 ms.
+TEST(FenetreLexiqueDemarrage, LeDictionnaireEstLaAussitot) {
+  ASSERT_TRUE(std::holds_alternative<Lexique>(Lexique::Charge()));
+  const auto debut = std::chrono::steady_clock::now();
+  TFPrinc fprinc;
+  fprinc.show();
+  auto* lexique = fprinc.findChild<TLexiqueFond*>(QStringLiteral("Lexique"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lexique->Termine(); }, 5000));
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - debut)
+                      .count();
+  RecordProperty("ms", static_cast<int>(ms));
+  EXPECT_LT(ms, 150);
+  EXPECT_NE(lexique->Lexique(), nullptr);
+}
+
+// A key typed while the dictionary is still loading (a first run, its
+// index to make) gets its list once the dictionary is there.
+TEST(FenetreLexiqueDemarrage, LaPremiereToucheALaListe) {
+  namespace fs = std::filesystem;
+  const fs::path cache = fs::path(testing::TempDir()) / "morvello_fenetre_premiere";
+  fs::remove_all(cache);
+  const std::string avantCache = std::getenv("XDG_CACHE_HOME") ? std::getenv("XDG_CACHE_HOME") : "";
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  {
+    TFPrinc fprinc;
+    Ouvre(fprinc);
+    auto* edit = Controle<QLineEdit>(fprinc, "EditV");
+    edit->setFocus();
+    Tape(QStringLiteral("lev"));
+    auto* completeur = Controle<QCompleter>(fprinc, "Completeur");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completeur->popup()->isVisible(); }, 10000));
+    QStringList offres;
+    for (int i = 0; i < completeur->completionModel()->rowCount(); ++i)
+      offres << completeur->completionModel()->index(i, 0).data().toString();
+    EXPECT_TRUE(offres.contains(QStringLiteral("lever"))) << offres.join(' ').toStdString();
+    EXPECT_EQ(edit->text(), QStringLiteral("lev"));
+  }
+  setenv("XDG_CACHE_HOME", avantCache.c_str(), 1);
+  fs::remove_all(cache);
+}
+
+// Closing the window at once on a first run leaves the loading to end
+// alone, and the program exits cleanly while it runs.
+TEST(FenetreLexiqueDemarrage, SortirPendantLeChargement) {
+  namespace fs = std::filesystem;
+  const fs::path cache = fs::path(testing::TempDir()) / "morvello_fenetre_sortie";
+  EXPECT_EXIT(
+      {
+        fs::remove_all(cache);
+        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        {
+          TFPrinc fprinc;
+          Ouvre(fprinc);
+          QTest::qWait(100);
+        }
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  fs::remove_all(cache);
+}
+
 TEST(FenetreSansLexique, LaFenetreMarcheEtLeTableauLeDit) {
   setenv("MORVELLO_DICTIONNAIRE", "/nulle/part/fr_FR", 1);
   {
@@ -450,29 +516,29 @@ TEST(FenetreSansLexique, FermerNAttendPasLeChargement) {
   EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(100));
 }
 
-// Memory running out during the loading (an affix count that asks for
-// 16 GB, the address space capped at 2 GB) leaves the window working, and
-// the table window says in two sentences what is wrong and what to do.
+// Memory running out while the index is made (a first run, its address
+// space capped a little above what the window uses once open) leaves the
+// window working, and the table window says in two sentences what is wrong
+// and what to do.
 TEST(FenetreSansLexique, LaMemoireQuiManqueDonneUnAvis) {
   namespace fs = std::filesystem;
-  const fs::path dossier = fs::path(testing::TempDir()) / "morvello_fenetre_pfx";
-  fs::create_directories(dossier);
-  {
-    std::ifstream de("/usr/share/hunspell/fr_FR.aff");
-    std::ofstream vers(dossier / "pfx.aff");
-    for (std::string ligne; std::getline(de, ligne);)
-      vers << (ligne == "PFX L' Y 34" ? "PFX L' Y 2000000000" : ligne) << '\n';
-  }
-  fs::copy_file("/usr/share/hunspell/fr_FR.dic", dossier / "pfx.dic",
-                fs::copy_options::overwrite_existing);
-  setenv("MORVELLO_DICTIONNAIRE", (dossier / "pfx").c_str(), 1);
+  const fs::path cache = fs::path(testing::TempDir()) / "morvello_fenetre_memoire";
+  fs::remove_all(cache);
+  const std::string avantCache = std::getenv("XDG_CACHE_HOME") ? std::getenv("XDG_CACHE_HOME") : "";
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
   rlimit avant{};
   getrlimit(RLIMIT_AS, &avant);
-  rlimit borne = avant;
-  borne.rlim_cur = std::size_t{2} << 30;
-  setrlimit(RLIMIT_AS, &borne);
   {
+    // Capped once the window is made, before its events begin and with
+    // them the loading: the index takes some 50 MB to make, and 32 MB more
+    // than the window has made is not enough.
     TFPrinc fprinc;
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    rlimit borne = avant;
+    borne.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) +
+                     (rlim_t{32} << 20);
+    setrlimit(RLIMIT_AS, &borne);
     Ouvre(fprinc);
     auto* lexique = fprinc.findChild<TLexiqueFond*>(QStringLiteral("Lexique"));
     const auto debut = std::chrono::steady_clock::now();
@@ -494,9 +560,8 @@ TEST(FenetreSansLexique, LaMemoireQuiManqueDonneUnAvis) {
     EXPECT_TRUE(avis.endsWith(QStringLiteral("indisponibles."))) << avis.toStdString();
   }
   setrlimit(RLIMIT_AS, &avant);
-  unsetenv("MORVELLO_DICTIONNAIRE");
-  fs::remove_all(dossier);
+  setenv("XDG_CACHE_HOME", avantCache.c_str(), 1);
+  fs::remove_all(cache);
 }
-
 }  // namespace
 }  // namespace morvello
