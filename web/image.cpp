@@ -52,7 +52,8 @@ std::optional<Blocs> Place(std::string_view tete) {
   b.codes = U32(tete, 56);
   b.tailleFormes = U32(tete, 52);
   const std::uint64_t verbes = Aligne(TailleTete + U32(tete, 12));
-  b.debutFormes = Aligne(verbes + U32(tete, 44));
+  const std::uint64_t ordre = Aligne(verbes + U32(tete, 44));  // a u32 per verb
+  b.debutFormes = Aligne(ordre + std::uint64_t{4} * U32(tete, 40));
   b.debuts = Aligne(b.debutFormes + b.tailleFormes);
   b.debutCodes = Aligne(b.debuts + std::uint64_t{8} * (b.formes + std::uint64_t{1}));
   b.prefixes = Aligne(b.debutCodes + TailleCode * b.codes);

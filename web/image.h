@@ -3,7 +3,8 @@
 // image (docs/index-dictionnaire.md, format 3) is ten megabytes, under
 // three once gzipped: its forms, sorted, share long beginnings, and its
 // offsets and codes are 32-bit words that a general compressor reads badly.
-// The shipped form keeps every byte of it but writes the forms front-coded
+// The shipped form keeps the head, key, verbs and order blocks and the
+// reader as they are, and writes the forms front-coded
 // (the length shared with the previous form, then the rest), each form's
 // number of codes instead of the offsets, and the codes' bytes one column
 // at a time: a tenth of the size once gzipped. Unfolded, it is the image

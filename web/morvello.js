@@ -255,11 +255,8 @@
             u[12], u[13], u[14], u[15]);
       }
     }
-    function flechirIndices(verbe, p, t, mo, v, pronom, o) {
-      if (o.negation || o.interrogation || o.feminin) {
-        return m.tourner(verbeMoteur(verbe), p, t, mo, v, pronom, o.negation, o.interrogation,
-          o.feminin);
-      }
+    // One form by checked indices, through the one-form path.
+    function forme(verbe, p, t, mo, v, pronom) {
       let longueur = -1;
       if (typeof verbe !== 'string' || verbe !== dernier) {
         dernier = null;
@@ -268,6 +265,14 @@
       }
       return lit(flechirMoteur(longueur, p, t, mo, v, pronom ? 1 : 0));
     }
+    function flechirIndices(verbe, p, t, mo, v, pronom, o) {
+      if (o.negation || o.interrogation || o.feminin) {
+        return m.tourner(verbeMoteur(verbe), p, t, mo, v, pronom, o.negation, o.interrogation,
+          o.feminin);
+      }
+      return forme(verbe, p, t, mo, v, pronom);
+    }
+    const [dernierePersonne, dernierTemps, dernierMode, derniereVoix] = derniers;
 
     // The dictionary: loaded once, on demand.
     let dictionnaire = null;  // the promise of its loading
@@ -370,6 +375,14 @@
       // no class or is not text, "erreur" for a combination without a form,
       // "" when the verb lacks the form.
       flechir(verbe, personne, temps, mode, voix, pronom, options) {
+        // The usual call, checked in one line: four indices of their lists,
+        // a boolean, no tournure. (x >>> 0) <= n is 0 <= x <= n for an integer.
+        if ((personne | 0) === personne && personne >>> 0 <= dernierePersonne && (temps | 0) === temps
+          && temps >>> 0 <= dernierTemps && (mode | 0) === mode && mode >>> 0 <= dernierMode
+          && (voix | 0) === voix && voix >>> 0 <= derniereVoix && (pronom === true || pronom === false)
+          && options === undefined) {
+          return forme(verbe, personne, temps, mode, voix, pronom);
+        }
         if (typeof personne === 'object' && personne !== null) {
           const d = demande(personne);
           return flechirIndices(verbe, d.indices[0], d.indices[1], d.indices[2], d.indices[3],

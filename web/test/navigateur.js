@@ -37,6 +37,13 @@ function natif(args) {
   return r.status === 0 ? r.stdout.replace(/\n$/, '') : null;
 }
 
+// The verbs flechir offers for a text (--chercher), as the page lists them.
+// (exit status 1 for a text without an answer).
+function offertsParFlechir(texte) {
+  const r = spawnSync(flechir, ['--chercher', '--format', 'json', texte], { encoding: 'utf8' });
+  return JSON.parse(r.stdout).suggestions.join(', ');
+}
+
 // The labels flechir lists for an option in its message for an unknown one.
 function libellesListes(option) {
   const r = spawnSync(flechir, [option, 'zzz', 'aimer'], { encoding: 'utf8' });
@@ -287,7 +294,7 @@ const Pause = 800;  // page.js: a lookup settles after this long without a key
     await ouvrir('#verbe=xyzer');
     verifie('xyzer : table et phrase', [await forme(), await page.$eval('#tableau .hors-dictionnaire', (e) => e.textContent),
       (await page.$$('#tableau table')).length > 20],
-    ['je xyze', '«\u00a0xyzer\u00a0» n\'est pas dans le dictionnaire. Vouliez-vous dire : oxyder, typer, gazer, lyrer, lyser ?', true]);
+    ['je xyze', `«\u00a0xyzer\u00a0» n'est pas dans le dictionnaire. Vouliez-vous dire : ${offertsParFlechir('xyzer')} ?`, true]);
     await guillemets('xyzer');
 
     // « Chercher une forme »: the answers set the request when chosen; a
@@ -308,7 +315,7 @@ const Pause = 800;  // page.js: a lookup settles after this long without a key
     verifie('réponse cliquée', [await valeurs(), await forme()], [['se lever', '4', '1', '1', '1', true], 'nous nous levons']);
     await ouvrir('#chercher=craindr');
     verifie('recherche sans réponse', await lignes(),
-      ['Aucun verbe ne donne cette forme. Vouliez-vous dire : craindre, drainer, chainer, craner, grainer ?']);
+      [`Aucun verbe ne donne cette forme. Vouliez-vous dire : ${offertsParFlechir('craindr')} ?`]);
     await page.click('#reponses a');
     await page.waitForFunction(() => document.getElementById('verbe').value === 'craindre');
     verifie('verbe offert par la recherche', await forme(), 'je crains');

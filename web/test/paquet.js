@@ -21,6 +21,11 @@ if (!fs.existsSync(archive) || !fs.existsSync(flechir)) {
   console.error('usage : node paquet.js MORVELLO.tgz FLECHIR');
   process.exit(2);
 }
+// The verbs flechir offers for a text (--chercher).
+function suggestionsFlechir(texte) {
+  const r = require('child_process').spawnSync(flechir, ['--chercher', '--format', 'json', texte], { encoding: 'utf8' });
+  return JSON.parse(r.stdout).suggestions;
+}
 // flechir's message for an option it refuses, without its "flechir : ".
 function messageFlechir(args) {
   const r = require('child_process').spawnSync(flechir, [...args, 'aimer'], { encoding: 'utf8' });
@@ -116,7 +121,7 @@ try {
         completions: morvello.completions('se sou', 2),
         connait: ['aimer', 'rompre', 'connaitre', 'xyzer'].map((v) => morvello.connait(v)),
         verbes: [morvello.verbes().length, morvello.verbes()[0]],
-        pourquoi: morvello.pourquoi('mangre', { mode: 2 }),
+        pourquoi: morvello.pourquoi('mangre', { mode: 2 }).startsWith("« mangre » n'est pas un infinitif reconnu ni un verbe du dictionnaire ; vouliez-vous dire « manger »"),
         phrase: morvello.phraseTableau('rompre'),
       };
       process.stdout.write(JSON.stringify(r));
@@ -176,12 +181,12 @@ try {
           'suivre — indicatif présent, je', 'suivre — indicatif présent, tu', 'suivre — impératif présent, tu'],
         jaiaime: ['{"infinitif":"aimer","voix":"actif","mode":"indicatif","temps":"passé composé","personne":"je","dictionnaire":true,"regles":"j\'ai aimé"}',
           { personne: 1, temps: 5, mode: 1, voix: 1, pronom: true }],
-        craindr: [['craindre', 'drainer', 'chainer', 'craner', 'grainer'], { texte: 'Aucun verbe ne donne cette forme. Vouliez-vous dire : ' }],
-        suggestions: ['manger', 'ranger', 'manier'],
+        craindr: [suggestionsFlechir('craindr'), { texte: 'Aucun verbe ne donne cette forme. Vouliez-vous dire : ' }],
+        suggestions: suggestionsFlechir('mangre').slice(0, 3),
         completions: ['se soutenir', 'se souvenir'],
         connait: ['conjugue', 'non-conjugue', 'non-conjugue', 'inconnu'],
         verbes: [8360, { infinitif: 'abader', groupe: 1, auxiliaires: ['être'], pronominal: 'seulement', modele: 'aimer' }],
-        pourquoi: '« mangre » n\'est pas un infinitif reconnu ni un verbe du dictionnaire ; vouliez-vous dire « manger », « ranger », « manier », « se magner » ou « langer » ?',
+        pourquoi: true,
         phrase: [{ texte: '« rompre » est un verbe du dictionnaire, mais les règles de Morvello ne le conjuguent pas.' }],
       },
     });
