@@ -406,19 +406,23 @@ TEST(Lexique, DictionnaireAbsentOuCorrompu) {
   m = message((dossier / "sanscompte").string());
   EXPECT_NE(m.find("corrompu"), std::string::npos) << m;
 
-  // Hunspell reading a broken .aff: être and avoir tagged, nothing else.
+  // A broken .aff (a rule without its condition, flags it never defines):
+  // its rules are left out, the verbs and the rules' forms remain.
   Fichier(dossier / "casse.aff", "SET UTF-8\nSFX A Y 1\nSFX A 0 \n");
   Fichier(dossier / "casse.dic",
           "3\nêtre/zE() po:v0ei_____a\navoir/zA() po:v0ait____a\naimer/a0p+() po:v1_it_q__a\n");
   auto r = Lexique::Charge((dossier / "casse").string());
-  if (auto* e = std::get_if<ErreurLexique>(&r)) {
-    EXPECT_NE(e->fichier.find("casse"), std::string::npos);
-  }
+  ASSERT_TRUE(std::holds_alternative<Lexique>(r));
+  EXPECT_EQ(std::get<Lexique>(r).Verbes().size(), 3U);
+  const std::vector<ResultatRecherche> aimons = std::get<Lexique>(r).Cherche("aimons");
+  ASSERT_FALSE(aimons.empty());
+  EXPECT_FALSE(aimons[0].dictionnaire);
+  EXPECT_TRUE(aimons[0].conforme);
   std::filesystem::remove_all(dossier);
 }
 
-// Hunspell and the index made at the first search, by whichever of two
-// threads asks first, answer as those made at loading.
+// The index made or checked at the first search, by whichever of two
+// threads asks first, answers as the one made at loading.
 TEST(Lexique, PreparationDesVerbesSeuls) {
   auto charge = Lexique::Charge({}, Lexique::Preparation::Verbes);
   ASSERT_TRUE(std::holds_alternative<Lexique>(charge));

@@ -12,10 +12,24 @@
 #include <utility>
 
 #include "engine/requete.h"
-#include "lexique/interne.h"
 #include "text/chaines.h"
 
 namespace morvello::lexique {
+
+const std::array<EtiquetteTemps, 11> EtiquettesTemps{{
+    {"ipre", Requete::Present, Requete::Indicatif},
+    {"ifut", Requete::Futur, Requete::Indicatif},
+    {"iimp", Requete::Imparfait, Requete::Indicatif},
+    {"ipsi", Requete::PasseSimple, Requete::Indicatif},
+    {"spre", Requete::Present, Requete::Subjonctif},
+    {"simp", Requete::Imparfait, Requete::Subjonctif},
+    {"cond", Requete::Present, Requete::Conditionnel},
+    {"impe", Requete::Present, Requete::Imperatif},
+    {"infi", Requete::Present, Requete::Infinitif},
+    {"ppre", Requete::Present, Requete::Participe},
+    {"ppas", Requete::PasseCompose, Requete::Participe},  // the bare past participle
+}};
+
 namespace {
 
 constexpr std::array<std::string_view, 6> EtiquettesPersonne{"1sg", "2sg", "3sg",

@@ -7,6 +7,7 @@
 // through the index. Not installed.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,13 @@
 #include <vector>
 
 namespace morvello::lexique {
+
+// The dictionary's tense tags ("ipre"), as a tense and a mood.
+struct EtiquetteTemps {
+  std::string_view code;
+  int temps, mode;
+};
+extern const std::array<EtiquetteTemps, 11> EtiquettesTemps;
 
 // What the search takes from one line of Hunspell's analysis: the stem
 // ("st:aimer") and, for a verb form ("po:v…" among the fields), each

@@ -62,20 +62,6 @@ bool RetireReflechi(std::string_view& texte) {
   return false;
 }
 
-const std::array<EtiquetteTemps, 11> EtiquettesTemps{{
-    {"ipre", Requete::Present, Requete::Indicatif},
-    {"ifut", Requete::Futur, Requete::Indicatif},
-    {"iimp", Requete::Imparfait, Requete::Indicatif},
-    {"ipsi", Requete::PasseSimple, Requete::Indicatif},
-    {"spre", Requete::Present, Requete::Subjonctif},
-    {"simp", Requete::Imparfait, Requete::Subjonctif},
-    {"cond", Requete::Present, Requete::Conditionnel},
-    {"impe", Requete::Present, Requete::Imperatif},
-    {"infi", Requete::Present, Requete::Infinitif},
-    {"ppre", Requete::Present, Requete::Participe},
-    {"ppas", Requete::PasseCompose, Requete::Participe},  // the bare past participle
-}};
-
 }  // namespace lexique
 
 namespace {

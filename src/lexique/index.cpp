@@ -41,11 +41,22 @@ constexpr std::array<Simple, 51> Simples = [] {
 // text of all forms, its code, and the bits of the prefixes that may come
 // before it.
 struct Element {
+  // The form's first eight bytes as a number that orders as they do (zeros
+  // after a shorter form): most comparisons of the sort end there, without
+  // reading the text of all forms.
+  std::uint64_t tete;
   std::uint32_t debut;
   std::uint8_t taille;
   Code code;
   std::uint32_t prefixes;
 };
+
+std::uint64_t Tete(std::string_view forme) {
+  std::uint64_t r = 0;
+  for (std::size_t i = 0; i < 8; ++i)
+    r = r << 8U | (i < forme.size() ? static_cast<unsigned char>(forme[i]) : 0U);
+  return r;
+}
 
 // The text of all forms, and the elements over it.
 struct Elements {
@@ -57,7 +68,7 @@ struct Elements {
   }
   void Ajoute(std::string_view forme, Code code) {
     if (forme.size() > 255) return;
-    liste.push_back({static_cast<std::uint32_t>(textes.size()),
+    liste.push_back({Tete(forme), static_cast<std::uint32_t>(textes.size()),
                      static_cast<std::uint8_t>(forme.size()), code, 0});
     textes += forme;
   }
@@ -107,7 +118,7 @@ void IndexeDictionnaire(const std::string& chemin,
   tout.liste.reserve(tout.liste.size() + d.formes.size());
   for (const FormeDictionnaire& f : d.formes) {
     tout.liste.push_back(
-        {f.debut + decale, f.taille,
+        {Tete(std::string_view(d.textes).substr(f.debut, f.taille)), f.debut + decale, f.taille,
          Code{f.verbe, f.personne, f.temps, f.mode, f.seule ? Code::Dictionnaire : std::uint8_t{0}},
          f.prefixes});
   }
@@ -188,8 +199,9 @@ void Lexique::Impl::Indexe() {
   const auto cle = [&](const Element& e) {
     return std::tuple(tout.Texte(e), e.code.verbe, e.code.mode, e.code.temps, e.code.personne);
   };
-  std::sort(tout.liste.begin(), tout.liste.end(),
-            [&](const Element& a, const Element& b) { return cle(a) < cle(b); });
+  std::sort(tout.liste.begin(), tout.liste.end(), [&](const Element& a, const Element& b) {
+    return a.tete != b.tete ? a.tete < b.tete : cle(a) < cle(b);
+  });
   // Each distinct form once in formes, each of its codes once in codes,
   // with what every source gives it.
   masques = {0};

@@ -46,13 +46,6 @@ bool Acceptable(std::string_view texte);
 // Removes a leading "se " or "s'" from `texte`; true when there was one.
 bool RetireReflechi(std::string_view& texte);
 
-// Hunspell's tense tags, as a tense and a mood.
-struct EtiquetteTemps {
-  std::string_view code;
-  int temps, mode;
-};
-extern const std::array<EtiquetteTemps, 11> EtiquettesTemps;
-
 // An indexed form: a verb and a request, packed, and who gives it.
 struct Code {
   std::uint32_t verbe;
