@@ -450,6 +450,7 @@ const Pause = 800;  // page.js: a lookup settles after this long without a key
         }
       }
       verifie('libellés essayés en liens (au moins 150)', liens >= 150, true);
+      console.log(`navigateur : ${liens} libellés lus en liens comme flechir les lit`);
     }
 
     // Answers that are no form, bare or with pronouns, say why.
