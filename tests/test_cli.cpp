@@ -14,12 +14,12 @@
 #include <tuple>
 #include <vector>
 
-#include "cli/libelles.h"
 #include "cli/lot.h"
 #include "cli/options.h"
 #include "engine/flechir.h"
 #include "engine/tableau.h"
 #include "processus.h"
+#include "rendu/libelles.h"
 #include "rendu/rendu.h"
 
 namespace {
@@ -212,7 +212,7 @@ TEST(Cli, AnalyseLigneNommeLeChamp) {
 // Every way users write a label, on the command line and in a batch line.
 TEST(Cli, Libelles) {
   using R = morvello::Requete;
-  using morvello::cli::Champ;
+  using morvello::Champ;
   const std::tuple<Champ, std::string_view, int> cas[] = {
       {Champ::Personne, "je", R::Je},
       {Champ::Personne, "NOUS", R::Nous},
@@ -249,7 +249,7 @@ TEST(Cli, Libelles) {
   constexpr std::string_view Options[] = {"--personne", "--temps", "--mode", "--voix"};
   for (const auto& [champ, texte, indice] : cas) {
     std::string erreur;
-    EXPECT_EQ(morvello::cli::LitChamp(champ, texte, erreur), indice) << texte << " " << erreur;
+    EXPECT_EQ(morvello::LitChamp(champ, texte, erreur), indice) << texte << " " << erreur;
     const std::string_view option = Options[static_cast<std::size_t>(champ)];
     const auto analyse = morvello::cli::AnalyseArguments({option, texte, "aimer"});
     ASSERT_TRUE(analyse.commande) << texte << " " << analyse.erreur;

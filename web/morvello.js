@@ -4,27 +4,82 @@
 // In Node: `const morvello = await require('morvello')();`
 // In a page: <script src="moteur.js"></script><script src="morvello.js"></script>
 // then `const morvello = await chargerMorvello();`.
+// The dictionary's index image comes beside them, folded (web/image.h) and
+// gzipped: lexique.bin in the package, read from the disk; lexique.js
+// beside the page, the same bytes in base64, loaded as a script (a page
+// opened from file:// may not fetch a file).
 (function (racine, fabrique) {
   if (typeof module === 'object' && module.exports) {
-    module.exports = fabrique(require('./moteur.js'));
+    const zlib = require('zlib');
+    const degonfle = (gz) => {
+      try {
+        return Promise.resolve(new Uint8Array(zlib.gunzipSync(gz)));
+      } catch (e) {
+        return Promise.reject(new Error('morvello : image du dictionnaire illisible (' + e.message + ')'));
+      }
+    };
+    const lireImage = () => Promise.resolve(
+      require('fs').readFileSync(require('path').join(__dirname, 'lexique.bin')));
+    module.exports = fabrique(require('./moteur.js'), lireImage, degonfle);
+    // `import morvello from 'morvello'` compiled by TypeScript without
+    // esModuleInterop reads the export's "default".
+    module.exports.default = module.exports;
   } else {
-    racine.chargerMorvello = fabrique(racine.creerMoteur);
+    const script = typeof document !== 'undefined' && document.currentScript;
+    const adresse = new URL('lexique.js', script ? script.src : racine.location.href).href;
+    const lireImage = () => new Promise((resolu, refuse) => {
+      const element = document.createElement('script');
+      element.src = adresse;
+      element.onload = () => {
+        const base64 = racine.morvelloDictionnaire;
+        delete racine.morvelloDictionnaire;
+        element.remove();
+        if (typeof base64 !== 'string') {
+          refuse(new Error('lexique.js ne contient pas le dictionnaire'));
+          return;
+        }
+        const binaire = atob(base64);
+        const octets = new Uint8Array(binaire.length);
+        for (let i = 0; i < binaire.length; ++i) octets[i] = binaire.charCodeAt(i);
+        resolu(octets);
+      };
+      element.onerror = () => {
+        element.remove();
+        refuse(new Error('lexique.js introuvable'));
+      };
+      document.head.append(element);
+    });
+    const degonfle = (gz) => {
+      if (typeof DecompressionStream !== 'function') {
+        return Promise.reject(new Error('ce navigateur ne sait pas décompresser le dictionnaire'));
+      }
+      const flux = new Blob([gz]).stream().pipeThrough(new DecompressionStream('gzip'));
+      return new Response(flux).arrayBuffer().then((b) => new Uint8Array(b));
+    };
+    racine.chargerMorvello = fabrique(racine.creerMoteur, lireImage, degonfle);
   }
-})(typeof self !== 'undefined' ? self : this, function (creerMoteur) {
+})(typeof self !== 'undefined' ? self : this, function (creerMoteur, lireImage, degonfle) {
   'use strict';
 
-  const Min = -2147483648;
-  const Max = 2147483647;
+  const Champs = ['personne', 'temps', 'mode', 'voix'];
+  // The fields of a request object and the tournure's flags.
+  const ClesDemande = new Set(Champs.concat(['pronom', 'negation', 'interrogation', 'feminin']));
 
-  // An index as the engine takes it (a C int): any integer is accepted, and
-  // one beyond the 32-bit range is as far out of range as the nearest limit,
-  // so it gets the same marker. Anything but an integer is a caller's error.
-  function indice(n, nom) {
-    if ((n | 0) === n) return n;  // already a 32-bit integer: the usual case
-    if (typeof n !== 'number' || !Number.isInteger(n)) {
-      throw new TypeError('morvello : ' + nom + ' doit être un nombre entier');
+  // How a value is named in a message: « non », « undefined ».
+  function nomme(valeur) {
+    try {
+      return String(valeur);
+    } catch (e) {
+      return typeof valeur;
     }
-    return n < Min ? Min : n > Max ? Max : n;
+  }
+
+  // The pronoun flag: true or false, and nothing else (`defaut` when it is
+  // left out and may be).
+  function pronomDe(valeur, defaut) {
+    if (valeur === true || valeur === false) return valeur;
+    if (valeur === undefined && defaut !== undefined) return defaut;
+    throw new TypeError('pronom : « ' + nomme(valeur) + ' » au lieu de true ou false');
   }
 
   const bienForme =
@@ -79,6 +134,38 @@
   return async function chargerMorvello(options) {
     const m = await creerMoteur(Object.assign({}, options));
     const libelles = gele(JSON.parse(m.libellesJson()));
+    const derniers = [libelles.personnes.length - 1, libelles.temps.length - 1,
+      libelles.modes.length - 1, libelles.voix.length - 1];
+
+    // Field k of a request (Champs[k]): an index of its list, or with
+    // `libelle` also a label as flechir takes it ("nous", "passé composé",
+    // "PASSE COMPOSE", "futur simple"). An index out of range or an unknown
+    // label throws a RangeError with flechir's message.
+    function indice(k, valeur, libelle) {
+      if ((valeur | 0) === valeur && valeur >= 0 && valeur <= derniers[k]) return valeur;
+      if (typeof valeur === 'number' && Number.isInteger(valeur)) {
+        throw new RangeError(m.horsLimites(k, valeur));
+      }
+      if (libelle && typeof valeur === 'string') {
+        const n = m.litChamp(k, valeur);
+        if (n >= 0) return n;
+        throw new RangeError(m.erreurChamp(k, valeur));
+      }
+      throw new TypeError('morvello : ' + Champs[k] + ' doit être un nombre entier' +
+        (libelle ? ' ou un libellé' : ''));
+    }
+
+    // A request object {personne, temps, mode, voix, pronom, negation,
+    // interrogation, feminin}, each field optional (je, présent, indicatif,
+    // actif, with the pronoun, no tournure), as the positional arguments.
+    function demande(objet) {
+      for (const cle of Object.keys(objet)) {
+        if (!ClesDemande.has(cle)) throw new TypeError('morvello : champ inconnu « ' + cle + ' » dans la demande');
+      }
+      const d = [1, 1, 1, 1].map((defaut, k) => (objet[Champs[k]] === undefined ? defaut
+        : indice(k, objet[Champs[k]], true)));
+      return { indices: d, pronom: pronomDe(objet.pronom, true), tournure: tournure(objet) };
+    }
 
     // The one-form path. The engine keeps the last verb it was given,
     // classified: asking forms of the same verb one after the other sends
@@ -168,7 +255,116 @@
             u[12], u[13], u[14], u[15]);
       }
     }
+    // One form by checked indices, through the one-form path.
+    function forme(verbe, p, t, mo, v, pronom) {
+      let longueur = -1;
+      if (typeof verbe !== 'string' || verbe !== dernier) {
+        dernier = null;
+        longueur = envoie(verbe);
+        if (typeof verbe === 'string') dernier = verbe;
+      }
+      return lit(flechirMoteur(longueur, p, t, mo, v, pronom ? 1 : 0));
+    }
+    function flechirIndices(verbe, p, t, mo, v, pronom, o) {
+      if (o.negation || o.interrogation || o.feminin) {
+        return m.tourner(verbeMoteur(verbe), p, t, mo, v, pronom, o.negation, o.interrogation,
+          o.feminin);
+      }
+      return forme(verbe, p, t, mo, v, pronom);
+    }
+    const [dernierePersonne, dernierTemps, dernierMode, derniereVoix] = derniers;
+
+    // The dictionary: loaded once, on demand.
+    let dictionnaire = null;  // the promise of its loading
+    let dictionnairePret = false;
+    function charge(octets) {
+      const place = m._MorvelloPlaceDictionnaire(octets.length);  // may grow the memory
+      m.HEAPU8.set(octets, place);
+      const erreur = m.chargeDictionnaire();
+      if (erreur) throw new Error('morvello : ' + erreur);
+      dictionnairePret = true;
+    }
+    function avecDictionnaire() {
+      if (!dictionnairePret) {
+        throw new Error('morvello : le dictionnaire n\'est pas chargé (await chargerDictionnaire())');
+      }
+    }
+    function entier(n, defaut, nom) {
+      if (n === undefined) return defaut;
+      if (!Number.isInteger(n) || n < 0) throw new TypeError('morvello : ' + nom + ' doit être un entier positif');
+      return Math.min(n, 1000);
+    }
+
     return Object.freeze({
+      // Loads the dictionary: its index image, shipped beside the module
+      // (or given as the bytes of such a file). Once it is loaded, chercher,
+      // suggestions, completions, connait and verbes answer, and pourquoi
+      // says what the dictionary knows of an unknown verb.
+      chargerDictionnaire(octets) {
+        if (!dictionnaire) {
+          dictionnaire = (octets === undefined ? lireImage() : Promise.resolve(octets))
+            .then((gz) => {
+              if (!(gz instanceof Uint8Array)) throw new TypeError('morvello : l\'image du dictionnaire doit être un Uint8Array');
+              return degonfle(gz);
+            })
+            .then(charge);
+          dictionnaire.catch(() => { dictionnaire = null; });
+        }
+        return dictionnaire;
+      },
+      get dictionnaireCharge() {
+        return dictionnairePret;
+      },
+      // Every reading of a conjugated form, as `flechir --chercher --format
+      // json` gives it, each with its request as indices (requete) and its
+      // line as the window lists it (ligne); suggestions for a form without
+      // an answer or that reads as an infinitive.
+      chercher(forme) {
+        avecDictionnaire();
+        const [reponse, requetes] = JSON.parse(m.chercherJson(String(forme)));
+        reponse.resultats.forEach((r, i) => {
+          const [personne, temps, mode, voix, pronom, ligne] = requetes[i];
+          Object.defineProperty(r, 'requete', { value: { personne, temps, mode, voix, pronom }, enumerable: false });
+          Object.defineProperty(r, 'ligne', { value: ligne, enumerable: false });
+        });
+        return reponse;
+      },
+      // What the window lists under the search when no verb gives the form:
+      // the sentence, and verbs to offer, as pieces [{texte}, {verbe}…].
+      sansReponse(forme) {
+        avecDictionnaire();
+        return JSON.parse(m.chercherJson(String(forme)))[2];
+      },
+      // Up to `max` dictionary verbs close to `verbe`, best first (the
+      // verbs most used first): suggestions('mangre') → ['manger', …].
+      suggestions(verbe, max) {
+        avecDictionnaire();
+        return JSON.parse(m.suggestionsJson(String(verbe), entier(max, 5, 'max')));
+      },
+      // Up to `max` infinitives that begin with `debut`, blind to accents
+      // and capitals, the most used first.
+      completions(debut, max) {
+        avecDictionnaire();
+        return JSON.parse(m.completionsJson(String(debut), entier(max, 10, 'max')));
+      },
+      // Whether the dictionary knows `verbe` as typed: 'inconnu', 'conjugue'
+      // (a verb the rules conjugate as typed) or 'non-conjugue' (rompre,
+      // connaitre).
+      connait(verbe) {
+        avecDictionnaire();
+        return ['inconnu', 'conjugue', 'non-conjugue'][m.connait(verbeMoteur(verbe))];
+      },
+      // The dictionary's verbs, as `flechir --verbes --format json` writes them.
+      verbes() {
+        avecDictionnaire();
+        return JSON.parse(m.verbesJson());
+      },
+      // What the dictionary adds to the table of `verbe` (the window's
+      // sentences), as pieces [{texte}, {verbe}…] whose verbs are offered;
+      // null when there is nothing to say or no dictionary.
+      phraseTableau(verbe) {
+        return JSON.parse(m.phraseTableauJson(verbeMoteur(verbe)));
+      },
       // Request labels; the index of a label is the value flechir takes, and
       // entry 0 of each list is a blank.
       personnes: libelles.personnes,
@@ -179,28 +375,46 @@
       // no class or is not text, "erreur" for a combination without a form,
       // "" when the verb lacks the form.
       flechir(verbe, personne, temps, mode, voix, pronom, options) {
-        const p = indice(personne, 'personne');
-        const t = indice(temps, 'temps');
-        const mo = indice(mode, 'mode');
-        const v = indice(voix, 'voix');
-        const o = tournure(options);
-        if (o.negation || o.interrogation || o.feminin) {
-          return m.tourner(verbeMoteur(verbe), p, t, mo, v, Boolean(pronom), o.negation,
-            o.interrogation, o.feminin);
+        // The usual call, checked in one line: four indices of their lists,
+        // a boolean, no tournure. (x >>> 0) <= n is 0 <= x <= n for an integer.
+        if ((personne | 0) === personne && personne >>> 0 <= dernierePersonne && (temps | 0) === temps
+          && temps >>> 0 <= dernierTemps && (mode | 0) === mode && mode >>> 0 <= dernierMode
+          && (voix | 0) === voix && voix >>> 0 <= derniereVoix && (pronom === true || pronom === false)
+          && options === undefined) {
+          return forme(verbe, personne, temps, mode, voix, pronom);
         }
-        let longueur = -1;
-        if (typeof verbe !== 'string' || verbe !== dernier) {
-          dernier = null;
-          longueur = envoie(verbe);
-          if (typeof verbe === 'string') dernier = verbe;
+        if (typeof personne === 'object' && personne !== null) {
+          const d = demande(personne);
+          return flechirIndices(verbe, d.indices[0], d.indices[1], d.indices[2], d.indices[3],
+            d.pronom, d.tournure);
         }
-        return lit(flechirMoteur(longueur, p, t, mo, v, pronom ? 1 : 0));
+        return flechirIndices(verbe, indice(0, personne), indice(1, temps), indice(2, mode),
+          indice(3, voix), pronomDe(pronom), tournure(options));
+      },
+      // Why a request answers no form, in one French sentence ("" for a
+      // form): pourquoi('aimer', {mode: 'gérondif'}) → "Les règles de
+      // Morvello ne donnent pas de gérondif."
+      pourquoi(verbe, requete) {
+        const d = demande(requete === undefined ? {} : requete);
+        const o = d.tournure;
+        return m.pourquoi(verbeMoteur(verbe), d.indices[0], d.indices[1], d.indices[2], d.indices[3],
+          d.pronom, o.negation, o.interrogation, o.feminin);
+      },
+      // The index a label names in a list (0 personne, 1 temps, 2 mode,
+      // 3 voix) as flechir reads it, or -1: libelle(1, 'Passé Composé') → 5.
+      libelle(liste, texte) {
+        return m.litChamp(liste, String(texte));
+      },
+      // What a list selects when its labels are typed: the first label that
+      // begins with `debut`, read as libelle reads one; -1 when none does.
+      premierLibelle(liste, debut) {
+        return m.premierLibelle(liste, String(debut));
       },
       // The whole table, the object `flechir --tableau --format json` writes.
       // With options {negation, interrogation, feminin}, the form or the
       // table in that tournure (flechir --negation --interrogation --feminin).
       conjugue(verbe, pronom, options) {
-        const p = pronom === undefined ? true : Boolean(pronom);
+        const p = pronomDe(pronom, true);
         const o = tournure(options);
         if (o.negation || o.interrogation || o.feminin) {
           return JSON.parse(m.tableauTourneJson(verbeMoteur(verbe), p, o.negation, o.interrogation,
@@ -211,8 +425,8 @@
       // Where a request's cell lies in conjugue(verbe, pronom): [voix, mode,
       // temps, case] indices into its arrays, or null.
       caseDemandee(verbe, pronom, personne, temps, mode, voix) {
-        return JSON.parse(m.caseJson(verbeMoteur(verbe), Boolean(pronom), indice(personne, 'personne'),
-          indice(temps, 'temps'), indice(mode, 'mode'), indice(voix, 'voix')));
+        return JSON.parse(m.caseJson(verbeMoteur(verbe), pronomDe(pronom), indice(0, personne),
+          indice(1, temps), indice(2, mode), indice(3, voix)));
       },
       // The infinitive the verb is conjugated like: modele('apprendre') →
       // "prendre"; "" for a verb without a class.

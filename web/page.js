@@ -3,8 +3,10 @@
 // table. Every text from the user, the address or the engine reaches the
 // page through textContent only. The request lives in the fragment
 // (#verbe=se%20lever&personne=nous&temps=passé%20composé&mode=indicatif&voix=actif&pronom=1,
-// and neg=1&int=1&fem=1 for a tournure), so a link opens it and the back
-// button undoes a change.
+// and neg=1&int=1&fem=1 for a tournure, chercher=FORME for a search), so a
+// link opens it and the back button returns to each lookup. The dictionary
+// comes after the first form: completion in the verb field, what it knows of
+// a verb, and the search of a conjugated form.
 (function () {
   'use strict';
 
@@ -14,8 +16,13 @@
     voix: $('voix'), pronom: $('pronom'),
     negation: $('negation'), interrogation: $('interrogation'), feminin: $('feminin'),
   };
+  const champChercher = $('chercher');
+  const reponses = $('reponses');
+  const etatRecherche = $('etat-recherche');
+  const listeCompletions = $('completions');
   const sortieForme = $('forme');
   const avis = $('avis');
+  const annonce = $('annonce');
   const zoneTableau = $('tableau');
   const Listes = ['personne', 'temps', 'mode', 'voix'];
   const Defaut = {
@@ -25,12 +32,24 @@
   // The check boxes of the tournure and their keys in the fragment.
   const Tournures = [['negation', 'neg'], ['interrogation', 'int'], ['feminin', 'fem']];
   const TitresVoix = ['', 'Voix active', 'Voix passive'];
+  // A lookup is settled after this long without a key in the verb field,
+  // or at once by Enter or by leaving the field.
+  const Pause = 800;
+  // A list's type-ahead forgets what was typed after this long.
+  const PauseListe = 1000;
 
   let morvello = null;
   let libelles = null;        // per list, the labels the engine uses
-  let tableauAffiche = null;  // {verbe, pronom, cases} of the table on screen
-  let saisieEnCours = false;  // the last history entry was made by typing the verb
+  let tableauAffiche = null;  // {verbe, pronom, tournure, cases, choisie} of the table on screen
+  let enFrappe = false;       // the verb field holds text not yet settled
+  let attente = 0;            // the timer that settles it
+  let dictionnaire = false;   // the dictionary is loaded
+  let avisLien = '';          // what a link asked that was not understood, until the next change
+  let completions = [];       // the verbs the completion list offers
+  let active = -1;            // the one marked in it
 
+  // French typography: a no-break space inside « ».
+  const typo = (s) => s.replace(/« /g, '«\u00a0').replace(/ »/g, '\u00a0»');
   const majuscule = (s) => (s ? s[0].toUpperCase() + s.slice(1) : s);
   function element(nom, texte, classe) {
     const e = document.createElement(nom);
@@ -40,17 +59,10 @@
   }
 
   // An index from the address: its decimal number, or its label as the
-  // command line takes it ("nous", "passé composé").
+  // command line reads it ("nous", "Passé Composé", "futur simple").
   function indiceDe(liste, texte) {
-    const table = libelles[liste];
-    if (/^[0-9]{1,3}$/.test(texte)) {
-      const n = Number(texte);
-      return n < table.length ? n : null;
-    }
-    const i = table.indexOf(texte);
-    if (i >= 1) return i;
-    if (liste === 'temps' && (texte === 'passé composé' || texte === 'passé')) return 5;
-    return null;
+    const n = morvello.libelle(Listes.indexOf(liste), texte);
+    return n >= 0 ? n : null;
   }
 
   function lireFragment() {
@@ -58,6 +70,7 @@
     const refus = [];
     const p = new URLSearchParams(location.hash.slice(1));
     if (p.has('verbe')) etat.verbe = p.get('verbe');
+    etat.chercher = p.get('chercher') || '';
     for (const liste of Listes) {
       if (!p.has(liste)) continue;
       const n = indiceDe(liste, p.get(liste));
@@ -75,7 +88,8 @@
   }
 
   function etatDesControles() {
-    const etat = { verbe: controles.verbe.value, pronom: controles.pronom.checked };
+    const etat = { verbe: controles.verbe.value, pronom: controles.pronom.checked,
+      chercher: champChercher.value };
     for (const liste of Listes) etat[liste] = Number(controles[liste].value);
     for (const [nom] of Tournures) etat[nom] = controles[nom].checked;
     return etat;
@@ -83,6 +97,7 @@
 
   function appliquer(etat) {
     controles.verbe.value = etat.verbe;
+    champChercher.value = etat.chercher || '';
     for (const liste of Listes) controles[liste].value = String(etat[liste]);
     controles.pronom.checked = etat.pronom;
     for (const [nom] of Tournures) controles[nom].checked = etat[nom];
@@ -108,18 +123,30 @@
     morceaux.push('pronom=' + (etat.pronom ? '1' : '0'));
     // A tournure shows in the address only when asked: older links stay as they were.
     for (const [nom, cle] of Tournures) if (etat[nom]) morceaux.push(cle + '=1');
+    if (etat.chercher) morceaux.push('chercher=' + composant(etat.chercher));
     return '#' + morceaux.join('&');
   }
 
-  // One history entry per change; the keystrokes of one spell of typing
-  // make one entry, so the back button undoes the word, not each letter.
-  function noter(parSaisie) {
+  // One history entry per settled lookup and per change of a list or a box.
+  function noter() {
     const adresse = fragment(etatDesControles());
-    if (adresse !== location.hash) {
-      if (parSaisie && saisieEnCours) history.replaceState(null, '', adresse);
-      else history.pushState(null, '', adresse);
+    if (adresse !== location.hash) history.pushState(null, '', adresse);
+  }
+
+  // A sentence of the dictionary, its offered verbs as links to the same
+  // request with that verb.
+  function phrase(morceaux, classe) {
+    const p = element('p', undefined, classe);
+    for (const m of morceaux) {
+      if (m.texte !== undefined) {
+        p.append(typo(m.texte));
+      } else {
+        const a = element('a', m.verbe);
+        a.href = fragment(Object.assign(etatDesControles(), { verbe: m.verbe, chercher: '' }));
+        p.append(a);
+      }
     }
-    saisieEnCours = parSaisie;
+    return p;
   }
 
   function construireTableau(verbe, pronom, options) {
@@ -127,21 +154,25 @@
     const cases = [];
     const racine = document.createDocumentFragment();
     racine.append(element('h2', t.verbe, 'verbe-tableau'));
+    const dit = morvello.phraseTableau(verbe);
     if (!t.connu) {
-      racine.append(element('p', t.message, 'inconnu'));
+      racine.append(dit ? phrase(dit, 'inconnu') : element('p', typo(t.message), 'inconnu'));
       return { racine, cases };
     }
+    if (dit) racine.append(phrase(dit, 'hors-dictionnaire'));
     const entete = element('p', 'Auxiliaire : ', 'entete');
     entete.append(element('b', t.auxiliaire), '. Se conjugue comme ', element('i', t.modele), '.');
     racine.append(entete);
     t.voix.forEach((v, iv) => {
       const section = element('section', undefined, 'voix');
       section.append(element('h3', TitresVoix[v.indice] || majuscule(v.voix)));
-      if (v.absence !== null) section.append(element('p', v.absence, 'absente'));
+      if (v.absence !== null) section.append(element('p', typo(v.absence), 'absente'));
       cases[iv] = [];
       v.modes.forEach((m, im) => {
-        section.append(element('h4', majuscule(m.mode)));
+        // A mood's heading and its tenses stay together, on screen and on paper.
         const bloc = element('div', undefined, 'mode');
+        bloc.append(element('h4', majuscule(m.mode)));
+        const grille = element('div', undefined, 'temps-du-mode');
         cases[iv][im] = [];
         m.temps.forEach((tt, it) => {
           const table = element('table', undefined, 'temps');
@@ -156,8 +187,9 @@
             return td;
           });
           table.append(corps);
-          bloc.append(table);
+          grille.append(table);
         });
+        bloc.append(grille);
         section.append(bloc);
       });
       racine.append(section);
@@ -165,27 +197,56 @@
     return { racine, cases };
   }
 
-  function message(forme, e) {
-    if (forme === '?') return 'Verbe inconnu, ou combinaison sans règle.';
-    if (forme === 'erreur') return 'Cette combinaison n\'a pas de forme.';
-    if (forme === '' && e.interrogation && e.mode !== 1 && e.mode !== 3) {
-      return 'Seuls l\'indicatif et le conditionnel ont une forme interrogative.';
+  // Brings the requested cell into view by the least scrolling, unless
+  // that would push the verb field off the screen (a phone's height).
+  function montrer(cellule) {
+    const r = cellule.getBoundingClientRect();
+    if (r.top >= 0 && r.bottom <= innerHeight) return;
+    const decalage = r.bottom > innerHeight ? r.bottom - innerHeight + 8 : r.top - 8;
+    if (controles.verbe.getBoundingClientRect().top - decalage < 0) return;
+    window.scrollBy(0, decalage);
+  }
+
+  // While the text is not yet a verb, the last table stays, marked as
+  // not current, and neither a form nor an error shows.
+  function attendreUnVerbe(verbe) {
+    sortieForme.textContent = '';
+    avis.textContent = '';
+    if (!tableauAffiche) return;
+    zoneTableau.classList.add('perime');
+    let note = zoneTableau.querySelector('.note-perime');
+    if (!note) {
+      note = element('p', undefined, 'note-perime');
+      zoneTableau.prepend(note);
     }
-    if (forme === '') return 'Ce verbe n\'a pas cette forme.';
-    return '';
+    note.textContent = typo(`« ${verbe} » n'est pas encore un verbe : tableau de « ${tableauAffiche.verbe} ».`);
+  }
+
+  // A text the rules do not know that is still the beginning of a
+  // dictionary verb, and not one itself: « pren », « se l ».
+  function commenceUnVerbe(verbe) {
+    return dictionnaire && verbe.trim() !== '' && morvello.connait(verbe) === 'inconnu'
+      && morvello.completions(verbe, 1).length > 0;
   }
 
   function afficher(defiler) {
     const e = etatDesControles();
+    if (morvello.modele(e.verbe) === '' && (enFrappe || commenceUnVerbe(e.verbe))) {
+      attendreUnVerbe(e.verbe);
+      return;
+    }
     const options = { negation: e.negation, interrogation: e.interrogation, feminin: e.feminin };
+    const requete = Object.assign({ personne: e.personne, temps: e.temps, mode: e.mode, voix: e.voix,
+      pronom: e.pronom }, options);
     const cleTournure = Tournures.map(([nom]) => (e[nom] ? '1' : '0')).join('');
-    const forme = morvello.flechir(e.verbe, e.personne, e.temps, e.mode, e.voix, e.pronom, options);
+    const forme = morvello.flechir(e.verbe, requete);
     sortieForme.textContent = forme;
     sortieForme.classList.toggle('vide', forme === '');
-    avis.textContent = message(forme, e);
+    avis.textContent = avisLien || typo(morvello.pourquoi(e.verbe, requete));
 
+    zoneTableau.classList.remove('perime');
     if (!tableauAffiche || tableauAffiche.verbe !== e.verbe || tableauAffiche.pronom !== e.pronom
-      || tableauAffiche.tournure !== cleTournure) {
+      || tableauAffiche.tournure !== cleTournure || zoneTableau.querySelector('.note-perime')) {
       const { racine, cases } = construireTableau(e.verbe, e.pronom, options);
       zoneTableau.replaceChildren(racine);
       tableauAffiche = { verbe: e.verbe, pronom: e.pronom, tournure: cleTournure, cases, choisie: null };
@@ -202,18 +263,172 @@
     if (cellule) {
       cellule.classList.add('demandee');
       cellule.setAttribute('aria-current', 'true');
-      if (defiler) cellule.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      if (defiler) montrer(cellule);
     }
   }
 
-  function depuisAdresse() {
-    const { etat, refus } = lireFragment();
-    appliquer(etat);
-    saisieEnCours = false;
+  // The live region speaks settled answers only: the form, or why there is
+  // none (rather than its marker).
+  function annoncer() {
+    annonce.textContent = avis.textContent || sortieForme.textContent;
+  }
+
+  // The verb field's text is a lookup: shown, noted in the history, spoken.
+  function poser() {
+    clearTimeout(attente);
+    if (!enFrappe) return;
+    enFrappe = false;
     afficher(false);
-    if (refus.length) {
-      avis.textContent = 'Lien : ' + refus.join(', ') + ' non reconnu(s), valeur par défaut gardée.';
+    noter();
+    annoncer();
+  }
+
+  function saisie() {
+    avisLien = '';
+    enFrappe = true;
+    proposer();
+    afficher(false);
+    clearTimeout(attente);
+    attente = setTimeout(poser, Pause);
+  }
+
+  function changement(defiler) {
+    avisLien = '';
+    poser();
+    afficher(defiler);
+    noter();
+    annoncer();
+  }
+
+  function depuisAdresse(parler) {
+    clearTimeout(attente);
+    enFrappe = false;
+    const { etat, refus } = lireFragment();
+    avisLien = refus.length
+      ? typo('Lien : ' + refus.join(', ') + ' non reconnu(s), valeur par défaut gardée.') : '';
+    appliquer(etat);
+    ouvrirCompletions(false);
+    afficher(false);
+    chercher();
+    if (parler) annoncer();
+  }
+
+  // The completion list under the verb field (a combobox's listbox): the
+  // dictionary's infinitives that begin as the text, the most used first.
+  function ouvrirCompletions(ouverte) {
+    listeCompletions.hidden = !ouverte;
+    controles.verbe.setAttribute('aria-expanded', String(ouverte));
+    if (!ouverte) {
+      active = -1;
+      controles.verbe.removeAttribute('aria-activedescendant');
     }
+  }
+
+  function proposer() {
+    const texte = controles.verbe.value;
+    completions = dictionnaire && texte.trim() !== '' ? morvello.completions(texte, 8) : [];
+    if (completions.length === 1 && completions[0] === texte) completions = [];
+    listeCompletions.replaceChildren(...completions.map((verbe, i) => {
+      const option = element('li', verbe);
+      option.id = 'completion-' + i;
+      option.setAttribute('role', 'option');
+      option.setAttribute('aria-selected', 'false');
+      // Chosen before the field loses the focus.
+      option.addEventListener('mousedown', (ev) => {
+        ev.preventDefault();
+        choisirCompletion(i);
+      });
+      return option;
+    }));
+    active = -1;
+    ouvrirCompletions(completions.length > 0 && document.activeElement === controles.verbe);
+  }
+
+  function marquer(i) {
+    const options = listeCompletions.children;
+    if (active >= 0 && options[active]) options[active].setAttribute('aria-selected', 'false');
+    active = i;
+    options[i].setAttribute('aria-selected', 'true');
+    controles.verbe.setAttribute('aria-activedescendant', options[i].id);
+    options[i].scrollIntoView({ block: 'nearest' });
+  }
+
+  function choisirCompletion(i) {
+    controles.verbe.value = completions[i];
+    ouvrirCompletions(false);
+    enFrappe = true;
+    poser();
+  }
+
+  function toucheVerbe(ev) {
+    const ouverte = !listeCompletions.hidden;
+    if (ev.key === 'ArrowDown' || ev.key === 'ArrowUp') {
+      if (!ouverte) {
+        proposer();
+        if (listeCompletions.hidden) return;
+      }
+      ev.preventDefault();
+      const n = completions.length;
+      marquer(ev.key === 'ArrowDown' ? (active + 1) % n : (active - 1 + n) % n);
+    } else if (ev.key === 'Enter' && ouverte && active >= 0) {
+      ev.preventDefault();
+      choisirCompletion(active);
+    } else if (ev.key === 'Escape' && ouverte) {
+      ev.preventDefault();
+      ouvrirCompletions(false);
+    }
+  }
+
+  // « Chercher une forme »: every verb and request that gives the text;
+  // choosing one sets the request.
+  function chercher() {
+    const texte = champChercher.value;
+    reponses.replaceChildren();
+    if (!dictionnaire || texte.trim() === '') return;
+    const r = morvello.chercher(texte);
+    if (r.resultats.length === 0) {
+      const li = element('li');
+      li.append(phrase(morvello.sansReponse(texte), 'sans-reponse'));
+      reponses.append(li);
+      return;
+    }
+    for (const resultat of r.resultats) {
+      const bouton = element('button', resultat.ligne);
+      bouton.type = 'button';
+      bouton.addEventListener('click', () => choisirReponse(resultat));
+      const li = element('li');
+      li.append(bouton);
+      reponses.append(li);
+    }
+  }
+
+  function choisirReponse(resultat) {
+    avisLien = '';
+    poser();
+    const etat = Object.assign(etatDesControles(), resultat.requete, {
+      verbe: resultat.infinitif, pronom: controles.pronom.checked,
+    });
+    appliquer(etat);
+    afficher(true);
+    noter();
+    annoncer();
+  }
+
+  function chargerDictionnaire() {
+    morvello.chargerDictionnaire().then(() => {
+      dictionnaire = true;
+      champChercher.disabled = false;
+      etatRecherche.textContent = typo('Par exemple « suis » ou « nous nous levons ».');
+      tableauAffiche = null;
+      afficher(false);
+      chercher();
+      document.body.dataset.dictionnaire = '1';
+      performance.mark('morvello-dictionnaire');
+    }, (erreur) => {
+      etatRecherche.textContent = typo('Dictionnaire indisponible (' + erreur.message
+        + ') : la conjugaison marche sans lui.');
+      document.body.dataset.dictionnaire = 'erreur';
+    });
   }
 
   function remplir(select, table) {
@@ -224,22 +439,61 @@
     });
   }
 
+  // Typing in a closed list selects the first label that begins with what
+  // was typed, read as the command line reads labels: « passé c » is the
+  // passé composé, « plus q » the plus-que-parfait.
+  function typeAhead(liste) {
+    const select = controles[liste];
+    let tape = '';
+    let fin = 0;
+    select.addEventListener('keydown', (ev) => {
+      if (ev.ctrlKey || ev.altKey || ev.metaKey || ev.key.length !== 1) return;
+      const maintenant = Date.now();
+      if (maintenant > fin) tape = '';
+      if (ev.key === ' ' && tape === '') return;  // the space bar opens the list
+      tape += ev.key;
+      fin = maintenant + PauseListe;
+      ev.preventDefault();
+      const n = morvello.premierLibelle(Listes.indexOf(liste), tape);
+      if (n >= 0 && String(n) !== select.value) {
+        select.value = String(n);
+        changement(true);
+      }
+    });
+  }
+
   chargerMorvello().then((m) => {
     morvello = m;
     libelles = { personne: m.personnes, temps: m.temps, mode: m.modes, voix: m.voix };
-    for (const liste of Listes) remplir(controles[liste], libelles[liste]);
-    controles.verbe.addEventListener('input', () => { afficher(false); noter(true); });
     for (const liste of Listes) {
-      controles[liste].addEventListener('change', () => { afficher(true); noter(false); });
+      remplir(controles[liste], libelles[liste]);
+      controles[liste].addEventListener('change', () => changement(true));
+      typeAhead(liste);
     }
+    controles.verbe.addEventListener('input', saisie);
+    controles.verbe.addEventListener('keydown', toucheVerbe);
+    controles.verbe.addEventListener('blur', () => {
+      ouvrirCompletions(false);
+      poser();
+    });
+    champChercher.addEventListener('input', () => {
+      chercher();
+      history.replaceState(null, '', fragment(etatDesControles()));
+    });
     for (const nom of ['pronom', ...Tournures.map(([n]) => n)]) {
-      controles[nom].addEventListener('change', () => { afficher(false); noter(false); });
+      controles[nom].addEventListener('change', () => changement(false));
     }
-    $('demande').addEventListener('submit', (ev) => ev.preventDefault());
-    window.addEventListener('popstate', depuisAdresse);
-    window.addEventListener('hashchange', depuisAdresse);
-    depuisAdresse();
+    $('demande').addEventListener('submit', (ev) => {
+      ev.preventDefault();
+      poser();
+    });
+    window.addEventListener('popstate', () => depuisAdresse(true));
+    window.addEventListener('hashchange', () => depuisAdresse(true));
+    depuisAdresse(false);
     document.body.dataset.pret = '1';
+    performance.mark('morvello-premiere-forme');
+    // The dictionary once the first form is on screen.
+    requestAnimationFrame(() => setTimeout(chargerDictionnaire, 0));
   }).catch((erreur) => {
     sortieForme.textContent = '';
     avis.textContent = 'Le moteur n\'a pas pu être chargé : ' + (erreur && erreur.message ? erreur.message : String(erreur));

@@ -9,7 +9,6 @@
 #include <variant>
 
 #include "cli/flux.h"
-#include "cli/libelles.h"
 #include "engine/requete.h"
 #include "lecture/lecture.h"
 #include "lexique/lexique.h"
@@ -38,26 +37,12 @@ std::optional<Lexique> Charge(const std::string& chemin,
   return std::move(std::get<Lexique>(charge));
 }
 
-// Whether `texte` reads as an infinitive: it ends in -er, -ir, -re or -ïr
-// (blanks after it aside).
-bool CommeUnInfinitif(std::string_view texte) {
-  while (!texte.empty() && (texte.back() == ' ' || texte.back() == '\t')) texte.remove_suffix(1);
-  const std::string m = Minuscules(texte);
-  for (std::string_view fin : {"er", "ir", "re", "ïr"}) {
-    if (m.ends_with(fin)) return true;
-  }
-  return false;
-}
-
 // Answers one text and writes the answer; false when it has no answer.
 // Verbs are offered for a text that reads as an infinitive the dictionary
 // does not list, and for one without an answer; in TSV and JSON, which hold
 // data only, the sentence for the latter goes to standard error.
 bool Repond(const Lexique& lexique, std::string_view forme, FormatTableau format, bool& ecrit) {
-  ReponseRecherche reponse{LitGroupe(lexique, forme), {}};
-  if (reponse.resultats.empty() || CommeUnInfinitif(forme)) {
-    reponse.suggestions = lexique.Suggestions(forme);
-  }
+  const ReponseRecherche reponse = Recherche(lexique, forme);
   std::string s;
   RendRecherche(s, forme, reponse, format);
   ecrit = Ecrit(s);

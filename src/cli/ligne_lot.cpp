@@ -3,9 +3,9 @@
 // the fuzz targets read lines without running a batch.
 #include <array>
 
-#include "cli/libelles.h"
 #include "cli/lot.h"
 #include "engine/vocabulaire.h"
+#include "rendu/libelles.h"
 #include "text/chaines.h"
 
 namespace morvello::cli {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/libelles.h"
 #include "engine/requete.h"
 #include "rendu/echappe.h"
+#include "rendu/libelles.h"
 #include "text/chaines.h"
 
 namespace morvello::cli {

@@ -6,6 +6,7 @@
 
 #include "engine/vocabulaire.h"
 #include "rendu/echappe.h"
+#include "text/chaines.h"
 
 namespace morvello {
 namespace {
@@ -331,6 +332,24 @@ std::string NotesLecture(const Lecture& lecture) {
 std::string_view EnteteRechercheTsv() {
   return "forme\tinfinitif\tvoix\tmode\ttemps\tpersonne\tdictionnaire\tregles\tnegation\t"
          "interrogation\tfeminin\tgerondif\tpronoms\tsuggestions\n";
+}
+
+std::string LigneReponse(const Lecture& l) {
+  const ResultatRecherche& r = l.resultat;
+  std::string ligne = r.infinitif + " — " + LibelleRequete(r.requete);
+  if (const std::string notes = NotesLecture(l); !notes.empty()) ligne += " ; " + notes;
+  if (!r.conforme) ligne += " (les règles donnent « " + r.regles + " »)";
+  if (!r.dictionnaire) ligne += " (forme des règles, absente du dictionnaire)";
+  return ligne;
+}
+
+bool CommeUnInfinitif(std::string_view texte) {
+  while (!texte.empty() && (texte.back() == ' ' || texte.back() == '\t')) texte.remove_suffix(1);
+  const std::string m = Minuscules(texte);
+  for (std::string_view fin : {"er", "ir", "re", "ïr"}) {
+    if (m.ends_with(fin)) return true;
+  }
+  return false;
 }
 
 void RendRecherche(std::string& s, std::string_view forme, const ReponseRecherche& reponse,

@@ -65,6 +65,32 @@ struct ReponseRecherche {
 // joined by " ; ", empty when the reading has none.
 std::string NotesLecture(const Lecture& lecture);
 
+// One answer of a search as the windows and the page list it: « aimer —
+// indicatif présent, je », then what it read beside the request
+// (NotesLecture: « ; négation ; pronom : le »), « (les règles donnent
+// « appelerai ») » when
+// the rules give another form, « (forme des règles, absente du
+// dictionnaire) » when the dictionary does not know it.
+std::string LigneReponse(const Lecture& lecture);
+// What they list when no verb gives the form.
+inline constexpr std::string_view PhraseAucuneReponse = "Aucun verbe ne donne cette forme.";
+
+// Whether `texte` reads as an infinitive: it ends in -er, -ir, -re or -ïr
+// (blanks after it aside), which may be a misspelt one.
+bool CommeUnInfinitif(std::string_view texte);
+
+// What a search for `forme` answers, in flechir --chercher, the page and
+// the package alike: its readings as a verb group, and verbs to offer when it has none or
+// reads as an infinitive. Inline, so that the renderings need no lexicon to
+// link.
+inline ReponseRecherche Recherche(const Lexique& lexique, std::string_view forme) {
+  ReponseRecherche reponse{LitGroupe(lexique, forme), {}};
+  if (reponse.resultats.empty() || CommeUnInfinitif(forme)) {
+    reponse.suggestions = lexique.Suggestions(forme);
+  }
+  return reponse;
+}
+
 // The header line of the TSV of RendRecherche.
 std::string_view EnteteRechercheTsv();
 // Appends the answer for `forme` in `format` (Html writes as Texte). In

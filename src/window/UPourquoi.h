@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Why an answer is no form: the sentence behind a "?", an "erreur" or an
-// empty answer, for the main window's form label and the table window.
+// The reasons of rendu/pourquoi.h for the windows: the dictionary asked
+// through the window's lexicon, the sentences as QString.
 #pragma once
 
 #include <QString>
@@ -16,24 +16,20 @@ class Lexique;
 
 // Writes a verb that a sentence offers instead of the typed one: « aimer »
 // in plain text, a link in the table window.
-using CiteVerbe = std::function<QString(const std::string& verbe)>;
+using CiteVerbeQt = std::function<QString(const std::string& verbe)>;
 
-// Why `verbe`, as typed, has no verb class, in one French sentence. With the
-// dictionary (`lexique` may be null): « « rompre » est un verbe du
-// dictionnaire, mais les règles de Morvello ne le conjuguent pas. », the
-// spelling the rules conjugate when there is one (« aimer » for "aimer "),
-// or « « aimerr » n'est pas un infinitif reconnu ni un verbe du
-// dictionnaire ; vouliez-vous dire « aimer » ? ». Without it, the reason a
-// blank around the verb gives, or only that it is not recognised. In
-// `html`, the typed verb is escaped; `cite` writes the offered verbs.
+// PourquoiInconnu (rendu/pourquoi.h) with what `lexique` (null when there is
+// none) says of `verbe`.
 QString PourquoiInconnu(std::string_view verbe, const Lexique* lexique, bool html,
-                        const CiteVerbe& cite);
+                        const CiteVerbeQt& cite);
 
-// Why Flechir answers no form for `verbe` and `requete`, in one plain French
-// sentence: the verb has no class (PourquoiInconnu), a list is on its blank
-// entry, the voice or the mood has no such form in these rules (« L'impératif
-// n'a que tu, nous et vous. »), or the verb lacks the form. Empty when the
-// answer is a form.
+// PourquoiPasDeForme (rendu/pourquoi.h), the dictionary asked only for a
+// verb the rules do not know.
 QString PourquoiPasDeForme(std::string_view verbe, const Requete& requete, const Lexique* lexique);
+
+// PasDansLeDictionnaire (rendu/pourquoi.h) with the suggestions of
+// `lexique` for `verbe`, as rich text.
+QString PasDansLeDictionnaire(std::string_view verbe, const Lexique& lexique,
+                              const CiteVerbeQt& cite);
 
 }  // namespace morvello

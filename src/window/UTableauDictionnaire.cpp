@@ -93,15 +93,7 @@ void TFTableau::MontreDictionnaire() {
     });
   } else if (lexique != nullptr && tableau_ &&
              lexique->Connait(verbe_).etat == Connaissance::Inconnu) {
-    texte = QStringLiteral("« ") + DeUtf8(verbe_).toHtmlEscaped() +
-            QStringLiteral(" » n'est pas dans le dictionnaire.");
-    const std::vector<std::string> suggestions = lexique->Suggestions(verbe_);
-    if (!suggestions.empty()) {
-      texte += QLatin1Char(' ') + DeUtf8(PhraseSuggestions);
-      for (std::size_t i = 0; i < suggestions.size(); ++i)
-        texte += (i > 0 ? QStringLiteral(", ") : QString()) + Lien(suggestions[i]);
-      texte += QStringLiteral(" ?");
-    }
+    texte = PasDansLeDictionnaire(verbe_, *lexique, Lien);
   }
   LabelEntete->setVisible(!tableau_ || tableau_->connu || lexique == nullptr);
   LabelDictionnaire->setText(texte);
@@ -119,12 +111,7 @@ void TFTableau::Cherche() {
   QByteArray octets;
   for (const Lecture& l : LitGroupe(*lexique, Utf8(texte, octets))) {
     const ResultatRecherche& r = l.resultat;
-    QString ligne = DeUtf8(r.infinitif) + QStringLiteral(" — ") + DeUtf8(LibelleRequete(r.requete));
-    if (const std::string notes = NotesLecture(l); !notes.empty())
-      ligne += QStringLiteral(" ; ") + DeUtf8(notes);
-    if (!r.conforme) ligne += QStringLiteral(" (les règles donnent « %1 »)").arg(DeUtf8(r.regles));
-    if (!r.dictionnaire) ligne += QStringLiteral(" (forme des règles, absente du dictionnaire)");
-    auto* item = new QListWidgetItem(ligne, ListeReponses);
+    auto* item = new QListWidgetItem(DeUtf8(LigneReponse(l)), ListeReponses);
     item->setData(RoleVerbe, DeUtf8(r.infinitif));
     item->setData(RoleRequete, QVariantList{r.requete.personne, r.requete.temps, r.requete.mode,
                                             r.requete.voix});
@@ -132,8 +119,7 @@ void TFTableau::Cherche() {
                   QVariantList{l.tournure.negation, l.tournure.interrogation, l.tournure.feminin});
   }
   if (ListeReponses->count() == 0) {
-    auto* item =
-        new QListWidgetItem(QStringLiteral("Aucun verbe ne donne cette forme."), ListeReponses);
+    auto* item = new QListWidgetItem(DeUtf8(PhraseAucuneReponse), ListeReponses);
     item->setFlags(Qt::NoItemFlags);
   } else {
     ListeReponses->setCurrentRow(0);

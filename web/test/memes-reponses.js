@@ -3,8 +3,13 @@
 //  1. random requests (odd verbs: capitals, blanks, "se "/"s'", control
 //     characters, bits of words) against `flechir --lot`;
 //  2. what --lot refuses to read (bytes that are not UTF-8, lone surrogates,
-//     indices far out of range, tabs and newlines in the verb) against the
-//     native engine called directly (reference.cpp);
+//     tabs and newlines in the verb) against the native engine called
+//     directly (reference.cpp); indices out of range throw a RangeError
+//     with flechir's message;
+//  4. the dictionary (its shipped image): `flechir --chercher --format
+//     json` over 10,000 forms (the rules' and the dictionary's, with and
+//     without pronouns, in capitals, damaged), suggestions for 300 damaged
+//     infinitives, and `flechir --verbes --format json`;
 //  3. whole tables, with and without pronouns, against
 //     `flechir --tableau --format json` (which writes nothing for a verb
 //     without a table, the module an object that says so).
@@ -212,16 +217,35 @@ function echec(message) {
     refus.splice(Math.floor(((j + 1) * refus.length) / 3), 0,
       { verbe, octets: octetsUtf8(verbe), idx: [5, 7, 1, 2, 1] });
   });
-  const entreeRef = refus.map((r) => (r.octets.length ? r.octets.toString('hex') : '-') + ' ' + r.idx.join(' ')).join('\n') + '\n';
+  // An index out of range is refused as flechir refuses it, the first
+  // field out of range named.
+  const Champs = [['personne', 6], ['temps', 8], ['mode', 7], ['voix', 2]];
+  const horsDesListes = (idx) => Champs.findIndex(([, max], j) => idx[j] < 0 || idx[j] > max);
+  let refusees = 0;
+  for (const { verbe, idx } of refus.filter((r) => horsDesListes(r.idx) >= 0)) {
+    const j = horsDesListes(idx);
+    const attendu = `indice de ${Champs[j][0]} hors limites : « ${idx[j]} » (de 0 à ${Champs[j][1]})`;
+    let obtenu = 'aucune exception';
+    try {
+      m.flechir(verbe, idx[0], idx[1], idx[2], idx[3], idx[4] === 1);
+    } catch (e) {
+      obtenu = `${e.constructor.name} ${e.message}`;
+    }
+    if (obtenu !== 'RangeError ' + attendu) echec(`${JSON.stringify(idx)} : ${obtenu} au lieu de RangeError ${attendu}`);
+    ++refusees;
+  }
+  const dansLesListes = refus.filter((r) => horsDesListes(r.idx) < 0);
+  const entreeRef = dansLesListes.map((r) => (r.octets.length ? r.octets.toString('hex') : '-') + ' ' + r.idx.join(' ')).join('\n') + '\n';
   const sortieRef = execFileSync(reference, [], { input: entreeRef, maxBuffer: 1 << 30 }).toString().split('\n');
-  for (let i = 0; i < refus.length; ++i) {
-    const { verbe, idx } = refus[i];
+  for (let i = 0; i < dansLesListes.length; ++i) {
+    const { verbe, idx } = dansLesListes[i];
     const reponse = octetsUtf8(m.flechir(verbe, idx[0], idx[1], idx[2], idx[3], idx[4] === 1)).toString('hex') || '-';
     if (reponse !== sortieRef[i]) {
       echec(`${JSON.stringify([String(verbe).slice(0, 80), ...idx])} : natif ${sortieRef[i].slice(0, 200)}, wasm ${reponse.slice(0, 200)}`);
     }
   }
-  console.log(`moteur natif (octets non UTF-8, indices hors limites, tabulations) : ${refus.length} requêtes comparées`);
+  console.log(`moteur natif (octets non UTF-8, tabulations) : ${dansLesListes.length} requêtes comparées ; ` +
+    `${refusees} indices hors limites refusés comme par flechir`);
 
   // 3. Whole tables against flechir --tableau --format json.
   const tableaux = new Set();
@@ -258,7 +282,76 @@ function echec(message) {
     console.log(`flechir --tableau --format json avec tournures : ${court.length} tableaux comparés`);
   }
 
-  const total = lot.length + refus.length + 2 * liste.length;
+  // 4. The dictionary, loaded from the image the package ships, against
+  // flechir over the system's dictionary the image was made from.
+  await m.chargerDictionnaire();
+  const dictionnaire = m.verbes();
+  const verbesNatifs = execFileSync(flechir, ['--verbes', '--format', 'json']).toString('latin1').split('\n');
+  if (verbesNatifs.length !== dictionnaire.length + 1) echec(`--verbes : ${verbesNatifs.length - 1} verbes pour ${dictionnaire.length}`);
+  dictionnaire.forEach((v, i) => {
+    if (octetsUtf8(JSON.stringify(v)).toString('latin1') !== verbesNatifs[i]) echec(`verbe ${i} : ${JSON.stringify(v)}`);
+  });
+  console.log(`flechir --verbes --format json : ${dictionnaire.length} verbes comparés`);
+  // A verb of the dictionary as a user might write it, damaged: accents
+  // stripped, a letter dropped, doubled or changed, two swapped, the
+  // ending cut.
+  const abime = (v) => {
+    const k = 1 + entier(Math.max(1, v.length - 2));
+    switch (entier(6)) {
+      case 0: return v.normalize('NFD').replace(/[\u0300-\u036f]/g, '');
+      case 1: return v.slice(0, k) + v.slice(k + 1);
+      case 2: return v.slice(0, k) + v[k] + v.slice(k);
+      case 3: return v.slice(0, k) + choix([...'aeioursnt']) + v.slice(k + 1);
+      case 4: return v.slice(0, k - 1) + v[k] + v[k - 1] + v.slice(k + 1);
+      default: return v.slice(0, -1 - entier(2));
+    }
+  };
+  const formes = [];
+  while (formes.length < 10000) {
+    const v = choix(dictionnaire).infinitif;
+    const r = aleatoire();
+    let f;
+    if (r < 0.1) {
+      f = abime(v);
+    } else {
+      const [p, t, mo, vo] = indices();
+      f = m.flechir((aleatoire() < 0.15 ? 'se ' : '') + v, p, t, mo, vo, aleatoire() < 0.5);
+      if (r < 0.15) f = f.toUpperCase();
+    }
+    if (f.trim() !== '' && !/[\n\r]/.test(f)) formes.push(f);
+  }
+  const infinitifsAbimes = [];
+  while (infinitifsAbimes.length < 300) {
+    const f = abime(choix(dictionnaire).infinitif);
+    // Not a verb, nor a form ("dribble" is one of dribbler): flechir
+    // offers verbs for each.
+    if (f.trim() !== '' && m.connait(f) === 'inconnu' && m.chercher(f).resultats.length === 0) {
+      infinitifsAbimes.push(f);
+    }
+  }
+  const recherches = formes.concat(infinitifsAbimes);
+  const chercheNatif = spawnSync(flechir, ['--chercher', '--format', 'json', '-'], {
+    input: recherches.join('\n') + '\n', maxBuffer: 1 << 30, stdio: ['pipe', 'pipe', 'ignore'],
+  });
+  const natifs = chercheNatif.stdout.toString('latin1').split('\n');
+  if (natifs.length !== recherches.length + 1) echec(`--chercher : ${natifs.length - 1} réponses pour ${recherches.length} formes`);
+  let avecSuggestions = 0;
+  recherches.forEach((f, i) => {
+    const page = octetsUtf8(JSON.stringify(m.chercher(f))).toString('latin1');
+    if (page !== natifs[i]) echec(`--chercher ${JSON.stringify(f)} : natif ${Buffer.from(natifs[i] || '', 'latin1').toString().slice(0, 300)}, wasm ${Buffer.from(page, 'latin1').toString().slice(0, 300)}`);
+  });
+  // The suggestions of the damaged infinitives, asked alone, against those
+  // flechir offers.
+  infinitifsAbimes.forEach((f, i) => {
+    const natif = JSON.parse(Buffer.from(natifs[formes.length + i] || '{}', 'latin1').toString());
+    if (natif.suggestions && natif.suggestions.length > 0) ++avecSuggestions;
+    const page = m.suggestions(f);
+    if (JSON.stringify(page) !== JSON.stringify(natif.suggestions || null)) echec(`suggestions de ${JSON.stringify(f)} : natif ${JSON.stringify(natif.suggestions)}, wasm ${JSON.stringify(page)}`);
+  });
+  console.log(`flechir --chercher --format json : ${formes.length} formes et ${infinitifsAbimes.length} infinitifs abîmés ` +
+    `comparés ; les suggestions des infinitifs demandées seules (${avecSuggestions} en ont)`);
+
+  const total = lot.length + refus.length + 2 * liste.length + dictionnaire.length + recherches.length;
   console.log(`${total} comparaisons en ${((Date.now() - debut) / 1000).toFixed(1)} s (graine ${graine}) : ${echecs ? echecs + ' différence(s)' : 'aucune différence'}`);
   process.exit(echecs ? 1 : 0);
 })().catch((e) => {

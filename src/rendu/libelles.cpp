@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/libelles.h"
+#include "rendu/libelles.h"
 
 #include <array>
 #include <charconv>
@@ -8,8 +8,9 @@
 
 #include "rendu/echappe.h"
 #include "text/chaines.h"
+#include "text/pli.h"
 
-namespace morvello::cli {
+namespace morvello {
 namespace {
 
 struct Libelle {
@@ -78,58 +79,57 @@ std::string Liste(const Description& d) {
   return r;
 }
 
+std::string HorsLimites(const Description& d, std::string_view texte) {
+  return "indice de " + std::string(d.nom) + " hors limites : « " + Cite(texte) + " » (" +
+         Bornes(d) + ")";
+}
+
 std::optional<int> Indice(const Description& d, std::string_view texte, std::string& erreur) {
   int n = 0;
   const char* fin = texte.data() + texte.size();
   const auto [ptr, ec] = std::from_chars(texte.data(), fin, n);
   if (ec == std::errc{} && ptr == fin && n <= d.maximum) return n;
-  erreur = "indice de " + std::string(d.nom) + " hors limites : « " + Cite(texte) + " » (" +
-           Bornes(d) + ")";
+  erreur = HorsLimites(d, texte);
   return std::nullopt;
 }
 
-// The base letter of the accented small and capital letters of French.
-char SansAccent(char32_t cp) {
-  static constexpr std::array<std::pair<char32_t, char>, 32> Table{{
-      {U'à', 'a'}, {U'â', 'a'}, {U'ä', 'a'}, {U'ç', 'c'}, {U'é', 'e'}, {U'è', 'e'}, {U'ê', 'e'},
-      {U'ë', 'e'}, {U'î', 'i'}, {U'ï', 'i'}, {U'ô', 'o'}, {U'ö', 'o'}, {U'ù', 'u'}, {U'û', 'u'},
-      {U'ü', 'u'}, {U'ÿ', 'y'}, {U'À', 'a'}, {U'Â', 'a'}, {U'Ä', 'a'}, {U'Ç', 'c'}, {U'É', 'e'},
-      {U'È', 'e'}, {U'Ê', 'e'}, {U'Ë', 'e'}, {U'Î', 'i'}, {U'Ï', 'i'}, {U'Ô', 'o'}, {U'Ö', 'o'},
-      {U'Ù', 'u'}, {U'Û', 'u'}, {U'Ü', 'u'}, {U'Ÿ', 'y'},
-  }};
-  for (const auto& [accent, base] : Table) {
-    if (accent == cp) return base;
-  }
-  return 0;
+const Description& DescriptionDe(Champ champ) {
+  return Descriptions[static_cast<std::size_t>(champ)];
+}
+
+// The labels of each field folded once, in the order of its list.
+const std::vector<std::string>& LibellesPlies(Champ champ) {
+  static const std::array<std::vector<std::string>, Descriptions.size()> Plies = [] {
+    std::array<std::vector<std::string>, Descriptions.size()> r;
+    for (std::size_t k = 0; k < Descriptions.size(); ++k) {
+      for (const Libelle& l : Descriptions[k].libelles) r[k].push_back(Plie(l.nom));
+    }
+    return r;
+  }();
+  return Plies[static_cast<std::size_t>(champ)];
 }
 
 }  // namespace
 
+int DernierIndice(Champ champ) { return DescriptionDe(champ).maximum; }
+
 std::string Plie(std::string_view texte) {
   std::string r;
   bool blanc = false;
-  const auto ajoute = [&](char c) {
+  for (const char32_t c : PliSansAccents(texte)) {
+    if (c == ' ' || c == '\t' || c == '-' || c == '_') {
+      blanc = true;
+      continue;
+    }
     if (blanc && !r.empty()) r += ' ';
     blanc = false;
-    r += c;
-  };
-  ChaqueCaractere(texte, [&](char32_t cp, std::string_view caractere) {
-    if (cp == ' ' || cp == '\t' || cp == '-' || cp == '_') {
-      blanc = true;
-    } else if (cp >= 'A' && cp <= 'Z') {
-      ajoute(static_cast<char>(cp - 'A' + 'a'));
-    } else if (const char base = SansAccent(cp); base != 0) {
-      ajoute(base);
-    } else {
-      ajoute(caractere[0]);
-      r.append(caractere.substr(1));
-    }
-  });
+    AjouteLettre(r, c);
+  }
   return r;
 }
 
 std::optional<int> LitChamp(Champ champ, std::string_view texte, std::string& erreur) {
-  const Description& d = Descriptions[static_cast<std::size_t>(champ)];
+  const Description& d = DescriptionDe(champ);
   if (EstChiffres(texte)) return Indice(d, texte, erreur);
   if (texte.size() > 1 && (texte[0] == '-' || texte[0] == '+') && EstChiffres(texte.substr(1))) {
     erreur = "indice de " + std::string(d.nom) + " : « " + Cite(texte) + " » : le signe « " +
@@ -140,21 +140,30 @@ std::optional<int> LitChamp(Champ champ, std::string_view texte, std::string& er
   for (const Libelle& l : d.libelles) {
     if (l.nom == texte) return l.indice;
   }
-  // The labels folded once, in the order of each field's list.
-  static const std::array<std::vector<std::string>, Descriptions.size()> Plies = [] {
-    std::array<std::vector<std::string>, Descriptions.size()> r;
-    for (std::size_t k = 0; k < Descriptions.size(); ++k) {
-      for (const Libelle& l : Descriptions[k].libelles) r[k].push_back(Plie(l.nom));
-    }
-    return r;
-  }();
   const std::string plie = Plie(texte);
-  const auto& plies = Plies[static_cast<std::size_t>(champ)];
+  const auto& plies = LibellesPlies(champ);
   for (std::size_t k = 0; k < plies.size(); ++k) {
     if (plies[k] == plie) return d.libelles[k].indice;
   }
   erreur = std::string(d.inconnu) + " : « " + Cite(texte) + " » ; attendu un indice " + Bornes(d) +
            " ou l'un de : " + Liste(d);
+  return std::nullopt;
+}
+
+std::optional<int> IndiceDansLimites(Champ champ, long long n, std::string& erreur) {
+  const Description& d = DescriptionDe(champ);
+  if (n >= 0 && n <= d.maximum) return static_cast<int>(n);
+  erreur = HorsLimites(d, std::to_string(n));
+  return std::nullopt;
+}
+
+std::optional<int> PremierLibelle(Champ champ, std::string_view debut) {
+  const std::string plie = Plie(debut);
+  if (plie.empty()) return std::nullopt;
+  const auto& plies = LibellesPlies(champ);
+  for (std::size_t k = 0; k < plies.size(); ++k) {
+    if (plies[k].starts_with(plie)) return DescriptionDe(champ).libelles[k].indice;
+  }
   return std::nullopt;
 }
 
@@ -168,4 +177,4 @@ std::optional<bool> LitPronom(std::string_view texte, std::string& erreur) {
   return std::nullopt;
 }
 
-}  // namespace morvello::cli
+}  // namespace morvello
