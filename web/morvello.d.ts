@@ -94,6 +94,14 @@ declare namespace chargerMorvello {
     dictionnaire: boolean;
     /** The rules' form for this request ("appelerai" where the dictionary has "appellerai"). */
     regles: string;
+    /** What the text reads beside the request: "Je ne le crois pas" has negation true, pronoms ["le"]. */
+    negation: boolean;
+    interrogation: boolean;
+    feminin: boolean;
+    /** "en arrivant": the present participle after "en". */
+    gerondif: boolean;
+    /** The object pronouns read, in their full form ("le", "lui", "y", "en"). */
+    pronoms: string[];
     /** The request as indices, for flechir (not enumerable: JSON.stringify gives flechir's object). */
     readonly requete: { personne: number; temps: number; mode: number; voix: number; pronom: boolean };
     /** The reading as the window lists it: "être — indicatif présent, je" (not enumerable). */

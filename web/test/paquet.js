@@ -179,7 +179,7 @@ try {
         charge: true,
         suis: ['être — indicatif présent, je', 'se suivre — impératif présent, tu (forme des règles, absente du dictionnaire)',
           'suivre — indicatif présent, je', 'suivre — indicatif présent, tu', 'suivre — impératif présent, tu'],
-        jaiaime: ['{"infinitif":"aimer","voix":"actif","mode":"indicatif","temps":"passé composé","personne":"je","dictionnaire":true,"regles":"j\'ai aimé"}',
+        jaiaime: ['{"infinitif":"aimer","voix":"actif","mode":"indicatif","temps":"passé composé","personne":"je","dictionnaire":true,"regles":"j\'ai aimé","negation":false,"interrogation":false,"feminin":false,"gerondif":false,"pronoms":[]}',
           { personne: 1, temps: 5, mode: 1, voix: 1, pronom: true }],
         craindr: [suggestionsFlechir('craindr'), { texte: 'Aucun verbe ne donne cette forme. Vouliez-vous dire : ' }],
         suggestions: suggestionsFlechir('mangre').slice(0, 3),
