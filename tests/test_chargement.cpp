@@ -20,6 +20,20 @@
 #include "lexique/lexique.h"
 #include "processus.h"
 
+// AddressSanitizer reserves more address space than any limit below.
+#if defined(__SANITIZE_ADDRESS__)
+#define MORVELLO_SOUS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORVELLO_SOUS_ASAN 1
+#endif
+#endif
+#ifdef MORVELLO_SOUS_ASAN
+constexpr const char* Limite100Mo = "";
+#else
+constexpr const char* Limite100Mo = "ulimit -v 100000; ";
+#endif
+
 namespace morvello {
 namespace {
 
@@ -114,8 +128,8 @@ TEST_F(Chargement, ChaqueFauteDeFichierDonneUnMessageAussitot) {
     }
     // The same from flechir, within 1 s and 100 MB.
     const auto debut = std::chrono::steady_clock::now();
-    const Resultat r = Shell("ulimit -v 100000; " + std::string(FLECHIR) + " --dictionnaire '" +
-                             chemin + "' --chercher aimons 2>&1 >/dev/null");
+    const Resultat r = Shell(Limite100Mo + std::string(FLECHIR) + " --dictionnaire '" + chemin +
+                             "' --chercher aimons 2>&1 >/dev/null");
     EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1));
     EXPECT_EQ(r.code, 2) << r.sortie;
     // The path is cut when long: the file's name at least begins.
@@ -198,12 +212,14 @@ TEST_F(Chargement, LeFichierIndexEstReutiliseVerifieEtRefait) {
     }
     return r;
   };
-  const std::string attendu = Reponses(charge());
+  const Lexique premier = charge();
+  const std::string attendu = Reponses(premier);
   ASSERT_EQ(fichier().size(), 1U);
   const fs::path index = fichier()[0];
   const auto taille = fs::file_size(index);
   EXPECT_EQ(Reponses(charge()), attendu);
-  EXPECT_EQ(charge().Statistiques().index < 0.05, true);
+  // Mapped and checked, not made again: a small part of the making's time.
+  EXPECT_LT(charge().Statistiques().index, premier.Statistiques().index / 4);
 
   // A byte changed in the middle or near the end (how the dictionary
   // reads a word), then the file cut short: never trusted, made again
