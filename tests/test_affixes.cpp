@@ -33,14 +33,15 @@ using Lue = std::tuple<std::string, int, int, int>;
 // Every dictionary needs être and avoir.
 constexpr std::string_view Auxiliaires = "être/() po:v0ei_____a\navoir/() po:v0ait____a\n";
 
-// Flags of two characters, NEEDAFFIX, FORBIDDENWORD, CIRCUMFIX, FULLSTRIP,
-// ICONV and OCONV, prefixes allowed by an entry's flags or by a suffix's
+// Flags of two characters, NEEDAFFIX, FORBIDDENWORD, CIRCUMFIX,
+// ONLYINCOMPOUND, FULLSTRIP, ICONV and OCONV, prefixes allowed by an entry's flags or by a suffix's
 // classes, a group without cross products, a suffix that adds nothing.
 constexpr std::string_view AffLong = R"(SET UTF-8
 FLAG long
 NEEDAFFIX ()
 FORBIDDENWORD {}
 CIRCUMFIX **
+ONLYINCOMPOUND c*
 FULLSTRIP
 
 ICONV 1
@@ -62,6 +63,9 @@ PFX Re 0 re [^aeiou] ds:re
 PFX g* Y 1
 PFX g* 0 ge/** . dp:ge+
 
+PFX o* Y 1
+PFX o* 0 co/c* .
+
 SFX a0 Y 7
 SFX a0 er er/n'L' er po:infi
 SFX a0 er e/n' [^y]er po:ipre po:spre po:1sg po:3sg
@@ -74,7 +78,7 @@ SFX a0 0 0/() . po:infi
 SFX b0 N 1
 SFX b0 er ez/n' er po:ipre po:2pl
 )";
-constexpr std::string_view DicLong = R"(aimer/a0b0()L'g* po:v1_it_q__a
+constexpr std::string_view DicLong = R"(aimer/a0b0()L'g*o* po:v1_it_q__a
 placer/a0() po:v1__t____a
 finir/n' po:v2_it____a po:infi
 fier/a0()Re po:v1__t_q__a
@@ -92,6 +96,7 @@ const std::vector<std::string> MotsLong = {
     "ci-gît",   "gésir",   "l'gésir",  "l'",       "aime.",      "aime..",     "Aime",
     "AIME",     "geaimé",  "n'aimons", "l'aimons", "l'placer",   "n'geaimant", "geaime",
     "n'n'aime", "nn'aime", ".",        "être",     "l'être",     "l'avoir",    "placé",
+    "coaime",   "coaimer",
 };
 
 // Flags of one byte.

@@ -210,8 +210,9 @@ struct Regle {
   Morceau champs;
   // Its continuation classes hold NEEDAFFIX, CIRCUMFIX.
   bool besoin = false, circonfixe = false;
-  // Its fields name a stem or a request: a prefix so is left out.
-  bool parle = false;
+  // A prefix left out: its fields name a stem or a request, or it adds
+  // letters and only goes inside compounds (ONLYINCOMPOUND).
+  bool ecarte = false;
 };
 
 struct Groupe {
@@ -260,7 +261,7 @@ void LitRegle(Aff& aff, Groupe& g, const std::vector<std::string_view>& c, std::
   r.condition = c[4];
   r.lue = Condition::Lit(c[4]);
   r.champs = LitChamps(Reste(ligne, 5), aff.sortie);
-  r.parle =
+  r.ecarte =
       r.champs.verbe || r.champs.estVerbe || !r.champs.temps.empty() || !r.champs.personnes.empty();
   aff.affixeParle |= r.champs.verbe || r.champs.estVerbe;
   g.regles.push_back(std::move(r));
@@ -333,6 +334,7 @@ Aff LitAff(std::string_view texte) {
     for (Regle& r : g.regles) {
       r.besoin = A(r.suite, aff.besoin);
       r.circonfixe = A(r.suite, aff.circonfixe);
+      r.ecarte |= g.prefixe && !r.ajout.empty() && A(r.suite, aff.composition);
     }
   }
   return aff;
@@ -413,7 +415,7 @@ std::uint32_t Depliage::Bit(Drapeau d, const Regle& p) {
     it = bits_.end() - 1;
     const auto bit = static_cast<std::uint8_t>(bits_.size() - 1);
     for (const Regle& r : aff_.groupes.at(d).regles) {
-      if (r.besoin == p.besoin && r.circonfixe == p.circonfixe && !r.parle)
+      if (r.besoin == p.besoin && r.circonfixe == p.circonfixe && !r.ecarte)
         prefixes_.push_back({r.ajout, r.retrait, r.condition, bit});
     }
   }
@@ -433,7 +435,7 @@ std::uint32_t Depliage::Bits(const std::vector<Drapeau>& groupes, const Regle* s
       // the two may not, and both or neither are circumfixes.
       const bool permis =
           s == nullptr ? !p.besoin : (!p.besoin || !s->besoin) && p.circonfixe == s->circonfixe;
-      if (permis && !p.parle) r |= Bit(d, p);
+      if (permis && !p.ecarte) r |= Bit(d, p);
     }
   }
   return r;
