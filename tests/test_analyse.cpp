@@ -14,21 +14,12 @@
 #include "analyse/corpus.h"
 #include "analyse/decoupe.h"
 #include "lexique/lexique.h"
+#include "lexique_essai.h"
 
 namespace morvello {
 namespace {
 
-const Lexique& Lex() {
-  static const Lexique lexique = [] {
-    auto r = Lexique::Charge();
-    if (auto* e = std::get_if<ErreurLexique>(&r)) {
-      ADD_FAILURE() << e->Message(e->fichier);
-      std::abort();
-    }
-    return std::move(std::get<Lexique>(r));
-  }();
-  return lexique;
-}
+using essai::Lex;
 
 // The tokens of a line as "écrit@colonne", tied ones marked "~".
 std::string Jetons(std::string_view ligne) {

@@ -20,22 +20,13 @@
 #include "engine/tableau.h"
 #include "lecture/lecture.h"
 #include "lexique/lexique.h"
+#include "lexique_essai.h"
 #include "tournures/tournures.h"
 
 namespace morvello {
 namespace {
 
-const Lexique& Lex() {
-  static const Lexique lexique = [] {
-    auto r = Lexique::Charge();
-    if (auto* e = std::get_if<ErreurLexique>(&r)) {
-      ADD_FAILURE() << e->Message(e->fichier);
-      std::abort();
-    }
-    return std::move(std::get<Lexique>(r));
-  }();
-  return lexique;
-}
+using essai::Lex;
 
 using R = Requete;
 
