@@ -181,13 +181,17 @@ std::set<Lue> SelonIndex(Lexique::Impl& d, const std::string& mot) {
   return r;
 }
 
-// A lexicon's data with the index made from the files.
+// A lexicon's data with the index made from its files.
 void Indexe(const Lexique& lexique, Lexique::Impl& d) {
   d.chemin = lexique.Chemin();
   d.verbes = lexique.Verbes();
   for (std::uint32_t i = 0; i < d.verbes.size(); ++i) d.rangs.try_emplace(d.verbes[i].infinitif, i);
   ASSERT_TRUE(d.TrouveAuxiliaires());
-  d.Indexe();
+  for (auto [texte, extension] : {std::pair{&d.aff, ".aff"}, std::pair{&d.dic, ".dic"}}) {
+    std::ifstream f(d.chemin + extension, std::ios::binary);
+    texte->assign(std::istreambuf_iterator<char>(f), {});
+  }
+  ASSERT_FALSE(d.Indexe());
   std::call_once(d.indexe, [] {});
 }
 
@@ -274,6 +278,29 @@ TEST_F(LexiqueAffixes, UnCompteDemesureNeReserveRien) {
   EXPECT_EQ(demesure.formes.size(), normal.formes.size());
   EXPECT_EQ(demesure.lecteur.prefixes.size(), normal.lecteur.prefixes.size());
   EXPECT_EQ(demesure.textes, normal.textes);
+}
+
+// The expansion stops at its cap and gives nothing then; the French
+// dictionary stays far below it.
+TEST_F(LexiqueAffixes, LeDepliageEstPlafonne) {
+  const std::unordered_map<std::string, std::uint32_t> verbes{{"aimer", 0}};
+  const std::string dic = "1\n" + std::string(DicLong);
+  const Deplie entier = DeplieDictionnaire(AffLong, dic, verbes);
+  ASSERT_FALSE(entier.trop);
+  const Deplie coupe = DeplieDictionnaire(AffLong, dic, verbes, 3);
+  EXPECT_TRUE(coupe.trop);
+  EXPECT_TRUE(coupe.formes.empty());
+  EXPECT_TRUE(coupe.textes.empty());
+  std::ifstream aff("/usr/share/hunspell/fr_FR.aff"), dicFr("/usr/share/hunspell/fr_FR.dic");
+  if (!aff || !dicFr) GTEST_SKIP() << "no French dictionary";
+  const std::string texteAff(std::istreambuf_iterator<char>(aff), {}),
+      texteDic(std::istreambuf_iterator<char>(dicFr), {});
+  auto charge = Lexique::Charge("/usr/share/hunspell/fr_FR", Lexique::Preparation::Verbes);
+  ASSERT_TRUE(std::holds_alternative<Lexique>(charge));
+  std::unordered_map<std::string, std::uint32_t> rangs;
+  for (const VerbeLexique& v : std::get<Lexique>(charge).Verbes())
+    rangs.try_emplace(v.infinitif, static_cast<std::uint32_t>(rangs.size()));
+  EXPECT_FALSE(DeplieDictionnaire(texteAff, texteDic, rangs, EssaisMax / 4).trop);
 }
 
 TEST_F(LexiqueAffixes, ConditionsEtConversions) {

@@ -3,10 +3,12 @@
 // big, lying about their size, memory running out, paths that would drive
 // a terminal. Each must answer with a message, quickly, and never hang.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -43,6 +45,16 @@ const fs::path Stock = "/usr/share/hunspell/fr_FR";
 
 using essai::Resultat;
 using essai::Shell;
+
+// Processor seconds used by this process and the children it waited for:
+// a bound on them holds on a loaded machine, where the wall clock may not.
+double Processeur() {
+  rusage moi{}, enfants{};
+  getrusage(RUSAGE_SELF, &moi);
+  getrusage(RUSAGE_CHILDREN, &enfants);
+  const auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return s(moi.ru_utime) + s(moi.ru_stime) + s(enfants.ru_utime) + s(enfants.ru_stime);
+}
 
 class Chargement : public testing::Test {
  protected:
@@ -117,9 +129,9 @@ TEST_F(Chargement, ChaqueFauteDeFichierDonneUnMessageAussitot) {
     SCOPED_TRACE(c.nom);
     const std::string chemin = Dictionnaire(c.nom, c.prepare);
     for (auto preparation : {Lexique::Preparation::Tout, Lexique::Preparation::Verbes}) {
-      const auto debut = std::chrono::steady_clock::now();
+      const double debut = Processeur();
       const auto r = Lexique::Charge(chemin, preparation);
-      EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1));
+      EXPECT_LT(Processeur() - debut, 1.0);
       ASSERT_TRUE(std::holds_alternative<ErreurLexique>(r));
       const ErreurLexique& e = std::get<ErreurLexique>(r);
       EXPECT_EQ(e.genre, c.genre);
@@ -127,10 +139,10 @@ TEST_F(Chargement, ChaqueFauteDeFichierDonneUnMessageAussitot) {
       EXPECT_TRUE(e.fichier.ends_with(c.fichier)) << e.fichier;
     }
     // The same from flechir, within 1 s and 100 MB.
-    const auto debut = std::chrono::steady_clock::now();
+    const double debut = Processeur();
     const Resultat r = Shell(Limite100Mo + std::string(FLECHIR) + " --dictionnaire '" + chemin +
                              "' --chercher aimons 2>&1 >/dev/null");
-    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1));
+    EXPECT_LT(Processeur() - debut, 1.0);
     EXPECT_EQ(r.code, 2) << r.sortie;
     // The path is cut when long: the file's name at least begins.
     EXPECT_NE(r.sortie.find("/" + c.nom + "."), std::string::npos) << r.sortie;
@@ -145,11 +157,11 @@ TEST_F(Chargement, MemoireInsuffisanteDonneUnMessage) {
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
   for (const std::string action : {"--chercher aimons", "--verbes", "--tableau rompre"}) {
     SCOPED_TRACE(action);
-    const auto debut = std::chrono::steady_clock::now();
+    const double debut = Processeur();
     const Resultat r = Shell("ulimit -v 50000; XDG_CACHE_HOME='" + (dossier_ / "vide").string() +
                              "' " + std::string(FLECHIR) + " --dictionnaire '" + Stock.string() +
                              "' " + action + " 2>&1 >/dev/null");
-    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1));
+    EXPECT_LT(Processeur() - debut, 1.0);
     if (action != "--chercher aimons") {
       // The verbs and a table need no index: they come (rompre has no
       // table, which gives exit status 1).
@@ -218,8 +230,9 @@ TEST_F(Chargement, LeFichierIndexEstReutiliseVerifieEtRefait) {
   const fs::path index = fichier()[0];
   const auto taille = fs::file_size(index);
   EXPECT_EQ(Reponses(charge()), attendu);
-  // Mapped and checked, not made again: a small part of the making's time.
-  EXPECT_LT(charge().Statistiques().index, premier.Statistiques().index / 4);
+  // Read and checked, not made again.
+  EXPECT_GT(premier.Statistiques().index, 0.0);
+  EXPECT_EQ(charge().Statistiques().index, 0.0);
 
   // A byte changed in the middle or near the end (how the dictionary
   // reads a word), then the file cut short: never trusted, made again
@@ -312,6 +325,137 @@ TEST_F(Chargement, UneImageSeChargeSansFichier) {
     EXPECT_TRUE(e.fichier.empty());
     EXPECT_NE(e.Message("").find("Index"), std::string::npos);
   }
+}
+
+// The files of the cache folder `cache`/morvello, by name.
+std::vector<std::string> Fichiers(const fs::path& cache) {
+  std::vector<std::string> r;
+  if (fs::exists(cache / "morvello")) {
+    for (const auto& f : fs::directory_iterator(cache / "morvello"))
+      r.push_back(f.path().filename().string());
+  }
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// A dictionary copied to `base` (.aff and .dic).
+void CopieStock(const fs::path& base) {
+  Copie(Stock.string() + ".aff", base.string() + ".aff");
+  Copie(Stock.string() + ".dic", base.string() + ".dic");
+}
+
+Lexique Charge(const std::string& chemin,
+               Lexique::Preparation preparation = Lexique::Preparation::Tout) {
+  auto r = Lexique::Charge(chemin, preparation);
+  EXPECT_TRUE(std::holds_alternative<Lexique>(r));
+  return std::move(std::get<Lexique>(r));
+}
+
+// The dictionary's files are read once, whole: gone before the index is
+// made, they still give it all their forms, and the index file is whole.
+// The index's key is what made it, code and files' contents, never the
+// path: the same files elsewhere share it; a byte changed in place, size
+// and time kept, makes another.
+TEST_F(Chargement, LIndexSuitLeContenuDuDictionnaire) {
+  const fs::path cache = dossier_ / "cache";
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  CopieStock(dossier_ / "a");
+  const Lexique a = Charge((dossier_ / "a").string(), Lexique::Preparation::Verbes);
+  fs::remove(dossier_ / "a.aff");
+  fs::remove(dossier_ / "a.dic");
+  const std::string attendu = Reponses(a);
+  EXPECT_NE(attendu.find("appeler appelerai d\n"), std::string::npos) << attendu;
+  ASSERT_EQ(Fichiers(cache).size(), 1U);
+
+  CopieStock(dossier_ / "b");
+  const fs::path dic = dossier_ / "b.dic";
+  const Lexique b = Charge((dossier_ / "b").string());
+  EXPECT_EQ(b.Statistiques().index, 0.0);
+  EXPECT_EQ(Reponses(b), attendu);
+  const std::string image = b.Image();
+  EXPECT_TRUE(image == a.Image());
+  EXPECT_EQ(image.find(dossier_.string()), std::string::npos);
+  EXPECT_EQ(image.find("fr_FR"), std::string::npos);
+
+  const auto quand = fs::last_write_time(dic);
+  const auto taille = fs::file_size(dic);
+  {
+    std::fstream f(dic, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(taille - 2));
+    f.put('#');
+  }
+  fs::last_write_time(dic, quand);
+  ASSERT_EQ(fs::file_size(dic), taille);
+  EXPECT_GT(Charge((dossier_ / "b").string()).Statistiques().index, 0.0);
+  EXPECT_EQ(Fichiers(cache).size(), 2U);
+  unsetenv("XDG_CACHE_HOME");
+}
+
+// The index file is read whole: cut, overwritten in place or replaced
+// under a running program, it changes none of its answers; flechir reading
+// its input as the file is cut answers every line.
+TEST_F(Chargement, LIndexChangeSousUnProgrammeQuiTourne) {
+  const fs::path cache = dossier_ / "cache";
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  const std::string attendu = Reponses(Charge(Stock.string()));
+  ASSERT_EQ(Fichiers(cache).size(), 1U);
+  const fs::path index = cache / "morvello" / Fichiers(cache)[0];
+  const auto taille = fs::file_size(index);
+  const Lexique lu = Charge(Stock.string());
+  ASSERT_EQ(lu.Statistiques().index, 0.0);
+  for (const auto& abime : std::initializer_list<std::function<void()>>{
+           [&] { fs::resize_file(index, 0); },
+           [&] {
+             std::ofstream(index, std::ios::in | std::ios::binary) << std::string(taille, 'x');
+           },
+           [&] { std::ofstream(index, std::ios::binary) << "MORVIDX\n"; }}) {
+    abime();
+    EXPECT_EQ(Reponses(lu), attendu);
+  }
+  fs::remove(index);
+  Charge(Stock.string());
+  const Resultat r = Shell("{ echo aime; sleep 0.4; echo appellerai; } | " + std::string(FLECHIR) +
+                           " --dictionnaire " + Stock.string() + " --chercher - & sleep 0.2; : > " +
+                           index.string() + "; wait $!");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.sortie.find("aimer"), std::string::npos) << r.sortie;
+  EXPECT_NE(r.sortie.find("appeler"), std::string::npos) << r.sortie;
+  unsetenv("XDG_CACHE_HOME");
+}
+
+// Writing an index removes the other keys' files and the temporaries of
+// dead runs once a few minutes old, and nothing else; the folder is made
+// 0700, and a folder or a file that others may write is never used.
+TEST_F(Chargement, LeDossierDuCacheEstNettoyeEtGarde) {
+  const fs::path cache = dossier_ / "cache";
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  const std::string attendu = Reponses(Charge(Stock.string()));
+  const fs::path dossier = cache / "morvello";
+  EXPECT_EQ(fs::status(dossier).permissions(), fs::perms::owner_all);
+  const std::string index = Fichiers(cache)[0];
+  const auto vieux = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+  for (const char* nom : {"index-0123456789abcdef.bin", "index-0123456789abcdef.bin.Xy12Zt",
+                          "index-fedcba9876543210.bin", "notes.txt"}) {
+    std::ofstream(dossier / nom) << "x";
+    if (std::string_view(nom).find("fedcba") == std::string_view::npos)
+      fs::last_write_time(dossier / nom, vieux);
+  }
+  fs::remove(dossier / index);
+  EXPECT_EQ(Reponses(Charge(Stock.string())), attendu);
+  EXPECT_EQ(Fichiers(cache),
+            (std::vector<std::string>{index, "index-fedcba9876543210.bin", "notes.txt"}));
+
+  // An index file that others may write is not read, and is replaced.
+  fs::permissions(dossier / index, fs::perms::group_write, fs::perm_options::add);
+  EXPECT_GT(Charge(Stock.string()).Statistiques().index, 0.0);
+  EXPECT_EQ(fs::status(dossier / index).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  // A folder that others may write is not used at all.
+  fs::permissions(dossier, fs::perms::others_write, fs::perm_options::add);
+  fs::remove(dossier / index);
+  EXPECT_EQ(Reponses(Charge(Stock.string())), attendu);
+  EXPECT_FALSE(fs::exists(dossier / index));
+  unsetenv("XDG_CACHE_HOME");
 }
 
 }  // namespace

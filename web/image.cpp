@@ -7,14 +7,15 @@
 #include <optional>
 #include <vector>
 
+#include "lexique/format.h"
+
 namespace morvello::web {
 namespace {
 
-constexpr std::string_view Magie = "MORVWEB1";
-constexpr std::string_view MagieImage = "MORVIDX\n";
-constexpr std::uint32_t VersionImage = 3;
-constexpr std::size_t TailleTete = 72;
-constexpr std::size_t TailleCode = 8;
+namespace format = lexique::format;
+
+constexpr std::string_view Magie = "MORVWEB2";
+constexpr std::size_t TailleCode = format::TailleCode;
 // The French dictionary's image is 10 MB; a damaged size asks no more.
 constexpr std::uint64_t TailleMax = std::uint64_t{64} << 20;
 
@@ -24,16 +25,7 @@ std::uint32_t U32(std::string_view s, std::size_t k) {
   return v;
 }
 
-std::uint64_t U64(std::string_view s, std::size_t k) {
-  std::uint64_t v = 0;
-  std::memcpy(&v, s.data() + k, sizeof v);
-  return v;
-}
-
-constexpr std::uint64_t Aligne(std::uint64_t n) { return (n + 7) / 8 * 8; }
-
-// Where the blocks of an image lie, from its head (the table of
-// docs/index-dictionnaire.md).
+// Where the blocks of an image lie, from its head (lexique/format.h).
 struct Blocs {
   std::uint64_t total = 0;
   std::uint32_t formes = 0, codes = 0;
@@ -42,24 +34,23 @@ struct Blocs {
 };
 
 std::optional<Blocs> Place(std::string_view tete) {
-  if (tete.size() < TailleTete || tete.substr(0, MagieImage.size()) != MagieImage ||
-      U32(tete, 8) != VersionImage) {
+  if (tete.size() < sizeof(format::Entete)) return std::nullopt;
+  const format::Entete e = format::LitEntete(tete);
+  if (std::memcmp(e.magie, format::Magie, sizeof e.magie) != 0 || e.version != format::Version) {
     return std::nullopt;
   }
+  const format::Blocs p(e);
   Blocs b;
-  b.total = U64(tete, 16);
-  b.formes = U32(tete, 48);
-  b.codes = U32(tete, 56);
-  b.tailleFormes = U32(tete, 52);
-  const std::uint64_t verbes = Aligne(TailleTete + U32(tete, 12));
-  const std::uint64_t ordre = Aligne(verbes + U32(tete, 44));  // a u32 per verb
-  b.debutFormes = Aligne(ordre + std::uint64_t{4} * U32(tete, 40));
-  b.debuts = Aligne(b.debutFormes + b.tailleFormes);
-  b.debutCodes = Aligne(b.debuts + std::uint64_t{8} * (b.formes + std::uint64_t{1}));
-  b.prefixes = Aligne(b.debutCodes + TailleCode * b.codes);
-  b.lecteur = Aligne(b.prefixes + b.codes);
-  const std::uint64_t fin = b.lecteur + U32(tete, 68);
-  if (b.total > TailleMax || fin > b.total || b.total - fin >= 8) return std::nullopt;
+  b.total = e.tailleTotale;
+  b.formes = e.nFormes;
+  b.codes = e.nCodes;
+  b.tailleFormes = e.tailleFormes;
+  b.debutFormes = p.formes;
+  b.debuts = p.debuts;
+  b.debutCodes = p.codes;
+  b.prefixes = p.prefixes;
+  b.lecteur = p.lecteur;
+  if (b.total > TailleMax || p.fin != b.total) return std::nullopt;
   return b;
 }
 

@@ -379,11 +379,14 @@ Entree LitEntree(std::string_view ligne) {
 // The expansion of the .dic's verb entries.
 class Depliage {
  public:
-  Depliage(const Aff& aff, const std::unordered_map<std::string, std::uint32_t>& verbes)
-      : aff_(aff), verbes_(verbes) {}
+  Depliage(const Aff& aff, const std::unordered_map<std::string, std::uint32_t>& verbes,
+           std::size_t essaisMax)
+      : aff_(aff), verbes_(verbes), essaisMax_(essaisMax) {}
 
   void Lit(const Entree& e);
   Deplie Fin();
+  // Whether the expansion passed its cap, and stopped.
+  bool Trop() const { return essais_ > essaisMax_; }
 
  private:
   void Suffixes(std::string_view mot, const Morceau& champs, const std::vector<Drapeau>& drapeaux);
@@ -402,6 +405,9 @@ class Depliage {
   std::unordered_map<const Regle*, std::uint32_t> suites_;
   std::string textes_;
   std::vector<FormeDictionnaire> formes_;
+  // The affix rules tried and the forms made so far, against the cap.
+  std::size_t essais_ = 0;
+  std::size_t essaisMax_;
 };
 
 // The bit of prefix rule `p` of group `d`, made at its first use; 0 when
@@ -449,11 +455,15 @@ void Depliage::Ajoute(std::string_view texte, const Morceau& entree, const Morce
   if (!v || !(entree.estVerbe || (affixe != nullptr && affixe->estVerbe))) return;
   const auto rang = verbes_.find(*v);
   if (rang == verbes_.end()) return;
+  // The forms' offsets are 32 bits wide.
+  if (textes_.size() + texte.size() > UINT32_MAX) essais_ = essaisMax_ + 1;
+  if (Trop()) return;
   const auto debut = static_cast<std::uint32_t>(textes_.size());
   bool ecrit = false;
   for (const auto& [p, t, m] : Requetes(entree, affixe)) {
     if (!ecrit) textes_ += texte;
     ecrit = true;
+    ++essais_;
     formes_.push_back({debut, static_cast<std::uint8_t>(texte.size()), rang->second,
                        static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(t),
                        static_cast<std::uint8_t>(m), seule, prefixes});
@@ -497,6 +507,7 @@ void Depliage::Suffixes(std::string_view mot, const Morceau& champs,
     const auto g = aff_.groupes.find(d);
     if (g == aff_.groupes.end() || g->second.prefixe) continue;
     for (const Regle& s : g->second.regles) {
+      if (++essais_ > essaisMax_) return;
       // A suffix that needs another affix comes only with a prefix, and
       // only when it adds nothing (Hunspell's analysis).
       if (!mot.ends_with(s.retrait) || !s.lue.Remplie(lettres, false) ||
@@ -514,6 +525,8 @@ void Depliage::Suffixes(std::string_view mot, const Morceau& champs,
 
 Deplie Depliage::Fin() {
   Deplie r;
+  r.trop = Trop();
+  if (r.trop) return r;
   r.textes = std::move(textes_);
   r.formes = std::move(formes_);
   r.lecteur.prefixes = std::move(prefixes_);
@@ -557,9 +570,10 @@ std::string Convertit(std::string_view mot, const std::vector<Conversion>& table
 }
 
 Deplie DeplieDictionnaire(std::string_view aff, std::string_view dic,
-                          const std::unordered_map<std::string, std::uint32_t>& verbes) {
+                          const std::unordered_map<std::string, std::uint32_t>& verbes,
+                          std::size_t essaisMax) {
   const Aff lu = LitAff(aff);
-  Depliage d(lu, verbes);
+  Depliage d(lu, verbes, essaisMax);
   // Line by line, the first (the number of words) skipped.
   for (std::size_t debut = dic.find('\n');
        debut != std::string_view::npos && debut + 1 < dic.size();) {
@@ -568,6 +582,7 @@ Deplie DeplieDictionnaire(std::string_view aff, std::string_view dic,
     const std::string_view ligne = dic.substr(debut, fin - debut);
     debut = fin;
     if (!ligne.empty()) d.Lit(LitEntree(ligne));
+    if (d.Trop()) break;
   }
   return d.Fin();
 }

@@ -76,12 +76,19 @@ struct Lecteur {
 };
 
 // Every form the dictionary's files give to its verbs (forms of over 255
-// bytes left out), and its reader.
+// bytes left out), and its reader; nothing but `trop` when the expansion
+// passed its cap.
 struct Deplie {
   std::string textes;
   std::vector<FormeDictionnaire> formes;
   Lecteur lecteur;
+  bool trop = false;
 };
+
+// The cap of an expansion: affix rules tried and forms made, together. The
+// French dictionary needs about a tenth of it; a .aff built to multiply its
+// rules would otherwise run for hours.
+constexpr std::size_t EssaisMax = std::size_t{1} << 26;
 
 // Applies the affix rules of `aff` to the entries of `dic` whose analysis
 // names one of `verbes` (infinitive to rank), as Hunspell reads those
@@ -89,8 +96,10 @@ struct Deplie {
 // classes, NEEDAFFIX, FORBIDDENWORD, CIRCUMFIX and ONLYINCOMPOUND, flags of
 // any FLAG kind. Not read: flag and field aliases (AF, AM), two suffixes in
 // a row, compounds, and IGNORE; no French dictionary uses them for verbs.
-// May throw std::bad_alloc.
+// Stops past `essaisMax` rules tried and forms made. May throw
+// std::bad_alloc.
 Deplie DeplieDictionnaire(std::string_view aff, std::string_view dic,
-                          const std::unordered_map<std::string, std::uint32_t>& verbes);
+                          const std::unordered_map<std::string, std::uint32_t>& verbes,
+                          std::size_t essaisMax = EssaisMax);
 
 }  // namespace morvello::lexique

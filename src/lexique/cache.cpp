@@ -2,21 +2,29 @@
 // The compact index file: the dictionary's verbs and the index of forms,
 // written once into the user's cache folder and mapped read-only at the
 // next loadings. docs/index-dictionnaire.md describes the format.
+#include <dirent.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <new>
 
+#include "lexique/format.h"
 #include "lexique/interne.h"
+#include "text/chaines.h"
 
-#ifndef MORVELLO_VERSION
-#define MORVELLO_VERSION "0"
+// A hash of the sources that make the index (the rules and the lexicon),
+// taken when the build is configured: an index made by other code is
+// never read.
+#ifndef MORVELLO_EMPREINTE
+#define MORVELLO_EMPREINTE "0"
 #endif
 
 namespace morvello {
@@ -25,51 +33,15 @@ using namespace lexique;
 
 namespace {
 
-constexpr char Magie[8] = {'M', 'O', 'R', 'V', 'I', 'D', 'X', '\n'};
-constexpr std::uint32_t VersionFormat = 3;
-constexpr std::string_view Version = "morvello " MORVELLO_VERSION "\n";
+using format::Blocs;
+using format::Entete;
+using format::Somme;
 
-// The fixed head of the file; every size is in bytes, every offset from the
-// file's start.
-struct Entete {
-  char magie[8];
-  std::uint32_t version, tailleCle;
-  std::uint64_t tailleTotale, sommeVerbes, sommeIndex;
-  std::uint32_t nVerbes, tailleVerbes, nFormes, tailleFormes, nCodes, etre, avoir, tailleLecteur;
-};
-static_assert(sizeof(Entete) == 72);
-static_assert(sizeof(Code) == 8);
-
-std::uint64_t Arrondi(std::uint64_t n) { return (n + 7) / 8 * 8; }
-
-// Where each block of a file whose head is `e` begins, and where it ends.
-struct Blocs {
-  std::uint64_t cle, verbes, ordre, formes, debuts, codes, prefixes, lecteur, fin;
-  explicit Blocs(const Entete& e)
-      : cle(sizeof(Entete)),
-        verbes(cle + Arrondi(e.tailleCle)),
-        ordre(verbes + Arrondi(e.tailleVerbes)),
-        formes(ordre + Arrondi(std::uint64_t{4} * e.nVerbes)),
-        debuts(formes + Arrondi(e.tailleFormes)),
-        codes(debuts + Arrondi(std::uint64_t{8} * (std::uint64_t{e.nFormes} + 1))),
-        prefixes(codes + std::uint64_t{8} * e.nCodes),
-        lecteur(prefixes + Arrondi(e.nCodes)),
-        fin(lecteur + Arrondi(e.tailleLecteur)) {}
-};
-
-// Adds 64-bit words, rotated, over the bytes after the head: enough to
-// catch a damaged or truncated file, fast enough to check at each start.
-std::uint64_t Somme(std::string_view octets) {
-  std::uint64_t s = 0x6d6f7276656c6c6fULL;
-  std::size_t i = 0;
-  for (; i + 8 <= octets.size(); i += 8) {
-    std::uint64_t mot = 0;
-    std::memcpy(&mot, octets.data() + i, 8);
-    s = ((s << 7) | (s >> 57)) ^ (mot * 0x9E3779B97F4A7C15ULL);
-  }
-  for (; i < octets.size(); ++i) s = s * 131 + static_cast<unsigned char>(octets[i]);
-  return s;
-}
+constexpr std::string_view Empreinte = "morvello " MORVELLO_EMPREINTE "\n";
+// Another key's index file, or a temporary, untouched for this long is
+// removed when an index file is written.
+constexpr std::time_t Anciennete = 5 * 60;
+static_assert(sizeof(Code) == format::TailleCode);
 
 void Ajoute(std::string& r, const void* p, std::size_t n) {
   r.append(static_cast<const char*>(p), n);
@@ -91,6 +63,14 @@ void AjouteVerbe(std::string& r, const VerbeLexique& v) {
   r += v.infinitif;
   r += v.etiquette;
   r += v.modele;
+}
+
+// Whether a verb's string read from an index is UTF-8 without control
+// characters, as every string the .dic gives is.
+bool Propre(std::string_view s) {
+  return EstUtf8(s) && std::none_of(s.begin(), s.end(), [](char c) {
+           return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+         });
 }
 
 // Reads the verbs of `octets` into `verbes`; false when they do not fit.
@@ -115,6 +95,9 @@ bool LitVerbes(std::string_view octets, std::uint32_t n, std::vector<VerbeLexiqu
     v.infinitif = octets.substr(i + 6, li);
     v.etiquette = octets.substr(i + 6 + li, le);
     v.modele = octets.substr(i + 6 + li + le, lm);
+    if (v.infinitif.empty() || !Propre(v.infinitif) || !Propre(v.etiquette) || !Propre(v.modele)) {
+      return false;
+    }
     verbes.push_back(std::move(v));
     i += 6 + li + le + lm;
   }
@@ -208,6 +191,47 @@ bool LitLecteur(std::string_view octets, Lecteur& l, std::vector<std::uint32_t>&
 
 }  // namespace
 
+namespace {
+
+// Whether `etat` is the user's own and no one else may write it.
+bool APart(const struct stat& etat) {
+  return etat.st_uid == ::geteuid() && (etat.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The cache folder, made 0700 when missing; false when it cannot be made
+// or is not the user's own folder (a link, another's, writable by others).
+bool DossierPret(const std::string& dossier) {
+  std::error_code erreur;
+  std::filesystem::create_directories(std::filesystem::path(dossier).parent_path(), erreur);
+  if (::mkdir(dossier.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat etat {};
+  return ::lstat(dossier.c_str(), &etat) == 0 && S_ISDIR(etat.st_mode) && APart(etat);
+}
+
+// Removes from `dossier` the index files of other keys and the temporaries
+// left by runs that died, once untouched for Anciennete: the user's own
+// regular files only, links left alone.
+void Nettoie(const std::string& dossier, std::string_view garde) {
+  DIR* d = ::opendir(dossier.c_str());
+  if (d == nullptr) return;
+  const std::time_t maintenant = std::time(nullptr);
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view nom = e->d_name;
+    if (!nom.starts_with("index-") || nom.find(".bin") == std::string_view::npos || nom == garde) {
+      continue;
+    }
+    struct stat etat {};
+    if (::fstatat(::dirfd(d), e->d_name, &etat, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(etat.st_mode) && etat.st_uid == ::geteuid() &&
+        maintenant - etat.st_mtime > Anciennete) {
+      ::unlinkat(::dirfd(d), e->d_name, 0);
+    }
+  }
+  ::closedir(d);
+}
+
+}  // namespace
+
 namespace lexique {
 
 std::string DossierCache() {
@@ -218,12 +242,13 @@ std::string DossierCache() {
   return {};
 }
 
-std::string CleCache(const std::string& chemin, const struct stat& aff, const struct stat& dic) {
-  std::string cle = std::string(Version) + chemin + '\n';
-  for (const struct stat* s : {&aff, &dic}) {
-    cle += std::to_string(s->st_dev) + ' ' + std::to_string(s->st_ino) + ' ' +
-           std::to_string(s->st_size) + ' ' + std::to_string(s->st_mtim.tv_sec) + '.' +
-           std::to_string(s->st_mtim.tv_nsec) + '\n';
+std::string CleCache(std::string_view aff, std::string_view dic) {
+  std::string cle(Empreinte);
+  for (const std::string_view texte : {aff, dic}) {
+    char ligne[48];
+    std::snprintf(ligne, sizeof ligne, "%zu %016llx\n", texte.size(),
+                  static_cast<unsigned long long>(Somme(texte)));
+    cle += ligne;
   }
   return cle;
 }
@@ -233,13 +258,8 @@ std::string CleCache(const std::string& chemin, const struct stat& aff, const st
 std::string Lexique::Impl::FichierCache() const {
   const std::string dossier = DossierCache();
   if (dossier.empty() || cle.empty()) return {};
-  // Named by the version and the path alone: a dictionary updated in place
-  // replaces its old file instead of leaving it behind. The whole key,
-  // files' identity included, is checked inside.
   std::uint64_t h = 14695981039346656037ULL;
-  for (const char c : std::string_view(cle).substr(0, cle.find('\n', cle.find('\n') + 1))) {
-    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-  }
+  for (const char c : cle) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
   char nom[40];
   std::snprintf(nom, sizeof nom, "/index-%016llx.bin", static_cast<unsigned long long>(h));
   return dossier + nom;
@@ -248,105 +268,90 @@ std::string Lexique::Impl::FichierCache() const {
 bool Lexique::Impl::LitCache() {
   const std::string fichier = FichierCache();
   if (fichier.empty()) return false;
-  const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
   if (fd < 0) return false;
+  // Read whole into memory: the file may be truncated or rewritten while
+  // the program runs, which a mapping would turn into a crash.
   struct stat etat {};
-  void* p = MAP_FAILED;
-  if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) &&
-      static_cast<std::uint64_t>(etat.st_size) >= sizeof(Entete) &&
-      static_cast<std::uint64_t>(etat.st_size) <= 4 * Lexique::FichierMax) {
-    p = ::mmap(nullptr, static_cast<std::size_t>(etat.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-  }
+  const bool lu = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && APart(etat) &&
+                  LitEntier(fd, 4 * Lexique::FichierMax, image);
   ::close(fd);
-  if (p == MAP_FAILED) return false;
-  carte = p;
-  tailleCarte = static_cast<std::size_t>(etat.st_size);
-  if (VerifieEntete(std::string_view(static_cast<const char*>(carte), tailleCarte), true))
-    return true;
-  ::munmap(carte, tailleCarte);
-  carte = nullptr;
+  if (lu && Verifie(image, true)) return true;
+  image = {};
   verbes.clear();
+  lecteur = {};
+  masques.clear();
   return false;
 }
 
-// Checks an index image's head, key and verbs (magic, version, sizes, sum)
-// and takes its verbs; false for an image not to trust. The index's
-// blocks are checked apart, by VerifieIndex, when a search first needs
-// them: the verbs alone are read without touching the index's pages.
-bool Lexique::Impl::VerifieEntete(std::string_view octets, bool toutLaCle) {
+// Checks the offsets and codes of the index in place; the number of
+// faults, counted rather than tested one by one.
+std::size_t Lexique::Impl::FautesIndex() const {
+  const std::size_t n = vueDebutsFormes.size() - 1;
+  // Offsets that run backwards or out of their blocks would read outside;
+  // so would a code naming no verb or no mask.
+  std::size_t fautes = static_cast<std::size_t>(vueDebutsFormes[n] != vueFormes.size()) +
+                       static_cast<std::size_t>(vueDebutsCodes[n] != vueCodes.size()) +
+                       static_cast<std::size_t>(vueDebutsFormes[0] != 0 || vueDebutsCodes[0] != 0);
+  for (std::size_t k = 0; k < n; ++k) {
+    fautes += static_cast<std::size_t>(vueDebutsFormes[k] > vueDebutsFormes[k + 1]) +
+              static_cast<std::size_t>(vueDebutsCodes[k] > vueDebutsCodes[k + 1]);
+  }
+  const std::size_t nVerbes = verbes.size(), nMasques = masques.size();
+  for (std::size_t k = 0; k < vueCodes.size(); ++k) {
+    const Code& c = vueCodes[k];
+    fautes += static_cast<std::size_t>(c.verbe >= nVerbes) +
+              static_cast<std::size_t>(c.personne > 6) +
+              static_cast<std::size_t>(c.temps == 0 || c.temps > 8) +
+              static_cast<std::size_t>(c.mode == 0 || c.mode > 6) +
+              static_cast<std::size_t>(c.genre > 7) +
+              static_cast<std::size_t>(vuePrefixesCodes[k] >= nMasques);
+  }
+  return fautes;
+}
+
+// Checks a whole index image (magic, version, sizes, key, sum, verbs,
+// reader, offsets, codes) and takes it; false for an image not to trust.
+bool Lexique::Impl::Verifie(std::string_view octets, bool toutLaCle) {
   if (octets.size() < sizeof(Entete)) return false;
-  Entete e{};
-  std::memcpy(&e, octets.data(), sizeof e);
-  if (std::memcmp(e.magie, Magie, sizeof Magie) != 0 || e.version != VersionFormat ||
-      e.tailleTotale != octets.size() || e.nFormes == 0 || e.tailleCle > octets.size()) {
+  const Entete e = format::LitEntete(octets);
+  if (std::memcmp(e.magie, format::Magie, sizeof e.magie) != 0 || e.version != format::Version ||
+      e.tailleTotale != octets.size() || e.nFormes == 0 || e.nCodes == 0) {
     return false;
   }
   const Blocs b(e);
+  if (b.fin != octets.size() || Somme(octets.substr(sizeof e)) != e.somme) return false;
   const std::string_view saCle = octets.substr(b.cle, e.tailleCle);
-  if (b.fin != octets.size() || (toutLaCle ? saCle != cle : !saCle.starts_with(Version)) ||
-      Somme(octets.substr(sizeof e, b.formes - sizeof e)) != e.sommeVerbes) {
-    return false;
-  }
+  if (toutLaCle ? saCle != cle : !saCle.starts_with(Empreinte)) return false;
   cle = saCle;
   if (!morvello::LitVerbes(octets.substr(b.verbes, e.tailleVerbes), e.nVerbes, verbes) ||
-      e.etre >= verbes.size() || e.avoir >= verbes.size()) {
+      e.etre >= verbes.size() || e.avoir >= verbes.size() ||
+      !LitLecteur(octets.substr(b.lecteur, e.tailleLecteur), lecteur, masques)) {
     return false;
   }
-  // The verbs in accent-blind order: each once.
-  std::vector<std::uint32_t> ordre(e.nVerbes);
-  std::memcpy(ordre.data(), octets.data() + b.ordre, ordre.size() * sizeof ordre[0]);
-  std::vector<bool> vus(ordre.size());
-  for (const std::uint32_t i : ordre) {
-    if (i >= vus.size() || vus[i]) return false;
-    vus[i] = true;
-  }
-  ordrePlis = std::move(ordre);
   const auto* debuts = reinterpret_cast<const std::uint32_t*>(octets.data() + b.debuts);
   vueFormes = octets.substr(b.formes, e.tailleFormes);
   vueDebutsFormes = {debuts, e.nFormes + std::size_t{1}};
   vueDebutsCodes = {debuts + e.nFormes + 1, e.nFormes + std::size_t{1}};
   vueCodes = {reinterpret_cast<const Code*>(octets.data() + b.codes), e.nCodes};
   vuePrefixesCodes = {reinterpret_cast<const std::uint8_t*>(octets.data() + b.prefixes), e.nCodes};
-  blocLecteur = octets.substr(b.lecteur, e.tailleLecteur);
-  blocIndex = octets.substr(b.formes);
-  sommeIndex = e.sommeIndex;
   etre = e.etre;
   avoir = e.avoir;
-  return true;
-}
-
-bool Lexique::Impl::VerifieIndex() {
-  if (Somme(blocIndex) != sommeIndex || !LitLecteur(blocLecteur, lecteur, masques)) return false;
-  const std::size_t n = vueDebutsFormes.size() - 1;
-  // Offsets that run backwards or out of their blocks would read outside;
-  // so would a code naming no verb or no mask. Every one is looked at, the
-  // faults counted rather than tested one by one.
-  std::size_t fautes = 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    fautes += static_cast<std::size_t>(vueDebutsFormes[k] > vueDebutsFormes[k + 1]) +
-              static_cast<std::size_t>(vueDebutsCodes[k] > vueDebutsCodes[k + 1]);
-  }
-  if (fautes != 0 || vueDebutsFormes[n] != vueFormes.size() ||
-      vueDebutsCodes[n] != vueCodes.size()) {
-    return false;
-  }
-  const std::size_t nVerbes = verbes.size(), nMasques = masques.size();
-  for (std::size_t k = 0; k < vueCodes.size(); ++k) {
-    const Code& c = vueCodes[k];
-    fautes += static_cast<std::size_t>(c.verbe >= nVerbes) +
-              static_cast<std::size_t>(c.personne > 6) + static_cast<std::size_t>(c.temps > 8) +
-              static_cast<std::size_t>(c.mode > 6) +
-              static_cast<std::size_t>(vuePrefixesCodes[k] >= nMasques);
-  }
-  return fautes == 0;
+  if (FautesIndex() == 0) return true;
+  vueFormes = {};
+  vueDebutsFormes = {};
+  vueDebutsCodes = {};
+  vueCodes = {};
+  vuePrefixesCodes = {};
+  return false;
 }
 
 std::string Lexique::Impl::Image() const {
-  if (ordrePlis.size() != verbes.size()) return {};
+  if (vueCodes.empty()) return {};
   std::string r(sizeof(Entete), '\0');
   Entete e{};
-  std::memcpy(e.magie, Magie, sizeof Magie);
-  e.version = VersionFormat;
+  std::memcpy(e.magie, format::Magie, sizeof e.magie);
+  e.version = format::Version;
   e.tailleCle = static_cast<std::uint32_t>(cle.size());
   r += cle;
   Aligne(r);
@@ -355,9 +360,6 @@ std::string Lexique::Impl::Image() const {
   e.nVerbes = static_cast<std::uint32_t>(verbes.size());
   e.tailleVerbes = static_cast<std::uint32_t>(r.size() - debutVerbes);
   Aligne(r);
-  Ajoute(r, ordrePlis.data(), ordrePlis.size() * sizeof ordrePlis[0]);
-  Aligne(r);
-  const std::size_t debutIndex = r.size();
   r += vueFormes;
   e.tailleFormes = static_cast<std::uint32_t>(vueFormes.size());
   Aligne(r);
@@ -376,8 +378,7 @@ std::string Lexique::Impl::Image() const {
   e.etre = etre;
   e.avoir = avoir;
   e.tailleTotale = r.size();
-  e.sommeVerbes = Somme(std::string_view(r).substr(sizeof e, debutIndex - sizeof e));
-  e.sommeIndex = Somme(std::string_view(r).substr(debutIndex));
+  e.somme = Somme(std::string_view(r).substr(sizeof e));
   std::memcpy(r.data(), &e, sizeof e);
   return r;
 }
@@ -385,23 +386,28 @@ std::string Lexique::Impl::Image() const {
 void Lexique::Impl::EcritCache() const {
   const std::string fichier = FichierCache();
   if (fichier.empty() || vueCodes.empty()) return;
+  const std::string dossier = DossierCache();
+  if (!DossierPret(dossier)) return;
   const std::string r = Image();
   if (r.empty()) return;
-  // Written beside, then renamed: a reader sees the old file or the whole
-  // new one, and two first runs at once each write their own.
-  std::error_code erreur;
-  std::filesystem::create_directories(std::filesystem::path(fichier).parent_path(), erreur);
+  // Written beside (mkstemp: a new file, 0600, no link followed), then
+  // renamed: a reader sees the old file or the whole new one, and two
+  // first runs at once each write their own.
   std::string temporaire = fichier + ".XXXXXX";
   const int fd = ::mkstemp(temporaire.data());
   if (fd < 0) return;
   bool ok = true;
   for (std::size_t fait = 0; ok && fait < r.size();) {
     const ssize_t n = ::write(fd, r.data() + fait, r.size() - fait);
-    ok = n > 0;
-    if (ok) fait += static_cast<std::size_t>(n);
+    ok = n > 0 || (n < 0 && errno == EINTR);
+    if (n > 0) fait += static_cast<std::size_t>(n);
   }
   ok = ::close(fd) == 0 && ok;
-  if (!ok || std::rename(temporaire.c_str(), fichier.c_str()) != 0) ::unlink(temporaire.c_str());
+  if (!ok || std::rename(temporaire.c_str(), fichier.c_str()) != 0) {
+    ::unlink(temporaire.c_str());
+    return;
+  }
+  Nettoie(dossier, std::string_view(fichier).substr(dossier.size() + 1));
 }
 
 std::string Lexique::Image() const try {
@@ -416,18 +422,9 @@ std::variant<Lexique, ErreurLexique> Lexique::DepuisImage(std::string octets) tr
   Lexique lex;
   Impl& d = *lex.impl_;
   d.image = std::move(octets);
-  bool entier = d.VerifieEntete(d.image, false);
+  const bool entier = d.Verifie(d.image, false);
   for (std::uint32_t i = 0; entier && i < d.verbes.size(); ++i)
     d.rangs.try_emplace(d.verbes[i].infinitif, i);
-  // The index is checked now, once, and never made again from files.
-  std::call_once(d.indexe, [&] {
-    try {
-      entier = entier && d.VerifieIndex();
-    } catch (const std::bad_alloc&) {
-      d.memoire = true;
-    }
-  });
-  if (d.memoire) throw std::bad_alloc();
   if (!entier || !d.TrouveAuxiliaires()) {
     return ErreurLexique{
         ErreurLexique::Corrompu, "Index du dictionnaire corrompu ou d'une autre version", {}, {}};

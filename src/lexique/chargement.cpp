@@ -2,12 +2,12 @@
 // Loading a dictionary: its two files read, the verbs of the .dic with
 // their uses, or the index file's.
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <new>
 #include <optional>
 
@@ -98,12 +98,6 @@ namespace lexique {
 
 TexteFichier::~TexteFichier() {
   if (fd_ >= 0) ::close(fd_);
-  if (carte_ != nullptr) ::munmap(carte_, taille_);
-}
-
-std::string_view TexteFichier::Texte() const {
-  return carte_ != nullptr ? std::string_view(static_cast<const char*>(carte_), taille_)
-                           : std::string_view();
 }
 
 std::optional<ErreurLexique> TexteFichier::Ouvre(const std::string& fichier) {
@@ -122,42 +116,54 @@ std::optional<ErreurLexique> TexteFichier::Ouvre(const std::string& fichier) {
   return std::nullopt;
 }
 
-std::optional<ErreurLexique> TexteFichier::Carte() {
-  if (fd_ < 0 || carte_ != nullptr) return std::nullopt;
-  const auto taille = static_cast<std::size_t>(etat_.st_size);
-  void* carte = taille == 0 ? nullptr : ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, fd_, 0);
+std::optional<ErreurLexique> TexteFichier::Lit() {
+  if (fd_ < 0) return std::nullopt;
+  const bool lu = LitEntier(fd_, Lexique::FichierMax, texte_);
   ::close(fd_);
   fd_ = -1;
-  if (carte == MAP_FAILED) {
-    return Erreur("Dictionnaire illisible", fichier_, ErreurLexique::Illisible);
+  if (!lu) {
+    return Erreur("Dictionnaire illisible", fichier_, ErreurLexique::Illisible,
+                  texte_.size() > Lexique::FichierMax ? "plus de 64 Mo" : "erreur de lecture");
   }
-  carte_ = carte;
-  taille_ = carte == nullptr ? 0 : taille;
   return std::nullopt;
 }
 
-std::optional<ErreurLexique> TexteFichier::Lit(const std::string& fichier) {
-  if (auto e = Ouvre(fichier)) return e;
-  return Carte();
+bool LitEntier(int fd, std::size_t max, std::string& texte) {
+  texte.clear();
+  // One byte past the cap tells a file that grew beyond it.
+  for (std::size_t bloc = std::size_t{1} << 16; texte.size() <= max;) {
+    const std::size_t avant = texte.size();
+    texte.resize(std::min(avant + bloc, max + 1));
+    const ssize_t n = ::read(fd, texte.data() + avant, texte.size() - avant);
+    if (n < 0 && errno == EINTR) {
+      texte.resize(avant);
+      continue;
+    }
+    if (n <= 0) {
+      texte.resize(avant);
+      return n == 0;
+    }
+    texte.resize(avant + static_cast<std::size_t>(n));
+    bloc = std::min(bloc * 2, std::size_t{1} << 24);
+  }
+  return false;
 }
 
 }  // namespace lexique
 
 namespace {
 
-// Reads the dictionary's two files, opened in `aff` and `dic`, and its
-// verbs into `d`; the error of a file that is no French dictionary.
-std::optional<ErreurLexique> LitFichiers(Lexique::Impl& d, TexteFichier& aff, TexteFichier& dic) {
-  if (auto e = aff.Carte()) return e;
-  if (auto e = dic.Carte()) return e;
-  if (aff.Texte().find("SET UTF-8") == std::string_view::npos) {
+// Reads the verbs of the dictionary's two files, read into `d`; the error
+// of a file that is no French dictionary.
+std::optional<ErreurLexique> LitFichiers(Lexique::Impl& d) {
+  if (d.aff.find("SET UTF-8") == std::string_view::npos) {
     return Erreur("Dictionnaire corrompu ou non UTF-8 (pas de « SET UTF-8 »)", d.chemin + ".aff");
   }
-  if (!NombreEnTete(dic.Texte())) {
+  if (!NombreEnTete(d.dic)) {
     return Erreur("Dictionnaire corrompu (nombre de mots en tête absent ou démesuré)",
                   d.chemin + ".dic");
   }
-  d.LitVerbes(dic.Texte());
+  d.LitVerbes(d.dic);
   if (d.verbes.empty()) {
     return Erreur("Dictionnaire corrompu ou sans étiquettes de verbes (« po:v »)",
                   d.chemin + ".dic");
@@ -174,23 +180,35 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin,
   Lexique lex;
   lex.impl_->chemin = chemin.empty() ? CheminParDefaut() : std::string(chemin);
   const std::string aff = lex.impl_->chemin + ".aff", dic = lex.impl_->chemin + ".dic";
-  TexteFichier fichierAff, fichierDic;
-  if (auto e = fichierAff.Ouvre(aff)) return *std::move(e);
-  if (auto e = fichierDic.Ouvre(dic)) return *std::move(e);
   Impl& d = *lex.impl_;
-  d.cle = CleCache(d.chemin, fichierAff.Etat(), fichierDic.Etat());
-  // An index file made from these very files spares reading them again.
+  {
+    // Both read whole before anything is made of them: a file changed or
+    // failing later can neither crash the program nor leave a partial index.
+    TexteFichier fichierAff, fichierDic;
+    if (auto e = fichierAff.Ouvre(aff)) return *std::move(e);
+    if (auto e = fichierDic.Ouvre(dic)) return *std::move(e);
+    if (auto e = fichierAff.Lit()) return *std::move(e);
+    if (auto e = fichierDic.Lit()) return *std::move(e);
+    d.aff = fichierAff.Prend();
+    d.dic = fichierDic.Prend();
+  }
+  d.cle = CleCache(d.aff, d.dic);
+  // An index file made from these very contents spares parsing them.
   if (d.LitCache()) {
     for (std::uint32_t i = 0; i < d.verbes.size(); ++i)
       d.rangs.try_emplace(d.verbes[i].infinitif, i);
-  } else if (auto e = LitFichiers(d, fichierAff, fichierDic)) {
+    d.aff = {};
+    d.dic = {};
+  } else if (auto e = LitFichiers(d)) {
     return *std::move(e);
   }
-  if (!lex.impl_->TrouveAuxiliaires())
-    return Erreur("Dictionnaire sans les verbes être et avoir", dic);
-  lex.impl_->ClassePlis();
-  lex.impl_->mesures.chargement = Secondes(debut);
-  if (preparation == Preparation::Tout) lex.impl_->IndexePret();
+  if (!d.TrouveAuxiliaires()) return Erreur("Dictionnaire sans les verbes être et avoir", dic);
+  d.ClassePlis();
+  d.mesures.chargement = Secondes(debut);
+  if (preparation == Preparation::Tout) {
+    d.IndexePret();
+    if (d.erreurIndex) return *d.erreurIndex;
+  }
   return lex;
 } catch (const std::bad_alloc&) {
   return ErreurLexique{ErreurLexique::Memoire, "mémoire insuffisante", {}, {}};
@@ -230,12 +248,10 @@ bool Lexique::Impl::TrouveAuxiliaires() {
   return true;
 }
 
-// Each verb folded (plis), and the verbs sorted by it (ordrePlis) unless
-// the index file gave that order.
+// Each verb folded (plis), and the verbs sorted by it (ordrePlis).
 void Lexique::Impl::ClassePlis() {
   plis.reserve(verbes.size());
   for (const VerbeLexique& v : verbes) plis.push_back(PliSansAccents(v.infinitif));
-  if (ordrePlis.size() == verbes.size()) return;
   ordrePlis.resize(verbes.size());
   for (std::uint32_t i = 0; i < ordrePlis.size(); ++i) ordrePlis[i] = i;
   std::sort(ordrePlis.begin(), ordrePlis.end(), [&](std::uint32_t a, std::uint32_t b) {

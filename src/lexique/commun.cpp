@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The lexicon's face: the text helpers every query applies first, the
 // verbs' spellings, and the questions that go straight to the data.
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
@@ -97,9 +96,6 @@ Lexique::Lexique() : impl_(std::make_unique<Impl>()) {}
 Lexique::Lexique(Lexique&&) noexcept = default;
 Lexique& Lexique::operator=(Lexique&&) noexcept = default;
 Lexique::~Lexique() = default;
-Lexique::Impl::~Impl() {
-  if (carte != nullptr) ::munmap(carte, tailleCarte);
-}
 
 std::string ErreurLexique::Message(std::string_view cite) const {
   // Memory running out, or an index image, which is no file.

@@ -105,14 +105,14 @@ void IndexeClasse(const VerbeClasse& vc, std::uint32_t verbe, Elements& tout) {
   }
 }
 
-// The dictionary's own forms of its verbs, from its files read again;
-// none, and the reader left empty, when a file cannot be read.
-void IndexeDictionnaire(const std::string& chemin,
+// The dictionary's own forms of its verbs, from its files' texts; false,
+// and nothing added, when their expansion passes its cap or the forms'
+// offsets would pass 32 bits.
+bool IndexeDictionnaire(std::string_view aff, std::string_view dic,
                         const std::unordered_map<std::string, std::uint32_t>& rangs, Elements& tout,
                         Lecteur& lecteur) {
-  TexteFichier aff, dic;
-  if (aff.Lit(chemin + ".aff") || dic.Lit(chemin + ".dic")) return;
-  Deplie d = DeplieDictionnaire(aff.Texte(), dic.Texte(), rangs);
+  Deplie d = DeplieDictionnaire(aff, dic, rangs);
+  if (d.trop || tout.textes.size() + d.textes.size() > UINT32_MAX) return false;
   const auto decale = static_cast<std::uint32_t>(tout.textes.size());
   tout.textes += d.textes;
   tout.liste.reserve(tout.liste.size() + d.formes.size());
@@ -123,6 +123,7 @@ void IndexeDictionnaire(const std::string& chemin,
          f.prefixes});
   }
   lecteur = std::move(d.lecteur);
+  return true;
 }
 
 // The index of each mask in `masques`, added at its first use; 0 (no
@@ -142,36 +143,32 @@ void Lexique::Impl::IndexePret() {
   // library's pthread_once): memory running out is noted, the index left
   // empty, and bad_alloc thrown again outside, at every call.
   std::call_once(indexe, [this] {
+    if (!vueCodes.empty()) return;
     const auto debut = Horloge::now();
-    if (!vueCodes.empty() && !VerifieIndex()) {
+    try {
+      erreurIndex = Indexe();
+    } catch (const std::bad_alloc&) {
+      memoire = true;
+    }
+    aff = {};
+    dic = {};
+    if (memoire || erreurIndex) {
+      formes = {};
+      debutsFormes = {};
+      debutsCodes = {};
+      codes = {};
+      prefixesCodes = {};
       vueFormes = {};
       vueDebutsFormes = {};
       vueDebutsCodes = {};
       vueCodes = {};
       vuePrefixesCodes = {};
+      return;
     }
-    if (vueCodes.empty()) {
-      try {
-        Indexe();
-      } catch (const std::bad_alloc&) {
-        formes = {};
-        debutsFormes = {};
-        debutsCodes = {};
-        codes = {};
-        prefixesCodes = {};
-        vueFormes = {};
-        vueDebutsFormes = {};
-        vueDebutsCodes = {};
-        vueCodes = {};
-        vuePrefixesCodes = {};
-        memoire = true;
-        return;
-      }
-      try {
-        EcritCache();
-      } catch (const std::bad_alloc&) {
-        // No index file this time; the index in memory serves.
-      }
+    try {
+      EcritCache();
+    } catch (const std::bad_alloc&) {
+      // No index file this time; the index in memory serves.
     }
     mesures.index = Secondes(debut);
     mesures.formes = vueDebutsFormes.size() - 1;
@@ -183,7 +180,16 @@ void Lexique::Impl::IndexePret() {
 // The index: every simple form of every verb, and its past participle
 // (singular and plural), from the rules; every form of the dictionary's
 // own; each form once, with its codes.
-void Lexique::Impl::Indexe() {
+std::optional<ErreurLexique> Lexique::Impl::Indexe() {
+  const auto corrompu = [&] {
+    return ErreurLexique{
+        ErreurLexique::Corrompu, "Dictionnaire corrompu (affixes démesurés)", chemin + ".aff", {}};
+  };
+  // Read by Charge; an index image brings its index whole.
+  if (aff.empty() || dic.empty()) {
+    return ErreurLexique{ErreurLexique::Illisible, "Dictionnaire illisible", chemin + ".dic",
+                         "erreur de lecture"};
+  }
   Elements tout;
   tout.liste.reserve(verbes.size() * (Simples.size() + 2));
   for (std::uint32_t i = 0; i < verbes.size(); ++i) {
@@ -195,7 +201,10 @@ void Lexique::Impl::Indexe() {
       if (const VerbeClasse vc(v.Pronominale()); vc.Connu()) IndexeClasse(vc, i, tout);
     }
   }
-  IndexeDictionnaire(chemin, rangs, tout, lecteur);
+  // The codes' ranks are 32 bits wide; the cap keeps them far below.
+  if (!IndexeDictionnaire(aff, dic, rangs, tout, lecteur) || tout.liste.size() > UINT32_MAX) {
+    return corrompu();
+  }
   const auto cle = [&](const Element& e) {
     return std::tuple(tout.Texte(e), e.code.verbe, e.code.mode, e.code.temps, e.code.personne);
   };
@@ -230,6 +239,7 @@ void Lexique::Impl::Indexe() {
   vueDebutsCodes = debutsCodes;
   vueCodes = codes;
   vuePrefixesCodes = prefixesCodes;
+  return std::nullopt;
 }
 
 std::pair<std::size_t, std::size_t> Lexique::Impl::Plage(std::string_view forme) {

@@ -56,8 +56,12 @@ struct Code {
   static constexpr std::uint8_t Regle = 1, Participe = 2, Dictionnaire = 4;
 };
 
-// A dictionary file's bytes, mapped read-only while the object lives
-// (chargement.cpp).
+// Reads what is left of the file open in `fd` into `texte`: false on a
+// read error or past `max` bytes.
+bool LitEntier(int fd, std::size_t max, std::string& texte);
+
+// A dictionary file, opened then read whole into memory (chargement.cpp):
+// nothing done to the file afterwards reaches the program.
 class TexteFichier {
  public:
   TexteFichier() = default;
@@ -68,28 +72,24 @@ class TexteFichier {
   // Opens `fichier`; the error when it is missing, no regular file (opened
   // without waiting, so that a FIFO cannot block), or over the size cap.
   std::optional<ErreurLexique> Ouvre(const std::string& fichier);
-  // Maps the opened file.
-  std::optional<ErreurLexique> Carte();
-  // Both.
-  std::optional<ErreurLexique> Lit(const std::string& fichier);
-  std::string_view Texte() const;
-  // The file's identity, for the index file's key.
-  const struct stat& Etat() const { return etat_; }
+  // Reads the opened file; the error of a read that fails or passes the cap.
+  std::optional<ErreurLexique> Lit();
+  std::string Prend() { return std::move(texte_); }
 
  private:
   std::string fichier_;
   int fd_ = -1;
-  void* carte_ = nullptr;
-  std::size_t taille_ = 0;
+  std::string texte_;
   struct stat etat_ {};
 };
 
 // The folder of the index files: $XDG_CACHE_HOME/morvello, else
 // $HOME/.cache/morvello; empty when neither is an absolute path.
 std::string DossierCache();
-// What an index file is made for: the program's version, the dictionary's
-// path, and the identity of its two files (device, inode, size, mtime).
-std::string CleCache(const std::string& chemin, const struct stat& aff, const struct stat& dic);
+// What an index file is made for: the code that makes the index (a hash of
+// its sources, fixed when the build is configured) and the contents of the
+// dictionary's two files. No path and nothing of the machine.
+std::string CleCache(std::string_view aff, std::string_view dic);
 
 }  // namespace lexique
 
@@ -97,7 +97,7 @@ struct Lexique::Impl {
   Impl() = default;
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
-  ~Impl();
+  ~Impl() = default;
 
   // The steps of the loading (chargement.cpp): the verbs of the .dic, être
   // and avoir among them, the verbs in accent-blind order.
@@ -106,21 +106,22 @@ struct Lexique::Impl {
   void ClassePlis();
 
   // Builds the index once, whichever thread asks first (index.cpp): from
-  // the rules and the dictionary's files, read again, unless a whole index
-  // was mapped.
+  // the rules and the dictionary's files as Charge read them, unless a
+  // whole index was read. A failure leaves no index, writes no file, and
+  // sets erreurIndex.
   void IndexePret();
-  void Indexe();
+  std::optional<ErreurLexique> Indexe();
   // The index file (cache.cpp): its path for `cle`, empty without a cache
-  // folder; LitCache maps it and takes its verbs when it is whole and
-  // made for `cle`, VerifieEntete checks the head, key and verbs of an
-  // index image (the key's program version alone when `toutLaCle` is
-  // false), VerifieIndex the rest; Image lays the index out as the file
-  // holds it (empty before ClassePlis), and EcritCache writes that,
-  // silently giving up when it cannot.
+  // folder; LitCache reads it into `image` and takes its verbs and index
+  // when it is whole and made for `cle`; Verifie checks an index image
+  // whole (the key's code alone when `toutLaCle` is false) and takes it;
+  // Image lays the index out as the file holds it (empty before
+  // ClassePlis), and EcritCache writes that, silently giving up when it
+  // cannot.
   std::string FichierCache() const;
   bool LitCache();
-  bool VerifieEntete(std::string_view octets, bool toutLaCle);
-  bool VerifieIndex();
+  bool Verifie(std::string_view octets, bool toutLaCle);
+  std::size_t FautesIndex() const;
   std::string Image() const;
   void EcritCache() const;
 
@@ -149,8 +150,8 @@ struct Lexique::Impl {
   // The index: the distinct forms, sorted, in one string; the codes of
   // form k are codes[debutsCodes[k] .. debutsCodes[k + 1]), and code i
   // may follow the prefixes of masques[prefixesCodes[i]].
-  // Built by Indexe, or mapped from the index file; the views are what the
-  // search reads, over either.
+  // Built by Indexe, or read from the index file or an image; the views
+  // are what the search reads, over either.
   std::string formes;
   std::vector<std::uint32_t> debutsFormes, debutsCodes;
   std::vector<lexique::Code> codes;
@@ -163,15 +164,15 @@ struct Lexique::Impl {
   // prefixes, and the prefix bits of each mask (masques[0] is none).
   lexique::Lecteur lecteur;
   std::vector<std::uint32_t> masques;
-  // The index file's key (CleCache) and mapping, or the image's bytes.
+  // The index file's key (CleCache), and the bytes of the index file or
+  // image read.
   std::string cle;
-  void* carte = nullptr;
-  std::size_t tailleCarte = 0;
   std::string image;
-  // The index's blocks in the mapping and their sum, and the reader's
-  // block, for VerifieIndex.
-  std::string_view blocIndex, blocLecteur;
-  std::uint64_t sommeIndex = 0;
+  // The dictionary's two files, as Charge read them, until the index is
+  // made from them.
+  std::string aff, dic;
+  // Why the index could not be made.
+  std::optional<ErreurLexique> erreurIndex;
   std::once_flag indexe, ouvre;
   // Deleted through a function of hunspell.cpp, so that the rest never
   // needs Hunspell's library.

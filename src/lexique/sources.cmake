@@ -18,3 +18,23 @@ set(morvello_sources_lexique
   ${morvello_sources_lexique_communes} ${CMAKE_CURRENT_LIST_DIR}/hunspell.cpp)
 set(morvello_sources_lexique_sans_hunspell
   ${morvello_sources_lexique_communes} ${CMAKE_CURRENT_LIST_DIR}/sans_hunspell.cpp)
+
+# The index of forms is made by the rules and the lexicon: a hash of their
+# sources, taken at configure time (a change to one of them configures
+# again), keys the index files and images, so that no build reads an index
+# that other code made. Only cache.cpp sees it.
+file(GLOB_RECURSE morvello_sources_empreinte CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_LIST_DIR}/../engine/*.cpp ${CMAKE_CURRENT_LIST_DIR}/../engine/*.h
+  ${CMAKE_CURRENT_LIST_DIR}/../text/*.cpp ${CMAKE_CURRENT_LIST_DIR}/../text/*.h
+  ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
+list(SORT morvello_sources_empreinte)
+set(morvello_empreinte "")
+foreach(f ${morvello_sources_empreinte})
+  file(SHA256 ${f} h)
+  string(APPEND morvello_empreinte ${h})
+endforeach()
+string(SHA256 morvello_empreinte "${morvello_empreinte}")
+string(SUBSTRING ${morvello_empreinte} 0 32 morvello_empreinte)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${morvello_sources_empreinte})
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/cache.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS MORVELLO_EMPREINTE="${morvello_empreinte}")
