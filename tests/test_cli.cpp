@@ -458,10 +458,9 @@ TEST(Cli, TableauHtml) {
   }
 }
 
-// Out of memory in the middle of a table (a verb of 20 MB under a 300 MB
-// limit): a message and exit status 1, not an abort, and the tables before
-// it written whole.
-TEST(Cli, TableauSansMemoire) {
+// A verb of 20 MB under a 300 MB limit: past the line cap, a message and
+// exit status 2, not an abort, and the tables before it written whole.
+TEST(Cli, TableauLigneDemesuree) {
   if (morvello::essai::SousAsan)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
   const std::string fichier = testing::TempDir() + "gros_verbe_" + std::to_string(getpid());
@@ -469,12 +468,10 @@ TEST(Cli, TableauSansMemoire) {
   const Resultat r = Shell("ulimit -v 300000; " + std::string(FLECHIR) +
                            " --tableau --format tsv - < " + Guillemets(fichier) + " 2>&1");
   std::remove(fichier.c_str());
-  EXPECT_EQ(r.code, 1);
-  // Some lines of the long verb's table may come before the message.
-  const std::string debut =
-      std::string(morvello::EnteteTsv()) + morvello::TableauTsv(Conjugue("aimer", true));
-  EXPECT_EQ(r.sortie.substr(0, debut.size()), debut);
-  EXPECT_TRUE(r.sortie.ends_with("flechir : mémoire insuffisante\n"));
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.sortie, std::string(morvello::EnteteTsv()) +
+                          morvello::TableauTsv(Conjugue("aimer", true)) +
+                          "flechir : ligne 2 : ligne de plus de 4 Mio\n");
 }
 
 TEST(Cli, TableauEntreeInvalide) {
@@ -690,11 +687,14 @@ TEST(Cli, Analyser) {
   EXPECT_EQ(json.sortie, Lance("--analyser --format json -", texte).sortie);
   EXPECT_EQ(Lance("--analyser", "").sortie, "");
 
-  // A line that is not UTF-8: the groups before it, then the message.
+  // A line that is not UTF-8: the groups before it, the message, the
+  // groups after it, and exit status 2.
   const Resultat utf8 = Lance("--analyser", "Il dort.\n\xff\nIl rit.\n", " 2>&1");
   EXPECT_EQ(utf8.code, 2);
   EXPECT_EQ(utf8.sortie,
-            "1:1 Il dort\n  dormir — indicatif présent, il\nflechir : ligne 2 : UTF-8 invalide\n");
+            "1:1 Il dort\n  dormir — indicatif présent, il\nflechir : ligne 2 : UTF-8 invalide, "
+            "ignorée\n3:1 Il rit\n  rire — indicatif présent, il\n  rire — indicatif passé "
+            "simple, il\n");
   const std::pair<std::string, std::string> erreurs[] = {
       {"--analyser /nulle/part", "impossible de lire « /nulle/part » : "},
       {"--analyser " + Guillemets(testing::TempDir()), "c'est un dossier"},

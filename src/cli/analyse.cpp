@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/analyse.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -55,32 +57,58 @@ class Sortie {
   bool ok_ = true;
 };
 
+// Opens `chemin` as the dictionary's files are: a regular file only, opened
+// without waiting (a FIFO without a writer cannot block); null after the
+// message.
+Fichier Ouvre(const std::string& chemin, int& code) {
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    code = ErreurFichier(chemin, ErreurSysteme(errno));
+    return nullptr;
+  }
+  struct stat etat {};
+  if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+    ::close(fd);
+    code = ErreurFichier(chemin,
+                         S_ISDIR(etat.st_mode) ? "c'est un dossier" : "pas un fichier ordinaire");
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  Fichier f(::fdopen(fd, "rb"));
+  if (!f) {
+    ::close(fd);
+    code = ErreurFichier(chemin, ErreurSysteme(errno));
+  }
+  return f;
+}
+
 }  // namespace
 
 int Analyser(const Commande& commande) {
   const std::string chemin = commande.verbes.empty() ? "-" : commande.verbes[0];
   Fichier fichier;
-  if (chemin != "-") {
-    fichier.reset(std::fopen(chemin.c_str(), "rb"));
-    if (!fichier) return ErreurFichier(chemin, std::strerror(errno));
-    struct stat etat {};
-    if (fstat(fileno(fichier.get()), &etat) == 0 && S_ISDIR(etat.st_mode)) {
-      return ErreurFichier(chemin, "c'est un dossier");
-    }
-  }
+  int code = SortieReussite;
+  if (chemin != "-" && !(fichier = Ouvre(chemin, code))) return code;
   const auto lexique = ChargeLexique(commande.dictionnaire);
   if (!lexique) return SortieInvalide;
-  LecteurLignes lecteur(fichier ? fichier.get() : stdin);
+  LecteurLignes lecteur(fichier ? fichier.get() : stdin, LecteurLignes::Longue::Coupe);
   TAnalyseur analyseur(*lexique);
   Sortie sortie(commande.format);
   std::vector<GroupeVerbal> groupes;
   long numero = 0;
+  bool fautes = false;
   for (std::string_view ligne; sortie.Ok() && lecteur.Suivante(ligne);) {
     ++numero;
-    if (!EstUtf8(ligne)) {
+    // A line that is no UTF-8 is told and skipped; one too long is cut.
+    // Either ends the run with SortieInvalide, once the rest is read.
+    if (!EstUtf8(ligne) || lecteur.Coupee()) {
       analyseur.Finit(groupes);
       sortie.Rend(groupes, true);
-      return sortie.Ok() ? ErreurLigne(numero, "UTF-8 invalide") : Termine(false);
+      Signale("ligne " + std::to_string(numero) +
+              (lecteur.Coupee() ? " : coupée après 4 Mio" : " : UTF-8 invalide, ignorée"));
+      fautes = true;
+      // Read as an empty line, so that the next ones keep their numbers.
+      if (!EstUtf8(ligne)) ligne = {};
     }
     analyseur.Lit(ligne, groupes);
     sortie.Rend(groupes, false);
@@ -88,10 +116,13 @@ int Analyser(const Commande& commande) {
   analyseur.Finit(groupes);
   sortie.Rend(groupes, true);
   if (sortie.Ok() && lecteur.Erreur()) {
-    if (fichier) return Termine(false) == 0 ? ErreurFichier(chemin, "erreur de lecture") : 1;
-    return ErreurLecture();
+    if (Termine(true) != SortieReussite) return SortieEcriture;
+    if (!fichier) return ErreurLecture();
+    ErreurFichier(chemin, ErreurSysteme(lecteur.Numero()));
+    return SortieEcriture;
   }
-  return Termine(sortie.Ok());
+  const int fin = Termine(sortie.Ok());
+  return fin == SortieReussite && fautes ? SortieInvalide : fin;
 }
 
 }  // namespace morvello::cli

@@ -68,7 +68,7 @@ int RepondEntree(const Lexique& lexique, FormatTableau format, bool& sansReponse
     if (!EstUtf8(texte)) return ErreurLigne(numero, "UTF-8 invalide");
     if (!Blanche(texte) && !Repond(lexique, texte, format, ecrit)) sansReponse = true;
   }
-  return lecteur.Erreur() ? ErreurLecture() : 0;
+  return lecteur.Erreur() ? lecteur.Echec() : 0;
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ int Lot() {
       sortie.clear();
     }
   }
-  if (ecrit && entree.Erreur()) return Ecrit(sortie) ? ErreurLecture() : Termine(false);
+  if (ecrit && entree.Erreur()) return Ecrit(sortie) ? entree.Echec() : Termine(false);
   return Termine(ecrit && Ecrit(sortie));
 }
 

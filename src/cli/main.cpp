@@ -165,7 +165,7 @@ int TableauxEntree(SortieTableaux& sortie) {
     // A blank line is no verb: a word list may hold some.
     if (texte.find_first_not_of(" \t\f\v") != std::string_view::npos) sortie.Affiche(texte);
   }
-  return sortie.Ok() && lecteur.Erreur() ? ErreurLecture() : 0;
+  return sortie.Ok() && lecteur.Erreur() ? lecteur.Echec() : 0;
 }
 
 // Writes the table of every verb, those of standard input in place of "-",

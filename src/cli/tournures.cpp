@@ -83,7 +83,7 @@ int LotTourne(const Tournure& tournure) {
     }
   }
   ok = ok && Ecrit(sortie);
-  if (ok && lecteur.Erreur()) return ErreurLecture();
+  if (ok && lecteur.Erreur()) return lecteur.Echec();
   return Termine(ok);
 }
 
