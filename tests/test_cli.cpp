@@ -502,12 +502,12 @@ TEST(Cli, TableauEntreeInvalide) {
 TEST(Cli, Chercher) {
   // forme, then the TSV lines (without the query field) of its answers.
   const std::pair<std::string, std::vector<std::string>> cas[] = {
+      // The likeliest first; "se suivre" would need its pronoun.
       {"suis",
        {"être\tactif\tindicatif\tprésent\tje\toui\tsuis",
-        "se suivre\tactif\timpératif\tprésent\ttu\tnon\tsuis",
+        "suivre\tactif\timpératif\tprésent\ttu\toui\tsuis",
         "suivre\tactif\tindicatif\tprésent\tje\toui\tsuis",
-        "suivre\tactif\tindicatif\tprésent\ttu\toui\tsuis",
-        "suivre\tactif\timpératif\tprésent\ttu\toui\tsuis"}},
+        "suivre\tactif\tindicatif\tprésent\ttu\toui\tsuis"}},
       {"nous nous levons", {"se lever\tactif\tindicatif\tprésent\tnous\toui\tnous nous levons"}},
       {"j'ai aimé", {"aimer\tactif\tindicatif\tpassé composé\tje\toui\tj'ai aimé"}},
       {"avaient été aimés",
@@ -554,7 +554,7 @@ TEST(Cli, Chercher) {
     entree += forme + "\n";
     for (const std::string& l : lignes) attendu += forme + "\t" + complete(l) + "\t\n";
     if (lignes.empty())
-      attendu += forme + std::string(13, '\t') + "être,entrer,étrécir,étreindre,étrenner\n";
+      attendu += forme + std::string(13, '\t') + "être,entrer,étreindre,étrécir,étrenner\n";
   }
   const Resultat tsv = Lance("--chercher --format tsv -", entree);
   EXPECT_EQ(tsv.sortie, attendu);
@@ -613,9 +613,9 @@ TEST(Cli, ChercherTexteEtSuggestions) {
             "appellerai\n"
             "  appeler — indicatif futur simple, je ; les règles donnent « appelerai »\n"
             "etre\n"
-            "  Vouliez-vous dire : être, entrer, étrécir, étreindre, étrenner ?\n"
+            "  Vouliez-vous dire : être, entrer, étreindre, étrécir, étrenner ?\n"
             "craindr\n"
-            "  Vouliez-vous dire : craindre, chainer, craner, chaîner, crâner ?\n"
+            "  Vouliez-vous dire : craindre, craner, chainer, traîner, chaîner ?\n"
             "xyzq\n"
             "  Aucune forme connue.\n");
   EXPECT_EQ(texte.code, 1);
