@@ -53,7 +53,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/completion/flechir
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 if(MORVELLO_TESTS)
   enable_testing()
+  # The flechir just built answers the completion of verbs.
   add_test(NAME completion_flechir
-           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/completion/test_completion.sh
+           COMMAND ${CMAKE_COMMAND} -E env "PATH=$<TARGET_FILE_DIR:flechir>:$ENV{PATH}"
+                   bash ${PROJECT_SOURCE_DIR}/tests/completion/test_completion.sh
                    ${PROJECT_SOURCE_DIR}/data/completion/flechir)
 endif()

@@ -497,6 +497,33 @@ TEST(Cli, TableauEntreeInvalide) {
 
 }  // namespace
 
+// Completion on the command line: one infinitive a line, the text itself
+// first when it is a verb, then the most used; exit status 1 when none
+// begins so, 2 for a wrong command line.
+TEST(Cli, Completer) {
+  const Resultat se = Lance("--completer 'se sou'");
+  EXPECT_EQ(se.code, 0);
+  EXPECT_TRUE(se.sortie.starts_with("se souvenir\n")) << se.sortie;
+  EXPECT_LT(se.sortie.find("se souvenir\n"), se.sortie.find("se soutenir\n"));
+  const Resultat re = Lance("--completer RE");
+  EXPECT_LT(re.sortie.find("regarder\n"), re.sortie.find("remporter\n"));
+  EXPECT_LT(re.sortie.find("revenir\n"), re.sortie.find("réaliser\n"));
+  EXPECT_EQ(Lance("--completer regarder").sortie, "regarder\nse regarder\n");
+  const Resultat aucun = Lance("--completer zzzq");
+  EXPECT_EQ(aucun.sortie, "");
+  EXPECT_EQ(aucun.code, 1);
+  for (const std::string arguments :
+       {"--completer", "--completer a b", "--completer a --format tsv", "--completer a --lot",
+        "--completer \"$(printf '\\377')\""}) {
+    EXPECT_EQ(Lance(arguments).code, 2) << arguments;
+    EXPECT_NE(Messages(arguments).sortie, "") << arguments;
+  }
+  // Without the frequency file, alphabetical.
+  EXPECT_TRUE(
+      Shell("MORVELLO_FREQUENCES=/nulle/part " + std::string(FLECHIR) + " --completer 'se sou'")
+          .sortie.starts_with("se soucier\n"));
+}
+
 // Search by form through the command line, in its three formats; the
 // labels are those of --tableau --format tsv.
 TEST(Cli, Chercher) {
