@@ -34,14 +34,6 @@ using namespace morvello;
 
 namespace {
 
-struct Frequence {
-  std::string_view infinitif;
-  std::uint32_t occurrences;
-};
-constexpr Frequence Frequences[] = {
-#include "../data/frequences-verbes.inc"
-};
-
 using Horloge = std::chrono::steady_clock;
 double Depuis(Horloge::time_point t) {
   return std::chrono::duration<double>(Horloge::now() - t).count();
@@ -160,16 +152,14 @@ int main(int argc, char** argv) {
   const Lexique& lex = std::get<Lexique>(charge);
 
   // The verbs most used that the dictionary lists.
-  std::vector<Frequence> frequences(std::begin(Frequences), std::end(Frequences));
-  std::stable_sort(
-      frequences.begin(), frequences.end(),
-      [](const Frequence& a, const Frequence& b) { return a.occurrences > b.occurrences; });
   std::vector<const VerbeLexique*> verbes;
-  for (const Frequence& f : frequences) {
-    if (verbes.size() == nombre) break;
-    const Connaissance c = lex.Connait(f.infinitif);
-    if (c.verbe != nullptr) verbes.push_back(c.verbe);
+  for (const VerbeLexique& v : lex.Verbes()) {
+    if (Lexique::Emplois(v.infinitif) > 0) verbes.push_back(&v);
   }
+  std::stable_sort(verbes.begin(), verbes.end(), [](const VerbeLexique* a, const VerbeLexique* b) {
+    return Lexique::Emplois(a->infinitif) > Lexique::Emplois(b->infinitif);
+  });
+  if (verbes.size() > nombre) verbes.resize(nombre);
 
   std::printf("Les %zu verbes les plus employés\n", verbes.size());
   std::array<std::size_t, Genres.size()> trouves{}, essais{};

@@ -2,7 +2,8 @@
 # What the desktop and the shell need (component `morvello`): the manual
 # pages, made at build time from docs/man/*.scd by scdoc; the window's icon
 # as PNG in the hicolor theme's sizes, made from data/morvello.svg by
-# rsvg-convert; bash completion for flechir.
+# rsvg-convert; bash completion for flechir; the verb frequencies that
+# rank completions and readings.
 
 set(MORVELLO_PAGES_MANUEL flechir.1)
 if(MORVELLO_FENETRE)
@@ -46,11 +47,15 @@ if(MORVELLO_FENETRE)
   endif()
 endif()
 
+install(FILES ${PROJECT_SOURCE_DIR}/data/frequences-verbes.tsv
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/morvello)
 install(FILES ${PROJECT_SOURCE_DIR}/data/completion/flechir
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 if(MORVELLO_TESTS)
   enable_testing()
+  # The flechir just built answers the completion of verbs.
   add_test(NAME completion_flechir
-           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/completion/test_completion.sh
+           COMMAND ${CMAKE_COMMAND} -E env "PATH=$<TARGET_FILE_DIR:flechir>:$ENV{PATH}"
+                   bash ${PROJECT_SOURCE_DIR}/tests/completion/test_completion.sh
                    ${PROJECT_SOURCE_DIR}/data/completion/flechir)
 endif()

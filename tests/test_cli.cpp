@@ -494,17 +494,44 @@ TEST(Cli, TableauEntreeInvalide) {
 
 }  // namespace
 
+// Completion on the command line: one infinitive a line, the text itself
+// first when it is a verb, then the most used; exit status 1 when none
+// begins so, 2 for a wrong command line.
+TEST(Cli, Completer) {
+  const Resultat se = Lance("--completer 'se sou'");
+  EXPECT_EQ(se.code, 0);
+  EXPECT_TRUE(se.sortie.starts_with("se souvenir\n")) << se.sortie;
+  EXPECT_LT(se.sortie.find("se souvenir\n"), se.sortie.find("se soutenir\n"));
+  const Resultat re = Lance("--completer RE");
+  EXPECT_LT(re.sortie.find("regarder\n"), re.sortie.find("remporter\n"));
+  EXPECT_LT(re.sortie.find("revenir\n"), re.sortie.find("réaliser\n"));
+  EXPECT_EQ(Lance("--completer regarder").sortie, "regarder\nse regarder\n");
+  const Resultat aucun = Lance("--completer zzzq");
+  EXPECT_EQ(aucun.sortie, "");
+  EXPECT_EQ(aucun.code, 1);
+  for (const std::string arguments :
+       {"--completer", "--completer a b", "--completer a --format tsv", "--completer a --lot",
+        "--completer \"$(printf '\\377')\""}) {
+    EXPECT_EQ(Lance(arguments).code, 2) << arguments;
+    EXPECT_NE(Messages(arguments).sortie, "") << arguments;
+  }
+  // Without the frequency file, alphabetical.
+  EXPECT_TRUE(
+      Shell("MORVELLO_FREQUENCES=/nulle/part " + std::string(FLECHIR) + " --completer 'se sou'")
+          .sortie.starts_with("se soucier\n"));
+}
+
 // Search by form through the command line, in its three formats; the
 // labels are those of --tableau --format tsv.
 TEST(Cli, Chercher) {
   // forme, then the TSV lines (without the query field) of its answers.
   const std::pair<std::string, std::vector<std::string>> cas[] = {
+      // The likeliest first; "se suivre" would need its pronoun.
       {"suis",
        {"être\tactif\tindicatif\tprésent\tje\toui\tsuis",
-        "se suivre\tactif\timpératif\tprésent\ttu\tnon\tsuis",
+        "suivre\tactif\timpératif\tprésent\ttu\toui\tsuis",
         "suivre\tactif\tindicatif\tprésent\tje\toui\tsuis",
-        "suivre\tactif\tindicatif\tprésent\ttu\toui\tsuis",
-        "suivre\tactif\timpératif\tprésent\ttu\toui\tsuis"}},
+        "suivre\tactif\tindicatif\tprésent\ttu\toui\tsuis"}},
       {"nous nous levons", {"se lever\tactif\tindicatif\tprésent\tnous\toui\tnous nous levons"}},
       {"j'ai aimé", {"aimer\tactif\tindicatif\tpassé composé\tje\toui\tj'ai aimé"}},
       {"avaient été aimés",
@@ -551,7 +578,7 @@ TEST(Cli, Chercher) {
     entree += forme + "\n";
     for (const std::string& l : lignes) attendu += forme + "\t" + complete(l) + "\t\n";
     if (lignes.empty())
-      attendu += forme + std::string(13, '\t') + "être,entrer,étrécir,étreindre,étrenner\n";
+      attendu += forme + std::string(13, '\t') + "être,entrer,étreindre,étrécir,étrenner\n";
   }
   const Resultat tsv = Lance("--chercher --format tsv -", entree);
   EXPECT_EQ(tsv.sortie, attendu);
@@ -610,9 +637,9 @@ TEST(Cli, ChercherTexteEtSuggestions) {
             "appellerai\n"
             "  appeler — indicatif futur simple, je ; les règles donnent « appelerai »\n"
             "etre\n"
-            "  Vouliez-vous dire : être, entrer, étrécir, étreindre, étrenner ?\n"
+            "  Vouliez-vous dire : être, entrer, étreindre, étrécir, étrenner ?\n"
             "craindr\n"
-            "  Vouliez-vous dire : craindre, chainer, craner, chaîner, crâner ?\n"
+            "  Vouliez-vous dire : craindre, craner, chainer, traîner, chaîner ?\n"
             "xyzq\n"
             "  Aucune forme connue.\n");
   EXPECT_EQ(texte.code, 1);

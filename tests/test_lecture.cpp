@@ -255,8 +255,9 @@ TEST(Lecture, VerbesEnEtY) {
 }
 
 // A text that Cherche answers as typed, pronouns joined by hyphens aside,
-// keeps its answers as they are, in their order: every cell of the tables
-// of some verbs, read both ways.
+// keeps its answers as they are, the likeliest first: every cell of the
+// tables of some verbs, read both ways. Only a reflexive verb's answer
+// goes when the text has not its pronoun (the bare "lève" is lever's).
 TEST(Lecture, FormesDeChercheInchangees) {
   for (const std::string_view verbe : {"aimer", "se lever", "venir", "pouvoir", "s'asseoir"}) {
     for (const bool pronom : {true, false}) {
@@ -267,22 +268,83 @@ TEST(Lecture, FormesDeChercheInchangees) {
             for (const CaseTableau& c : temps.cases) {
               const std::vector<ResultatRecherche> attendu = Lex().Cherche(c.forme);
               const std::vector<Lecture> l = LitGroupe(Lex(), c.forme);
-              ASSERT_EQ(l.size(), attendu.size()) << c.forme;
-              for (std::size_t i = 0; i < l.size(); ++i) {
-                const ResultatRecherche& r = l[i].resultat;
-                EXPECT_EQ(r.infinitif, attendu[i].infinitif) << c.forme;
-                EXPECT_EQ(r.requete, attendu[i].requete) << c.forme;
-                EXPECT_EQ(r.regles, attendu[i].regles) << c.forme;
-                EXPECT_EQ(r.conforme, attendu[i].conforme) << c.forme;
-                EXPECT_EQ(r.dictionnaire, attendu[i].dictionnaire) << c.forme;
-                EXPECT_TRUE(l[i].pronoms.empty()) << c.forme;
+              std::size_t lus = 0;
+              for (const ResultatRecherche& a : attendu) {
+                const auto x = std::find_if(l.begin(), l.end(), [&](const Lecture& x) {
+                  return x.resultat.infinitif == a.infinitif && x.resultat.requete == a.requete;
+                });
+                if (x == l.end()) {
+                  EXPECT_TRUE(a.infinitif.starts_with("se ") || a.infinitif.starts_with("s'"))
+                      << c.forme << " : " << a.infinitif;
+                  continue;
+                }
+                ++lus;
+                EXPECT_EQ(x->resultat.regles, a.regles) << c.forme;
+                EXPECT_EQ(x->resultat.conforme, a.conforme) << c.forme;
+                EXPECT_EQ(x->resultat.dictionnaire, a.dictionnaire) << c.forme;
+                EXPECT_TRUE(x->pronoms.empty()) << c.forme;
               }
+              EXPECT_EQ(lus, l.size()) << c.forme;
+              EXPECT_FALSE(l.empty()) << c.forme;
             }
           }
         }
       }
     }
   }
+}
+
+// The likeliest reading first, from the words around the verb and how much
+// it is used; the readings those words rule out are not given.
+TEST(Lecture, LaLectureVoulueDAbord) {
+  struct Cas {
+    std::string_view groupe, infinitif;
+    Requete requete;
+  };
+  using R = Requete;
+  const R::Mode I = R::Indicatif, Imp = R::Imperatif;
+  const Cas cas[] = {
+      // No subject: an order.
+      {"Retournons", "retourner", {R::Nous, R::Present, Imp}},
+      {"Fuyez !", "fuir", {R::Vous, R::Present, Imp}},
+      {"Asseyons-nous", "s'asseoir", {R::Nous, R::Present, Imp}},
+      // The verb used every day before its rare look-alike.
+      {"il faut", "falloir", {R::Il, R::Present, I}},
+      {"cherra", "choir", {R::Il, R::Futur, I}},
+      {"qu'on aille", "aller", {R::Il, R::Present, R::Subjonctif}},
+      {"suis", "être", {R::Je, R::Present, I}},
+      // A capitalised name before a verb.
+      {"Marie mange", "manger", {R::Il, R::Present, I}},
+      // "que" keeps the subjunctive.
+      {"que tu manges", "manger", {R::Tu, R::Present, R::Subjonctif}},
+  };
+  for (const Cas& c : cas) {
+    const std::vector<Lecture> l = LitGroupe(Lex(), c.groupe);
+    ASSERT_FALSE(l.empty()) << c.groupe;
+    EXPECT_TRUE(Meme(l.front(), c.infinitif, c.requete)) << c.groupe << "\n" << Decrit(l);
+  }
+  const auto aucune = [](std::string_view groupe, auto&& exclue) {
+    const std::vector<Lecture> l = LitGroupe(Lex(), groupe);
+    EXPECT_FALSE(l.empty()) << groupe;
+    EXPECT_TRUE(std::none_of(l.begin(), l.end(), exclue)) << groupe << "\n" << Decrit(l);
+  };
+  const auto mode = [](int m) {
+    return [m](const Lecture& l) { return l.resultat.requete.mode == m; };
+  };
+  // No imperative with a subject, nor with "se".
+  aucune("Le coeur ne se gonfle pas", mode(Imp));
+  aucune("il mange", mode(Imp));
+  // No question in the subjunctive.
+  aucune("Aimé-je ?", mode(R::Subjonctif));
+  aucune("Chante-t-il ?", mode(R::Subjonctif));
+  // A noun subject is of the third person.
+  aucune("Le chat mange", [](const Lecture& l) {
+    const int p = l.resultat.requete.personne;
+    return l.resultat.requete.mode <= R::Conditionnel && p != R::Il && p != R::Ils;
+  });
+  // No reflexive verb without its pronoun.
+  aucune("sauver", [](const Lecture& l) { return l.resultat.infinitif.starts_with("se "); });
+  aucune("il sauve", [](const Lecture& l) { return l.resultat.infinitif.starts_with("se "); });
 }
 
 // Any text gives an answer, possibly empty, without reading outside it:

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -324,6 +325,51 @@ TEST(Lexique, SuggestionsEtCompletionsParFrequence) {
     EXPECT_LE(static_cast<std::size_t>(it - r.begin()), c.rang) << ::testing::PrintToString(r);
   }
   EXPECT_NE(Lex().Completions("ro", 5).front(), "rober");
+}
+
+// Everyday verbs before rare look-alikes, from the frequency file beside
+// the programs; a table given as text takes its place, and without one
+// the order is alphabetical.
+TEST(Lexique, FrequencesLuesALExecution) {
+  ASSERT_FALSE(Lexique::CheminFrequences().empty());
+  ::setenv("MORVELLO_FREQUENCES", "/nulle/part.tsv", 1);
+  EXPECT_EQ(Lexique::CheminFrequences(), "");
+  ::setenv("MORVELLO_FREQUENCES", "/", 1);  // not a regular file
+  EXPECT_EQ(Lexique::CheminFrequences(), "");
+  ::unsetenv("MORVELLO_FREQUENCES");
+  const auto avant = [](std::string_view prefixe, std::string_view a, std::string_view b) {
+    const auto r = Lex().Completions(prefixe, 3000);
+    const auto ia = std::find(r.begin(), r.end(), a);
+    return ia != r.end() && ia < std::find(r.begin(), r.end(), b);
+  };
+  const std::pair<std::string_view, std::string_view> paires[] = {
+      {"regarder", "remporter"},      {"rester", "remporter"}, {"revenir", "réaliser"},
+      {"se souvenir", "se soutenir"}, {"falloir", "faillir"},  {"savoir", "saurer"},
+  };
+  for (const auto& [courant, rare] : paires) {
+    const auto commun = std::mismatch(courant.begin(), courant.end(), rare.begin()).first;
+    EXPECT_TRUE(avant(std::string_view(courant.begin(), commun), courant, rare))
+        << courant << " / " << rare;
+  }
+  EXPECT_GT(Lexique::Emplois("regarder"), 10 * Lexique::Emplois("remporter"));
+
+  // Comments, blank and malformed lines are passed over; the first line of
+  // a verb counts.
+  Lexique::ChargeFrequences(
+      "# commentaire\n\nrober\t9000\r\nrompre\tbeaucoup\nrober\t1\n\t5\nronger\t8000\n");
+  EXPECT_EQ(Lexique::Emplois("rober"), 9000u);
+  EXPECT_EQ(Lexique::Emplois("rompre"), 0u);
+  EXPECT_EQ(Lex().Completions("ro", 2), (std::vector<std::string>{"rober", "ronger"}));
+  Lexique::ChargeFrequences("");
+  const auto premier =
+      std::find_if(Lex().Verbes().begin(), Lex().Verbes().end(),
+                   [](const VerbeLexique& v) { return v.infinitif.starts_with("ro"); });
+  ASSERT_NE(premier, Lex().Verbes().end());
+  EXPECT_EQ(Lex().Completions("ro", 1).front(), premier->infinitif);
+  std::ifstream f(Lexique::CheminFrequences());
+  const std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  Lexique::ChargeFrequences(texte);
+  EXPECT_TRUE(avant("re", "regarder", "remporter"));
 }
 
 TEST(Lexique, Inventaire) {

@@ -142,6 +142,15 @@ constexpr CasTournure Reference[] = {
     {"finir", je, pres, ind, actif, "i", "est-ce que je finis ?"},
     {"se lever", je, pres, ind, actif, "i", "est-ce que je me lève ?"},
     {"prendre", je, pres, ind, actif, "ni", "est-ce que je ne prends pas ?"},
+    // A stem that changes before the mute e takes "est-ce que" too, as
+    // "gèle" does; a stem that stays as the infinitive's inverts.
+    {"payer", je, pres, ind, actif, "i", "est-ce que je paie ?"},
+    {"envoyer", je, pres, ind, actif, "i", "est-ce que j'envoie ?"},
+    {"essuyer", je, pres, ind, actif, "i", "est-ce que j'essuie ?"},
+    {"appeler", je, pres, ind, actif, "i", "est-ce que j'appelle ?"},
+    {"jeter", je, pres, ind, actif, "ni", "est-ce que je ne jette pas ?"},
+    {"manger", je, pres, ind, actif, "i", "mangé-je ?"},
+    {"créer", je, pres, ind, actif, "i", "créé-je ?"},
     {"aller", il, pres, ind, actif, "i", "va-t-il ?"},
     {"avoir", il, pres, ind, actif, "i", "a-t-il ?"},
     {"être", il, pres, ind, actif, "i", "est-il ?"},
@@ -182,6 +191,9 @@ constexpr CasTournure Reference[] = {
     {"mourir", ils, pc, ind, actif, "f", "elles sont mortes"},
     {"naître", je, pc, ind, actif, "f", "je suis née"},
     {"se lever", ils, pc, ind, actif, "f", "elles se sont levées"},
+    // "Été" never agrees, in être's own passive either.
+    {"être", il, pc, ind, passif, "f", "elle a été été"},
+    {"être", je, pres, ind, passif, "fn", "je ne suis pas été"},
     {"se lever", je, pc, ind, actif, "f", "je me suis levée"},
     {"s'asseoir", il, pc, ind, actif, "f", "elle s'est assise"},
     {"s'asseoir", ils, pc, ind, actif, "f", "elles se sont assises"},

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "cli/flux.h"
 #include "engine/requete.h"
@@ -109,6 +110,21 @@ int Verbes(const Commande& commande) {
     }
   }
   return Termine(ecrit && Ecrit(s));
+}
+
+int Completer(const Commande& commande) {
+  const auto lexique = Charge(commande.dictionnaire, Lexique::Preparation::Verbes);
+  if (!lexique) return SortieInvalide;
+  // Every verb may come with its "se" form: twice the verbs is all of them.
+  const std::vector<std::string> offres =
+      lexique->Completions(commande.verbes.front(), 2 * lexique->Verbes().size());
+  std::string s;
+  for (const std::string& o : offres) {
+    s += o;
+    s += '\n';
+  }
+  if (const int e = Termine(Ecrit(s)); e != 0) return e;
+  return offres.empty() ? SortieSansReponse : 0;
 }
 
 AvisTableau AviseTableau(std::string_view verbe, bool conjugue, FormatTableau format,

@@ -29,6 +29,12 @@ int Chercher(const Commande& commande);
 // Exit status 0, 1 on a write error, 2 when the dictionary cannot be loaded.
 int Verbes(const Commande& commande);
 
+// --completer: the infinitives that begin with `commande.verbes[0]`, blind
+// to accents and capitals, one a line, the most used first
+// (Lexique::Completions). Exit status 0 when some are written, 1 when none
+// begins so (or on a write error), 2 when the dictionary cannot be loaded.
+int Completer(const Commande& commande);
+
 // What the dictionary adds to the table of a verb for --tableau.
 struct AvisTableau {
   // For a verb the rules do not conjugate and the dictionary knows: what

@@ -212,6 +212,8 @@ int Execute(int argc, char** argv) {
       return Verbes(commande);
     case Action::Analyser:
       return Analyser(commande);
+    case Action::Completer:
+      return Completer(commande);
     case Action::Forme:
       break;
   }

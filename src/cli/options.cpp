@@ -23,6 +23,7 @@ struct Etat {
   bool chercher = false;
   bool verbesDictionnaire = false;  // --verbes
   bool analyser = false;
+  bool completer = false;
   bool format = false;
   bool sansPronom = false;
   bool dictionnaire = false;
@@ -132,7 +133,7 @@ struct Option {
   Traitement traite;
 };
 
-constexpr std::array<Option, 18> Options{{
+constexpr std::array<Option, 19> Options{{
     {"-h", "--help", false, Aide},
     {"", "--aide", false, Aide},
     {"", "--version", false, Version},
@@ -143,6 +144,7 @@ constexpr std::array<Option, 18> Options{{
     {"", "--chercher", false, Note<&Etat::chercher>},
     {"", "--verbes", false, Note<&Etat::verbesDictionnaire>},
     {"", "--analyser", false, Note<&Etat::analyser>},
+    {"", "--completer", false, Note<&Etat::completer>},
     {"", "--dictionnaire", true, Dictionnaire},
     {"", "--negation", false, Tourne<&Tournure::negation>},
     {"", "--interrogation", false, Tourne<&Tournure::interrogation>},
@@ -226,14 +228,16 @@ bool LitOption(Etat& e, const std::vector<std::string_view>& arguments, std::siz
 }
 
 // The name of the one action option given (--lot, --tableau, --chercher,
-// --verbes or --analyser), empty when none is; "deux" when more than one is.
+// --verbes, --analyser or --completer), empty when none is; "deux" when
+// more than one is.
 std::string_view ActionDonnee(const Etat& e) {
-  const std::array<std::pair<bool, std::string_view>, 5> actions{
+  const std::array<std::pair<bool, std::string_view>, 6> actions{
       {{e.lot, "--lot"},
        {e.tableau, "--tableau"},
        {e.chercher, "--chercher"},
        {e.verbesDictionnaire, "--verbes"},
-       {e.analyser, "--analyser"}}};
+       {e.analyser, "--analyser"},
+       {e.completer, "--completer"}}};
   std::string_view r;
   for (const auto& [donnee, nom] : actions) {
     if (!donnee) continue;
@@ -253,18 +257,21 @@ std::string FormatInterdit(const Etat& e) {
   if (e.verbesDictionnaire && (f == FormatTableau::Texte || f == FormatTableau::Html)) {
     return "--verbes écrit en tsv ou json";
   }
+  if (e.completer) return "--completer écrit un infinitif par ligne et ne prend pas --format";
   return {};
 }
 
-// Whether the options read the dictionary: --tableau, --chercher, --verbes
-// or --analyser.
+// Whether the options read the dictionary: --tableau, --chercher, --verbes,
+// --analyser or --completer.
 bool LitDictionnaire(const Etat& e) {
-  return e.tableau || e.chercher || e.verbesDictionnaire || e.analyser;
+  return e.tableau || e.chercher || e.verbesDictionnaire || e.analyser || e.completer;
 }
 
 // Whether the action answers without a request: --chercher, --verbes,
-// --analyser.
-bool SansRequete(const Etat& e) { return e.chercher || e.verbesDictionnaire || e.analyser; }
+// --analyser, --completer.
+bool SansRequete(const Etat& e) {
+  return e.chercher || e.verbesDictionnaire || e.analyser || e.completer;
+}
 
 // An index option given with an action that shows every form or none.
 std::string IndiceInterdit(const Etat& e) {
@@ -287,6 +294,7 @@ bool TexteInvalide(const Etat& e) {
 // A verb or a form given that is not UTF-8, named as the action reads it.
 std::string Utf8Invalide(const Etat& e) {
   if (e.chercher) return "une forme n'est pas du texte UTF-8 valide";
+  if (e.completer) return "le préfixe n'est pas du texte UTF-8 valide";
   return e.tableau ? "un verbe n'est pas du texte UTF-8 valide"
                    : "le verbe n'est pas du texte UTF-8 valide";
 }
@@ -300,13 +308,14 @@ struct Regle {
 };
 
 // The rules in the order they are checked: the first broken one is told.
-constexpr std::array<Regle, 16> Regles{{
+constexpr std::array<Regle, 17> Regles{{
     {[](const Etat& e) { return ActionDonnee(e) == "deux"; },
-     "--lot, --tableau, --chercher, --verbes et --analyser ne vont pas ensemble"},
+     "--lot, --tableau, --chercher, --verbes, --analyser et --completer ne vont pas ensemble"},
     {[](const Etat& e) { return e.format && !LitDictionnaire(e); },
      "--format ne s'emploie qu'avec --tableau, --chercher, --verbes ou --analyser"},
     {[](const Etat& e) { return e.dictionnaire && !LitDictionnaire(e); },
-     "--dictionnaire ne s'emploie qu'avec --tableau, --chercher, --verbes ou --analyser"},
+     "--dictionnaire ne s'emploie qu'avec --tableau, --chercher, --verbes, --analyser ou "
+     "--completer"},
     {[](const Etat& e) { return !FormatInterdit(e).empty(); }, {}, FormatInterdit},
     {[](const Etat& e) { return LitDictionnaire(e) && !e.optionIndice.empty(); },
      {},
@@ -325,6 +334,8 @@ constexpr std::array<Regle, 16> Regles{{
      "--lot lit les requêtes sur l'entrée standard et ne prend pas de verbe"},
     {[](const Etat& e) { return e.verbesDictionnaire && !e.verbes.empty(); },
      "--verbes liste les verbes du dictionnaire et ne prend pas d'argument"},
+    {[](const Etat& e) { return e.completer && e.verbes.size() != 1; },
+     "--completer prend un seul PREFIXE (mettez entre guillemets « se sou »)"},
     {[](const Etat& e) { return e.analyser && e.verbes.size() > 1; },
      "--analyser lit un seul texte : un FICHIER, ou « - » pour l'entrée standard"},
     {[](const Etat& e) { return ActionDonnee(e).empty() && e.verbes.empty(); },
@@ -354,8 +365,8 @@ Commande Termine(Etat& e) {
   } else if (e.verbesDictionnaire) {
     c.action = Action::Verbes;
     if (!e.format) c.format = FormatTableau::Tsv;
-  } else if (e.analyser) {
-    c.action = Action::Analyser;
+  } else if (e.analyser || e.completer) {
+    c.action = e.analyser ? Action::Analyser : Action::Completer;
     c.verbes.assign(e.verbes.begin(), e.verbes.end());
   } else {
     c.verbe = std::string(e.verbes[0]);
@@ -396,6 +407,7 @@ constexpr std::string_view TexteAide = R"(Usage : flechir [OPTIONS] VERBE
         flechir --chercher [--format texte|tsv|json] FORME... | -
         flechir --verbes [--format tsv|json]
         flechir --analyser [--format texte|tsv|json] [FICHIER | -]
+        flechir --completer PREFIXE
 
 Fléchit un verbe français et affiche la forme demandée, ou toute sa
 conjugaison avec --tableau ; retrouve le verbe et le temps d'une forme
@@ -457,12 +469,18 @@ Options :
                      lectures. En texte (défaut), le groupe puis une lecture
                      par ligne ; en tsv, une ligne par lecture après l'en-tête ;
                      en json, un objet par groupe et par ligne
+      --completer    les infinitifs du dictionnaire qui commencent par
+                     PREFIXE, sans tenir compte des accents ni des capitales,
+                     un par ligne, les plus employés d'abord (« se sou »
+                     donne « se souvenir » en tête) ; le PREFIXE lui-même
+                     d'abord quand c'est un verbe
       --dictionnaire CHEMIN
                      dictionnaire Hunspell à lire (CHEMIN sans extension : les
                      fichiers CHEMIN.aff et CHEMIN.dic) ; sinon la variable
                      MORVELLO_DICTIONNAIRE, sinon /usr/share/hunspell/fr_FR
                      (paquet hunspell-fr-comprehensive). Seuls --chercher,
-                     --verbes, --analyser et --tableau le lisent ; avec
+                     --verbes, --analyser, --completer et --tableau le
+                     lisent ; avec
                      --tableau, il dit d'un verbe que les règles ne
                      conjuguent pas s'il existe, et signale sur la sortie
                      d'erreur un verbe qu'il n'a pas

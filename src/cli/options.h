@@ -13,7 +13,7 @@
 
 namespace morvello::cli {
 
-enum class Action { Forme, Lot, Tableau, Chercher, Verbes, Analyser, Aide, Version };
+enum class Action { Forme, Lot, Tableau, Chercher, Verbes, Analyser, Completer, Aide, Version };
 
 struct Commande {
   Action action = Action::Forme;
@@ -21,13 +21,15 @@ struct Commande {
   Requete requete;    // the request of Action::Forme; `pronom` for all actions
   // The verbs of Action::Tableau, or the forms of Action::Chercher, in
   // order; "-" stands for those of standard input, one per line. For
-  // Action::Analyser, the file to read, none or "-" for standard input.
+  // Action::Analyser, the file to read, none or "-" for standard input. For
+  // Action::Completer, the prefix.
   std::vector<std::string> verbes;
   // Texte by default; Tsv by default for Action::Verbes.
   FormatTableau format = FormatTableau::Texte;
   // The dictionary of --dictionnaire (a path without extension); empty for
   // the default one (MORVELLO_DICTIONNAIRE, then the system's). Only
-  // --tableau, --chercher, --verbes and --analyser read a dictionary.
+  // --tableau, --chercher, --verbes, --analyser and --completer read a
+  // dictionary.
   std::string dictionnaire;
   // --negation, --interrogation, --feminin, and -p elle, elles, on; for a
   // single form, --tableau and --lot.

@@ -3,6 +3,8 @@
 // verb (structure.cpp), the verb's core searched, the answers kept that agree
 // with what was stripped, then named with their tournure and pronouns.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <tuple>
 
@@ -40,6 +42,15 @@ bool SeulementReflexif(const Lexique& lexique, const ResultatRecherche& r) {
   return c.verbe != nullptr && c.verbe->pronominal == Pronominal::Seulement;
 }
 
+// Whether an answer agrees with a subject: no imperative has one ("le coeur
+// ne se gonfle pas" is no order), and a noun subject is of the third person
+// ("le chat mange" is not "je mange").
+bool AvecSujet(const Structure& s, const Requete& q) {
+  if (q.mode == Q::Imperatif) return false;
+  const bool personnel = q.mode <= Q::Conditionnel;
+  return !(s.nom && s.personne == 0 && personnel && q.personne != Q::Il && q.personne != Q::Ils);
+}
+
 // Whether an answer agrees with the words around the verb: the mood that a
 // subject, the pronouns of an imperative, "ne", a preposition or "en" call
 // for, and the reflexive pronoun read or not.
@@ -53,7 +64,10 @@ bool Convient(const Lexique& lexique, const Structure& s, const Noyau& n,
   }
   if (s.gerondif) return q.mode == Q::Participe;
   if (s.preposition) return q.mode == Q::Infinitif;
-  if (!s.SansSujet()) return true;
+  // A question is never asked in the subjunctive ("aimé-je ?" is aimer's
+  // indicative).
+  if ((s.inversion || s.estCeQue) && q.mode == Q::Subjonctif) return false;
+  if (!s.SansSujet()) return AvecSujet(s, q);
   const bool personneImperatif = !n.reflechi || q.personne == n.personneImperatif;
   if (s.imperatif) return q.mode == Q::Imperatif && personneImperatif;
   if (q.mode == Q::Imperatif) {
@@ -114,6 +128,57 @@ void RendReflexif(const Lexique& lexique, const Structure& s, const Noyau& n, Le
   l.pronoms = s.Pronoms(reflechi);
 }
 
+// How likely a reading is where it stands: the sum of the weights of the
+// cues it shows (docs/classement.md explains each), and two points per
+// doubling of the verb's everyday uses (Lexique::Emplois), so that "il
+// faut" reads falloir before faillir, and "cherra" choir before cherrer.
+enum class Indice : std::uint8_t {
+  Ordre,       // no subject, nothing before the verb, no "?": an imperative
+  SansSujet,   // a personal mood without a subject
+  Present,     // the indicative present, the tense most used
+  TempsEcrit,  // the passé simple and antérieur, the subjunctive imparfait
+  Infinitif,   // an infinitive that stands bare, at the start of a group
+  Nom,         // the verb is a capitalised word before another verb: a name
+};
+struct Poids {
+  Indice indice;
+  int poids;
+};
+constexpr Poids PoidsIndices[] = {
+    {Indice::Ordre, 6},       {Indice::SansSujet, -2}, {Indice::Present, 3},
+    {Indice::TempsEcrit, -4}, {Indice::Infinitif, 4},  {Indice::Nom, -10},
+};
+constexpr int ParDoublement = 2;
+
+constexpr int PoidsDe(Indice i) {
+  for (const Poids& p : PoidsIndices) {
+    if (p.indice == i) return p.poids;
+  }
+  return 0;
+}
+
+// The cues a reading shows, and the uses of its verb.
+int Vraisemblance(const Structure* s, const Lecture& l) {
+  const Requete& q = l.resultat.requete;
+  const bool personnel = q.mode >= Q::Indicatif && q.mode <= Q::Conditionnel;
+  const bool sansSujet = s == nullptr || (s->SansSujet() && !s->preposition);
+  const bool devant = s != nullptr && (s->que || s->estCeQue || s->gerondif);
+  const bool question = s != nullptr && s->question;
+  int v = 0;
+  if (q.mode == Q::Imperatif && sansSujet && !devant && !question) v += PoidsDe(Indice::Ordre);
+  if (personnel && sansSujet && !(s != nullptr && s->que)) v += PoidsDe(Indice::SansSujet);
+  if (q.mode == Q::Indicatif && q.temps == Q::Present) v += PoidsDe(Indice::Present);
+  const bool passeSimple = q.temps == Q::PasseSimple || q.temps == Q::PasseAnterieur;
+  if ((q.mode == Q::Indicatif && passeSimple) ||
+      (q.mode == Q::Subjonctif && (q.temps == Q::Imparfait || q.temps == Q::PlusQueParfait))) {
+    v += PoidsDe(Indice::TempsEcrit);
+  }
+  if (q.mode == Q::Infinitif && sansSujet && !devant) v += PoidsDe(Indice::Infinitif);
+  std::string_view infinitif = l.resultat.infinitif;
+  if (Reflexif(infinitif)) infinitif.remove_prefix(infinitif[1] == '\'' ? 2 : 3);
+  return v + ParDoublement * static_cast<int>(std::bit_width(Lexique::Emplois(infinitif)));
+}
+
 // The readings of one structure: the answers of the first rank of its
 // cores that gives some.
 std::vector<Lecture> LitStructure(const Lexique& lexique, const Structure& s, Cache& cache) {
@@ -124,6 +189,7 @@ std::vector<Lecture> LitStructure(const Lexique& lexique, const Structure& s, Ca
         if (!Convient(lexique, s, n, res)) continue;
         r.push_back(Nomme(s, n, res));
         RendReflexif(lexique, s, n, r.back());
+        r.back().vraisemblance = Vraisemblance(&s, r.back());
       }
     }
     if (!r.empty()) break;
@@ -149,12 +215,19 @@ auto Cle(const Lecture& l) {
                     l.pronoms};
 }
 
+// The readings once each (the likeliest of equal ones), the likeliest
+// first, then in Cherche's order.
 void Trie(std::vector<Lecture>& lectures) {
-  std::stable_sort(lectures.begin(), lectures.end(),
-                   [](const Lecture& a, const Lecture& b) { return Cle(a) < Cle(b); });
+  std::stable_sort(lectures.begin(), lectures.end(), [](const Lecture& a, const Lecture& b) {
+    const auto ca = Cle(a), cb = Cle(b);
+    return ca < cb || (ca == cb && a.vraisemblance > b.vraisemblance);
+  });
   lectures.erase(std::unique(lectures.begin(), lectures.end(),
                              [](const Lecture& a, const Lecture& b) { return Cle(a) == Cle(b); }),
                  lectures.end());
+  std::stable_sort(lectures.begin(), lectures.end(), [](const Lecture& a, const Lecture& b) {
+    return a.vraisemblance > b.vraisemblance;
+  });
 }
 
 // The answers of Cherche for the whole text, named: a form with nothing
@@ -166,20 +239,31 @@ std::vector<Lecture> Directes(const Lexique& lexique, std::vector<ResultatRecher
   const std::vector<Structure> ss = Structures(d, 0);
   Noyau n;
   if (!ss.empty()) n.mots = std::min<std::size_t>(1 + ss.front().suite.size(), 3);
-  // Such a text has no pronoun but the subject and the reflexive one.
+  // Such a text has no pronoun but the subject and the reflexive one; a
+  // reflexive verb is read only with its pronoun ("sauver" is not se
+  // sauver), unless it has no other use.
+  const bool pronomReflechi = std::any_of(d.jetons.begin(), d.jetons.end(), [](const Jeton& j) {
+    for (int p = Q::Je; p <= Q::Ils; ++p) {
+      if (EstReflechiDe(j.mot, p)) return true;
+    }
+    return false;
+  });
   const auto lit = [&](ResultatRecherche x) {
+    if (Reflexif(x.infinitif) && !pronomReflechi && !SeulementReflexif(lexique, x)) return;
     Lecture l = ss.empty() ? Lecture{std::move(x), {}, {}} : Nomme(ss.front(), n, std::move(x));
     l.pronoms.clear();
+    l.vraisemblance = Vraisemblance(ss.empty() ? nullptr : &ss.front(), l);
     r.push_back(std::move(l));
   };
   for (ResultatRecherche& x : res) lit(std::move(x));
-  if (ss.empty() || n.mots < 2 || !Feminin(d.jetons.back().mot)) return r;
-  for (const std::vector<Noyau>& rang : Rangs(ss.front())) {
-    for (const Noyau& masculin : rang) {
-      if (masculin.mots != n.mots) continue;
-      for (ResultatRecherche& x : lexique.Cherche(masculin.texte)) lit(std::move(x));
+  if (!ss.empty() && n.mots >= 2 && Feminin(d.jetons.back().mot)) {
+    for (const std::vector<Noyau>& rang : Rangs(ss.front())) {
+      for (const Noyau& masculin : rang) {
+        if (masculin.mots != n.mots) continue;
+        for (ResultatRecherche& x : lexique.Cherche(masculin.texte)) lit(std::move(x));
+      }
+      break;
     }
-    break;
   }
   Trie(r);
   return r;
@@ -214,6 +298,13 @@ bool PeutEtreNom(const Lexique& lexique, const std::string& mot) {
   return false;
 }
 
+// Whether the group begins with `premier` (its first word in small
+// letters) written with a capital.
+bool Capitale(std::string_view groupe, std::string_view premier) {
+  const std::size_t debut = groupe.find_first_not_of(" \t");
+  return debut != std::string_view::npos && !groupe.substr(debut).starts_with(premier);
+}
+
 }  // namespace
 
 std::vector<Lecture> LitGroupe(const Lexique& lexique, std::string_view groupe) {
@@ -244,6 +335,10 @@ std::vector<Lecture> LitGroupe(const Lexique& lexique, std::string_view groupe) 
     // "Marie mange": the bare marier, and manger after the noun.
     if (nu && saut + 1 < d.jetons.size() && PeutEtreNom(lexique, d.jetons[saut].mot)) {
       std::vector<Lecture> apres = LitSaut(lexique, d, saut + 1, cache, nu);
+      // "Marie mange", "Pierre chante": with its capital, the word is a name.
+      if (!apres.empty() && saut == 0 && Capitale(groupe, d.jetons[0].mot)) {
+        for (Lecture& l : r) l.vraisemblance += PoidsDe(Indice::Nom);
+      }
       r.insert(r.end(), std::make_move_iterator(apres.begin()),
                std::make_move_iterator(apres.end()));
     }

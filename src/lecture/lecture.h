@@ -41,6 +41,10 @@ struct Lecture {
   // "en" before a present participle: the gérondif (en arrivant), read as
   // the participle, which is what the rules give.
   bool gerondif = false;
+  // How likely the reading is where it stands, from the words around the
+  // verb and how much the verb is used (docs/classement.md): LitGroupe
+  // gives the likeliest first. Only the order it makes is meant.
+  int vraisemblance = 0;
 };
 
 // Every reading of one verb group as written in a sentence: a subject
@@ -52,8 +56,12 @@ struct Lecture {
 // en) or hyphenated after an imperative (lève-toi, donne-le-moi, vas-y,
 // va-t'en); adverbs between the auxiliary and the participle (il avait
 // déjà mangé); "en" before a present participle (en arrivant); capitals
-// and the typographic apostrophe; a final "?", "!" or "." Sorted as Cherche
-// sorts. Empty for a group no verb reads; any bytes give an answer.
+// and the typographic apostrophe; a final "?", "!" or "." The likeliest
+// reading first (Lecture::vraisemblance), then as Cherche sorts; the
+// readings the words around the verb rule out are not given (an imperative
+// with a subject, a subjunctive in a question, a reflexive verb without its
+// pronoun, "je" or "tu" after a noun subject). Empty for a group no verb
+// reads; any bytes give an answer.
 std::vector<Lecture> LitGroupe(const Lexique& lexique, std::string_view groupe);
 
 // The classes of words the reader knows around a verb, for whoever cuts

@@ -244,6 +244,24 @@ class Lexique {
   // before "rober"), then alphabetical.
   std::vector<std::string> Completions(std::string_view prefixe, std::size_t max = 10) const;
 
+  // How often each verb is used in everyday French, from a file of its
+  // own (docs/dictionnaire.md says which): a text file of lines
+  // "infinitive<TAB>uses", "#" starting a comment. CheminFrequences finds
+  // it: the file named by the environment variable MORVELLO_FREQUENCES
+  // when it is set and not empty; otherwise FichierFrequences in the
+  // installed data folder (/usr/share/morvello), next to the program (the
+  // build tree), then in ../share/morvello from the program's folder. Empty
+  // when none is a regular file: every verb then counts 0, and the verbs
+  // come in alphabetical order. The file is read once, at the first
+  // question; ChargeFrequences puts the table `tsv` in its place (for a
+  // program without files, the web page). Emplois gives the uses of an
+  // infinitive as the file spells it ("souvenir", without "se"), 0 when
+  // it is not there. Thread-safe; never throws but for memory.
+  static constexpr std::string_view FichierFrequences = "frequences-verbes.tsv";
+  static std::string CheminFrequences();
+  static void ChargeFrequences(std::string_view tsv);
+  static std::uint32_t Emplois(std::string_view infinitif);
+
   // Figures of the loaded lexicon: the seconds spent reading the files and
   // building the index, and the number of forms indexed (zero for an index
   // not built yet).

@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: MIT
 // What the dictionary says of an infinitive as typed, the verbs close to a
 // misspelled one, and the spellings to offer for one being typed.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <atomic>
+#include <charconv>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <iterator>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <tuple>
 
@@ -56,33 +64,122 @@ Connaissance Lexique::Connait(std::string_view infinitif) const {
 
 namespace {
 
-// How often each verb is used: its forms counted in a large French text
-// (data/frequences-verbes.inc says which, and scripts/frequences-verbes
-// how); sorted by the infinitive's bytes. A verb not there counts 0.
+// How often each verb is used in everyday French, as the file of
+// frequencies gives it (Lexique::CheminFrequences): sorted by the
+// infinitive's bytes; a verb not there counts 0, and so does every verb
+// without the file, which leaves the verbs in alphabetical order.
 struct Frequence {
-  std::string_view infinitif;
+  std::string infinitif;
   std::uint32_t occurrences;
 };
-constexpr Frequence Frequences[] = {
-#include "../../data/frequences-verbes.inc"
-};
-static_assert(std::is_sorted(std::begin(Frequences), std::end(Frequences),
-                             [](const Frequence& a, const Frequence& b) {
-                               return a.infinitif < b.infinitif;
-                             }));
+using Frequences = std::vector<Frequence>;
+
+// The lines "infinitive<TAB>count" of `texte`; "#" starts a comment line,
+// and a line of another shape is left out. The first of two lines for one
+// verb counts.
+Frequences LitFrequences(std::string_view texte) {
+  Frequences r;
+  while (!texte.empty()) {
+    const std::size_t fin = std::min(texte.find('\n'), texte.size());
+    std::string_view ligne = texte.substr(0, fin);
+    texte.remove_prefix(std::min(fin + 1, texte.size()));
+    if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
+    const std::size_t tab = ligne.find('\t');
+    if (ligne.empty() || ligne.front() == '#' || tab == 0 || tab == std::string_view::npos) {
+      continue;
+    }
+    const std::string_view nombre = ligne.substr(tab + 1);
+    std::uint32_t n = 0;
+    const auto [p, ec] = std::from_chars(nombre.data(), nombre.data() + nombre.size(), n);
+    if (ec != std::errc{} || p != nombre.data() + nombre.size()) continue;
+    r.push_back({std::string(ligne.substr(0, tab)), n});
+  }
+  std::stable_sort(r.begin(), r.end(), [](const Frequence& a, const Frequence& b) {
+    return a.infinitif < b.infinitif;
+  });
+  r.erase(std::unique(
+              r.begin(), r.end(),
+              [](const Frequence& a, const Frequence& b) { return a.infinitif == b.infinitif; }),
+          r.end());
+  return r;
+}
+
+// The table in use: the file's, read at the first question, or the one
+// given by ChargeFrequences. A table replaced stays alive until the
+// program ends, as another thread may still be reading it.
+std::atomic<const Frequences*> courante{nullptr};
+std::mutex remplacees;
+
+const Frequences& Table() {
+  if (const Frequences* t = courante.load(std::memory_order_acquire)) return *t;
+  static const Frequences lue = [] {
+    const std::string chemin = Lexique::CheminFrequences();
+    TexteFichier f;
+    if (chemin.empty() || f.Lit(chemin)) return Frequences{};
+    return LitFrequences(f.Texte());
+  }();
+  const Frequences* attendu = nullptr;
+  courante.compare_exchange_strong(attendu, &lue, std::memory_order_acq_rel);
+  return *courante.load(std::memory_order_acquire);
+}
 
 std::uint32_t Occurrences(std::string_view infinitif) {
-  const auto* it =
-      std::lower_bound(std::begin(Frequences), std::end(Frequences), infinitif,
+  const Frequences& t = Table();
+  const auto it =
+      std::lower_bound(t.begin(), t.end(), infinitif,
                        [](const Frequence& f, std::string_view x) { return f.infinitif < x; });
-  return it != std::end(Frequences) && it->infinitif == infinitif ? it->occurrences : 0;
+  return it != t.end() && it->infinitif == infinitif ? it->occurrences : 0;
 }
+
+// A regular file at `chemin`.
+bool Existe(const std::string& chemin) {
+  struct stat e {};
+  return ::stat(chemin.c_str(), &e) == 0 && S_ISREG(e.st_mode);
+}
+
+// The folder of the running program, empty when the system does not say.
+std::string DossierProgramme() {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : p.parent_path().string();
+}
+
+}  // namespace
+
+std::string Lexique::CheminFrequences() {
+  const char* env = std::getenv("MORVELLO_FREQUENCES");
+  if (env != nullptr && *env != '\0') return Existe(env) ? std::string(env) : std::string();
+  std::vector<std::string> chemins;
+#ifdef MORVELLO_DONNEES
+  chemins.push_back(std::string(MORVELLO_DONNEES) + "/" + std::string(FichierFrequences));
+#endif
+  if (const std::string d = DossierProgramme(); !d.empty()) {
+    chemins.push_back(d + "/" + std::string(FichierFrequences));
+    chemins.push_back(d + "/../share/morvello/" + std::string(FichierFrequences));
+  }
+  for (const std::string& c : chemins) {
+    if (Existe(c)) return c;
+  }
+  return {};
+}
+
+void Lexique::ChargeFrequences(std::string_view tsv) {
+  auto table = std::make_unique<Frequences>(LitFrequences(tsv));
+  const std::lock_guard<std::mutex> verrou(remplacees);
+  static std::vector<std::unique_ptr<Frequences>> gardees;
+  courante.store(table.get(), std::memory_order_release);
+  gardees.push_back(std::move(table));
+}
+
+std::uint32_t Lexique::Emplois(std::string_view infinitif) { return Occurrences(infinitif); }
+
+namespace {
 
 // How often `v` is used as asked: with "se" typed (`reflechi`), a verb
 // used both with and without it counts a fifth of its uses (the counts do
 // not tell them apart), so that "se sou" offers "se souvenir", which is
 // only pronominal, before "se soutenir", eighteen times more used.
-std::uint32_t Emplois(const VerbeLexique& v, bool reflechi) {
+std::uint32_t EmploisDemandes(const VerbeLexique& v, bool reflechi) {
   const std::uint32_t n = Occurrences(v.infinitif);
   return reflechi && v.pronominal == Pronominal::Possible ? n / 5 : n;
 }
@@ -122,12 +219,12 @@ std::optional<int> Ecart(std::u32string_view texte, std::u32string_view verbe) {
 }
 
 // A rare verb counts as a little farther: a quarter of a letter below
-// 10,000 occurrences (480 verbs stand above, 1,373 above 1,000), half a
-// letter below 1,000, so that "etre" offers "entrer" before "étrécir", and
+// 5,000 uses (485 verbs stand above, 1,386 above 700), half a letter
+// below 700, so that "etre" offers "entrer" before "étrécir", and
 // "envoier" "envoyer" before "s'envoiler".
 int Rarete(std::uint32_t occurrences) {
-  if (occurrences >= 10000) return 0;
-  return occurrences >= 1000 ? 1 : 2;
+  if (occurrences >= 5000) return 0;
+  return occurrences >= 700 ? 1 : 2;
 }
 
 // A verb offered for a misspelled infinitive, and what ranks it, in order.
@@ -165,8 +262,8 @@ std::vector<std::string> Lexique::Suggestions(std::string_view infinitif, std::s
     ChaqueCaractere(v.infinitif, [&](char32_t c, std::string_view) { e += c; });
     candidats.push_back({*ecart + Rarete(Occurrences(v.infinitif)), v.modele.empty(),
                          reflechi && v.pronominal == Pronominal::Jamais,
-                         DistanceEdition(exact, e, 4), Emplois(v, reflechi), !v.avoir && !v.etre,
-                         i});
+                         DistanceEdition(exact, e, 4), EmploisDemandes(v, reflechi),
+                         !v.avoir && !v.etre, i});
   }
   std::sort(candidats.begin(), candidats.end(), [&](const Candidat& a, const Candidat& b) {
     return std::tie(a.score, a.horsRegles, a.nonPronominal, a.exacte, b.occurrences, a.imprecis,
@@ -210,7 +307,7 @@ std::vector<std::string> Lexique::Completions(std::string_view prefixe, std::siz
     if (!std::u32string_view(d.plis[*it]).starts_with(q)) break;
     const VerbeLexique& v = d.verbes[*it];
     if (reflechi && v.pronominal == Pronominal::Jamais) continue;
-    offres.push_back({d.plis[*it] != q, Emplois(v, reflechi), *it});
+    offres.push_back({d.plis[*it] != q, EmploisDemandes(v, reflechi), *it});
   }
   std::stable_sort(offres.begin(), offres.end(), [](const Offre& a, const Offre& b) {
     return std::tie(a.autre, b.occurrences) < std::tie(b.autre, a.occurrences);

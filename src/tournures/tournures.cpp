@@ -69,12 +69,16 @@ struct VerbeTourne {
   std::string participe;
   // Its feminine singular and plural: "levée", "levées".
   std::string feminin, feminins;
+  // The stem of a verb in -er ("aim" for aimer, "appel" for appeler),
+  // empty for another verb.
+  std::string radicalEr;
 
   explicit VerbeTourne(const VerbeClasse& v) {
     const std::string nu = InfinitifNu(v.Verbe());
     hMuet = nu.starts_with('h') && !HAspire(nu);
     etre = v.Auxiliaire() == "être";
     pronominal = v.Pronominal();
+    if (nu.ends_with("er")) radicalEr = nu.substr(0, nu.size() - 2);
     if (v.Connu()) {
       participe = v.Participe();
       // The engine takes "s'" out of every form of a verb typed with it.
@@ -155,6 +159,8 @@ bool Decoupe(const VerbeTourne& v, const Requete& q, std::string_view nue, Piece
 // engine adds it.
 void Accorde(const VerbeTourne& v, const Requete& q, Pieces& pc) {
   if (!(v.etre || q.voix == Q::Passif) || pc.suite.empty() || v.participe.empty()) return;
+  // "Été" never agrees: être's own passive is "elle a été été".
+  if (v.participe == "été") return;
   const std::string_view participe = v.participe;
   const std::string_view suite = pc.suite;
   for (const bool s : {true, false}) {
@@ -242,15 +248,19 @@ struct TeteJe {
   std::string_view base, ajout;
 };
 
-TeteJe InversionJe(const Requete& q, std::string_view tete) {
+TeteJe InversionJe(const VerbeTourne& v, const Requete& q, std::string_view tete) {
   if (tete == "peux") return {"puis", {}};
   if (std::find(JeInversables.begin(), JeInversables.end(), tete) != JeInversables.end()) {
     return {tete, {}};
   }
   const bool present = q.mode == Q::Indicatif && q.temps == Q::Present && q.voix == Q::Actif;
   // aime gives aimé-je; a stem with è (lève) would give an é-è clash that
-  // grammars avoid.
-  if (tete.ends_with('e') && tete.find("è") == std::string_view::npos) {
+  // grammars avoid, and so does a stem that changes before the mute e
+  // (paie, envoie, appelle, jette: not the infinitive's).
+  const bool radicalStable =
+      v.radicalEr.empty() ||
+      (tete.ends_with('e') && tete.substr(0, tete.size() - 1) == v.radicalEr);
+  if (tete.ends_with('e') && tete.find("è") == std::string_view::npos && radicalStable) {
     return {tete.substr(0, tete.size() - 1), "é-"};
   }
   if (present || tete.ends_with('e')) return {};
@@ -284,11 +294,11 @@ void Declaratif(const Requete& q, const Tournure& t, const Pieces& pc, bool hMue
 
 // The inverted order: ne s'est-il pas levé ? A question with "je" that does
 // not invert is "est-ce que" and the declarative order.
-void Interrogatif(const Requete& q, const Tournure& t, const Pieces& pc, bool hMuet,
+void Interrogatif(const VerbeTourne& v, const Requete& q, const Tournure& t, const Pieces& pc,
                   std::string& texte) {
-  Phrase phrase(texte, hMuet, pc.tete.size() + pc.suite.size() + pc.accord.size());
+  Phrase phrase(texte, v.hMuet, pc.tete.size() + pc.suite.size() + pc.accord.size());
   TeteJe tete{pc.tete, {}};
-  if (q.personne == Q::Je) tete = InversionJe(q, pc.tete);
+  if (q.personne == Q::Je) tete = InversionJe(v, q, pc.tete);
   if (tete.base.empty()) {
     phrase.Mot("est-ce");
     phrase.Mot("que");
@@ -338,7 +348,7 @@ Fait Compose(const VerbeTourne& v, const Requete& q, const Tournure& t, std::str
   if (personne) pc.reflechi = Reflechi(v, q, t);
   if (t.feminin && !(t.on && q.personne == Q::Il)) Accorde(v, q, pc);
   if (t.interrogation) {
-    Interrogatif(q, t, pc, v.hMuet, texte);
+    Interrogatif(v, q, t, pc, texte);
   } else {
     Declaratif(q, t, pc, v.hMuet, personnel && q.pronom, texte);
   }

@@ -55,7 +55,15 @@ verifie flechir --format '' :: texte tsv json html
 verifie flechir --temps = fu :: futur 'futur\ antérieur'
 verifie flechir --voix = :: actif passif
 verifie flechir -t x ::
-verifie flechir aim ::
+# A verb: flechir --completer (found on PATH), most used first, blind to
+# accents; none for the forms of --chercher.
+verifie flechir regard :: regarder 'se\ regarder'
+verifie flechir --tableau "'se souv" :: 'se souvenir'
+verifie flechir "s\\'évanou" :: "s\\'évanouir"
+verifie flechir -p il etrei :: étreindre "s\\'étreindre"
+verifie flechir zzzq ::
+verifie flechir --chercher aim ::
+verifie flechir --comp :: --completer
 
 # A dictionary: fr_X for fr_X.aff and fr_X.dic, other files left out.
 dossier=$(mktemp -d)

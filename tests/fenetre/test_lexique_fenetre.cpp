@@ -288,8 +288,7 @@ TEST_F(FenetreLexique, ChercherAuClavierDepuisLaFenetre) {
   const QStringList reponses = Reponses();
   ASSERT_GE(reponses.size(), 3);
   EXPECT_EQ(reponses.value(0), QStringLiteral("être — indicatif présent, je"));
-  EXPECT_EQ(reponses.value(1), QStringLiteral("se suivre — impératif présent, tu (forme des "
-                                              "règles, absente du dictionnaire)"));
+  EXPECT_EQ(reponses.value(1), QStringLiteral("suivre — impératif présent, tu"));
   EXPECT_EQ(Choisie(), 0);
   Touche(Qt::Key_Down);
   Touche(Qt::Key_Down);
@@ -297,7 +296,7 @@ TEST_F(FenetreLexique, ChercherAuClavierDepuisLaFenetre) {
   EXPECT_EQ(Choisie(), 1);
   EXPECT_TRUE(champ->hasFocus());
   Touche(Qt::Key_Return);
-  EXPECT_EQ(EditV()->text(), QStringLiteral("se suivre"));
+  EXPECT_EQ(EditV()->text(), QStringLiteral("suivre"));
   EXPECT_EQ(Liste("ComboM")->currentIndex(), Requete::Imperatif);
   EXPECT_EQ(Forme(), QStringLiteral("suis"));
 
@@ -307,7 +306,7 @@ TEST_F(FenetreLexique, ChercherAuClavierDepuisLaFenetre) {
   EXPECT_EQ(pressePapiers->text(), QStringLiteral("suis"));
   Touche(Qt::Key_End);
   Touche(Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(pressePapiers->text(), Texte(TableauTexte(Conjugue("se suivre", true))));
+  EXPECT_EQ(pressePapiers->text(), Texte(TableauTexte(Conjugue("suivre", true))));
   EXPECT_EQ(DansLaTable<QLabel>("LabelEtat")->text(), QStringLiteral("Tableau copié en texte."));
   pressePapiers->clear();
 
