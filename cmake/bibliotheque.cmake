@@ -7,24 +7,15 @@
 # engine and its renderings) and morvello-lexique.pc (the dictionary, which
 # adds Hunspell).
 #
-# A consumer writes `#include <morvello/flechir.h>`. The headers keep their own
-# `#include "engine/…"` lines: they are installed as the tree they are in
-# src/ (include/morvello/engine/…), include/morvello is on the consumer's
-# include path, and include/morvello/NAME.h includes engine/NAME.h.
+# A consumer writes `#include <morvello/flechir.h>` with only the prefix's
+# include/ on its include path: the five headers below are installed side by
+# side in include/morvello/, and where one includes another ("engine/flechir.h"
+# in the tree) the installed copy names it beside itself ("flechir.h"). An
+# entry header that includes a header not installed stops the configuration:
+# what it needs moves into it, or is declared there.
 
-# The installed headers, relative to src/: the entry points and every header
-# they include. The one list to change when the engine's headers move.
+# The installed headers, relative to src/.
 set(MORVELLO_ENTETES_PUBLIQUES
-  engine/flechir.h
-  engine/requete.h
-  engine/tableau.h
-  rendu/rendu.h
-  rendu/echappe.h
-  lexique/lexique.h
-)
-# Those of them a consumer names, as <morvello/flechir.h>, <morvello/requete.h>,
-# <morvello/tableau.h>, <morvello/rendu.h>, <morvello/lexique.h>.
-set(MORVELLO_ENTETES_ENTREE
   engine/flechir.h
   engine/requete.h
   engine/tableau.h
@@ -37,19 +28,23 @@ set(MORVELLO_DESTINATION_CMAKE ${CMAKE_INSTALL_LIBDIR}/cmake/Morvello)
 set_target_properties(morvello_engine PROPERTIES EXPORT_NAME moteur OUTPUT_NAME morvello)
 target_compile_features(morvello_engine PUBLIC cxx_std_20)
 target_include_directories(morvello_engine INTERFACE
-  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
-  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/morvello>)
+                           $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 
 foreach(entete IN LISTS MORVELLO_ENTETES_PUBLIQUES)
-  get_filename_component(dossier ${entete} DIRECTORY)
-  install(FILES ${PROJECT_SOURCE_DIR}/src/${entete}
-          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/morvello/${dossier} COMPONENT dev)
-endforeach()
-foreach(entete IN LISTS MORVELLO_ENTETES_ENTREE)
+  set(source ${PROJECT_SOURCE_DIR}/src/${entete})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  file(READ ${source} texte)
+  string(REGEX MATCHALL "#include \"[^\"]+\"" inclusions "${texte}")
+  foreach(inclusion IN LISTS inclusions)
+    string(REGEX REPLACE "#include \"(.*)\"" "\\1" inclus "${inclusion}")
+    if(NOT inclus IN_LIST MORVELLO_ENTETES_PUBLIQUES)
+      message(FATAL_ERROR "src/${entete} is installed but includes ${inclus}, which is not.")
+    endif()
+    get_filename_component(nom ${inclus} NAME)
+    string(REPLACE "${inclusion}" "#include \"${nom}\"" texte "${texte}")
+  endforeach()
   get_filename_component(nom ${entete} NAME)
-  set(MORVELLO_ENTETE ${entete})
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/entete.h.in ${PROJECT_BINARY_DIR}/include/morvello/${nom}
-                 @ONLY)
+  file(WRITE ${PROJECT_BINARY_DIR}/include/morvello/${nom} "${texte}")
   install(FILES ${PROJECT_BINARY_DIR}/include/morvello/${nom}
           DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/morvello COMPONENT dev)
 endforeach()
@@ -74,7 +69,9 @@ install(FILES ${PROJECT_BINARY_DIR}/MorvelloConfig.cmake
               ${PROJECT_BINARY_DIR}/MorvelloConfigVersion.cmake
         DESTINATION ${MORVELLO_DESTINATION_CMAKE} COMPONENT dev)
 
-# pkg-config: paths relative to the prefix the file is installed under.
+# pkg-config: the prefix found from where the file lies (${pcfiledir}), so
+# that an installed tree moved elsewhere still builds its consumers.
+file(RELATIVE_PATH MORVELLO_PREFIXE_DEPUIS_PC "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
 foreach(pc morvello morvello-lexique)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "text/chaines.h"
+#include "text/pli.h"
 
 namespace morvello {
 namespace {
@@ -176,6 +180,62 @@ TEST(Chaines, EgalEnMinusculesCommeMinuscules) {
       ASSERT_EQ(EgalEnMinuscules(m, mot), Minuscules(mot) == m) << mot << " / " << m;
     }
   }
+}
+
+// The optimal string alignment distance over the whole grid, as the
+// definition reads, against which the bounded one is checked.
+int DistanceComplete(std::u32string_view a, std::u32string_view b) {
+  std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) {
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+      if (i == 0 || j == 0) {
+        d[i][j] = static_cast<int>(i + j);
+        continue;
+      }
+      d[i][j] = std::min(
+          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      }
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+// Every pair of words of up to five letters over three, and random longer
+// pairs: the bounded distance is the whole one, or borne + 1 beyond it.
+TEST(Chaines, DistanceEditionBornee) {
+  std::vector<std::u32string> mots{U""};
+  for (std::size_t debut = 0; mots.back().size() < 5;) {
+    const std::size_t fin = mots.size();
+    for (std::size_t k = debut; k < fin; ++k) {
+      for (const char32_t c : {U'a', U'b', U'é'}) mots.push_back(mots[k] + c);
+    }
+    debut = fin;
+  }
+  std::mt19937 alea(7);
+  for (int k = 0; k < 2000; ++k) {
+    std::u32string mot;
+    const std::size_t longueur = 6 + alea() % 36;
+    for (std::size_t l = 0; l < longueur; ++l) mot += static_cast<char32_t>(U'a' + alea() % 4);
+    mots.push_back(mot);
+  }
+  for (int borne = 0; borne <= 4; ++borne) {
+    for (std::size_t i = 0; i < mots.size(); ++i) {
+      // The short words against all short ones, a long one against its neighbours.
+      const std::size_t fin = i < 364 ? 364 : std::min(mots.size(), i + 30);
+      for (std::size_t j = i < 364 ? 0 : i; j < fin; ++j) {
+        const std::u32string_view a = mots[i], b = mots[j];
+        const int attendue =
+            b.size() >= 39 ? borne + 1 : std::min(DistanceComplete(a, b), borne + 1);
+        ASSERT_EQ(DistanceEdition(a, b, borne), attendue)
+            << "borne " << borne << ", mots " << i << " et " << j;
+      }
+    }
+  }
+  EXPECT_EQ(DistanceEdition(U"aimre", U"aimer", 2), 1);
+  EXPECT_EQ(DistanceEdition(U"conaitre", U"connaitre", 2), 1);
+  EXPECT_EQ(DistanceEdition(U"abcdef", U"badcfe", 2), 3);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/flechir.h"
 #include "engine/tableau.h"
 #include "forme_cas.h"
+#include "rendu/echappe.h"
 #include "rendu/rendu.h"
 #include "text/chaines.h"
 

@@ -20,6 +20,7 @@
 #include "image.h"
 #include "lexique/lexique.h"
 #include "rendu/dictionnaire.h"
+#include "rendu/echappe.h"
 #include "rendu/libelles.h"
 #include "rendu/pourquoi.h"
 #include "rendu/rendu.h"

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "engine/tableau.h"
-#include "rendu/echappe.h"
 
 namespace morvello {
 

@@ -81,16 +81,22 @@ std::u32string PliSansAccents(std::string_view texte) {
 int DistanceEdition(std::u32string_view a, std::u32string_view b, int borne) {
   const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
   if (std::abs(n - m) > borne) return borne + 1;
-  std::array<std::array<int, 40>, 3> lignes{};
   if (m >= 39) return borne + 1;
+  // Only the cells within `borne` of the diagonal can hold a distance up
+  // to `borne` (|i - j| letters are missing at least): each row fills that
+  // band, and the cells on either side of it stand for "too far".
+  const int loin = borne + 1;
+  std::array<std::array<int, 40>, 3> lignes{};
   auto* avant = &lignes[0];
   auto* prec = &lignes[1];
   auto* cour = &lignes[2];
-  for (int j = 0; j <= m; ++j) (*prec)[static_cast<std::size_t>(j)] = j;
+  for (int j = 0; j <= m; ++j) (*prec)[static_cast<std::size_t>(j)] = std::min(j, loin);
   for (int i = 1; i <= n; ++i) {
-    (*cour)[0] = i;
-    int mini = i;
-    for (int j = 1; j <= m; ++j) {
+    const int debut = std::max(1, i - borne), fin = std::min(m, i + borne);
+    int mini = debut == 1 ? std::min(i, loin) : loin;
+    (*cour)[static_cast<std::size_t>(debut - 1)] = mini;
+    if (fin < m) (*cour)[static_cast<std::size_t>(fin + 1)] = loin;
+    for (int j = debut; j <= fin; ++j) {
       const auto J = static_cast<std::size_t>(j);
       const int cout = a[static_cast<std::size_t>(i - 1)] == b[J - 1] ? 0 : 1;
       int d = std::min({(*prec)[J] + 1, (*cour)[J - 1] + 1, (*prec)[J - 1] + cout});
@@ -101,11 +107,11 @@ int DistanceEdition(std::u32string_view a, std::u32string_view b, int borne) {
       (*cour)[J] = d;
       mini = std::min(mini, d);
     }
-    if (mini > borne) return borne + 1;
+    if (mini > borne) return loin;
     std::swap(avant, prec);
     std::swap(prec, cour);
   }
-  return std::min((*prec)[static_cast<std::size_t>(m)], borne + 1);
+  return std::min((*prec)[static_cast<std::size_t>(m)], loin);
 }
 
 }  // namespace morvello

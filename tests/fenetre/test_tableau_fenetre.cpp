@@ -24,6 +24,7 @@
 
 #include "engine/tableau.h"
 #include "pilotage.h"
+#include "rendu/echappe.h"
 #include "rendu/rendu.h"
 #include "tournures/tournures.h"
 #include "window/UTableau.h"
