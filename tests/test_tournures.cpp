@@ -344,6 +344,31 @@ TEST(Tournures, SansPronomSujet) {
   EXPECT_EQ(Tourner("aller", q, {.interrogation = true}), "est-il allé\u00a0?");
 }
 
+// The participle and the infinitive of a reflexive verb keep their "se"
+// with every person, none included: the request's cell and its form agree.
+TEST(Tournures, ReflechiDesModesImpersonnels) {
+  struct {
+    int temps, mode;
+    std::string_view tournure, attendu;
+  } const cas[] = {
+      {present, participe, "n", "ne se levant pas"},
+      {passe_compose, participe, "n", "ne s'étant pas levé"},
+      {present, participe, "f", "se levant"},
+      {present, infinitif, "n", "ne pas se lever"},
+      {passe_compose, infinitif, "n", "ne pas s'être levé"},
+  };
+  for (const auto& c : cas) {
+    // (The engine agrees the compound participle with a plural person.)
+    for (int p : {0, je, tu, il}) {
+      SCOPED_TRACE(testing::Message() << c.attendu << " " << p);
+      for (bool pronom : {false, true}) {
+        const Requete q{p, c.temps, c.mode, actif, pronom};
+        EXPECT_EQ(Tourner("se lever", q, Lettres(c.tournure)), c.attendu);
+      }
+    }
+  }
+}
+
 TEST(Tournures, ParticipesFeminins) {
   struct {
     std::string_view masculin, singulier, pluriel;

@@ -18,6 +18,7 @@
 #include "engine/flechir.h"
 #include "engine/tableau.h"
 #include "image.h"
+#include "lexique/interne.h"
 #include "lexique/lexique.h"
 #include "rendu/dictionnaire.h"
 #include "rendu/echappe.h"
@@ -49,18 +50,18 @@ std::string TableauJson(const std::string& verbe, bool pronom) {
   return std::move(json.texte);
 }
 
-// The tournure from the three flags JavaScript passes.
-morvello::Tournure TournureDe(bool negation, bool interrogation, bool feminin) {
-  return {.negation = negation, .interrogation = interrogation, .feminin = feminin};
+// The tournure from the flags JavaScript passes; `on` names person 3 "on".
+morvello::Tournure TournureDe(bool negation, bool interrogation, bool feminin, bool on = false) {
+  return {.negation = negation, .interrogation = interrogation, .feminin = feminin, .on = on};
 }
 
 // One form in a tournure: the answer of Tourne, as `flechir --negation...`
 // writes it.
 std::string Tourner(const std::string& verbe, int personne, int temps, int mode, int voix,
-                    bool pronom, bool negation, bool interrogation, bool feminin) {
+                    bool pronom, bool negation, bool interrogation, bool feminin, bool on) {
   return morvello::Tourne(morvello::VerbeClasse(verbe),
                           morvello::Requete{personne, temps, mode, voix, pronom},
-                          TournureDe(negation, interrogation, feminin))
+                          TournureDe(negation, interrogation, feminin, on))
       .texte;
 }
 
@@ -142,6 +143,20 @@ std::string HorsLimites(int champ, double n) {
   return erreur;
 }
 
+// The subjects flechir -p takes beside the labels of the persons, read as
+// it reads them: 1 "elle" (person 3, feminine), 2 "elles" (person 6,
+// feminine), 3 "on" (person 3); 0 for any other text.
+int SujetJs(const std::string& texte) {
+  static constexpr std::array<std::string_view, 3> Sujets{"elle", "elles", "on"};
+  const std::string plie = morvello::Plie(texte);
+  const auto s = std::find(Sujets.begin(), Sujets.end(), plie);
+  return s == Sujets.end() ? 0 : static_cast<int>(s - Sujets.begin()) + 1;
+}
+
+// A text as the dictionary reads it: small letters, one blank between
+// words and none at the ends, the typographic apostrophe straightened.
+std::string NormaliseJs(const std::string& texte) { return morvello::lexique::Normalise(texte); }
+
 // A list's type-ahead: the index of the first label `debut` begins, or -1.
 int PremierLibelleJs(int champ, const std::string& debut) {
   return morvello::PremierLibelle(ChampDe(champ), debut).value_or(-1);
@@ -164,10 +179,10 @@ std::optional<morvello::AvisDictionnaire> Avis(std::string_view verbe) {
 // tournure's own reason. With the dictionary, an unknown verb's sentence
 // says what it knows (the window's sentences).
 std::string Pourquoi(const std::string& verbe, int personne, int temps, int mode, int voix,
-                     bool pronom, bool negation, bool interrogation, bool feminin) {
+                     bool pronom, bool negation, bool interrogation, bool feminin, bool on) {
   const morvello::Requete requete{personne, temps, mode, voix, pronom};
   const morvello::VerbeClasse classe(verbe);
-  const morvello::Tournure t = TournureDe(negation, interrogation, feminin);
+  const morvello::Tournure t = TournureDe(negation, interrogation, feminin, on);
   if (!t.Aucune() && classe.Connu() && classe.Fleche(requete).issue == morvello::Issue::Forme) {
     if (morvello::Tourne(classe, requete, t).issue == morvello::Issue::Forme) return {};
     if (interrogation && mode != morvello::Requete::Indicatif &&
@@ -427,6 +442,8 @@ EMSCRIPTEN_BINDINGS(morvello) {
   emscripten::function("erreurChamp", &ErreurChamp);
   emscripten::function("horsLimites", &HorsLimites);
   emscripten::function("premierLibelle", &PremierLibelleJs);
+  emscripten::function("sujet", &SujetJs);
+  emscripten::function("normalise", &NormaliseJs);
   emscripten::function("pourquoi", &Pourquoi);
   emscripten::function("chargeDictionnaire", &ChargeDictionnaire);
   emscripten::function("completionsJson", &CompletionsJson);

@@ -33,7 +33,7 @@ declare namespace chargerMorvello {
     absence: string | null;
     modes: ModeTableau[];
   }
-  /** A tournure: any combination of the negative, the question and the feminine. */
+  /** A tournure: any combination of the negative, the question and the feminine; a flag that is not a boolean, or another key, throws a TypeError. */
   export interface Tournure {
     /** je n'aime pas, ne pas aimer, ne te lève pas */
     negation?: boolean;
@@ -50,6 +50,7 @@ declare namespace chargerMorvello {
   export type Valeur = number | string;
   /** A request; each field left out takes the first value: je, présent, indicatif, actif, with the pronoun. */
   export interface Requete extends Tournure {
+    /** Also "elle", "elles" (persons 3 and 6 in the feminine) and "on" (person 3), as `flechir -p` takes them. */
     personne?: Valeur;
     temps?: Valeur;
     mode?: Valeur;
@@ -147,7 +148,7 @@ declare namespace chargerMorvello {
      * à 6)"); a value of another type, an unknown field or a pronoun that is not a boolean, a
      * TypeError.
      */
-    flechir(verbe: Verbe, requete: Requete): string;
+    flechir(verbe: Verbe, requete?: Requete): string;
     /**
      * One form by indices: flechir('aimer', 1, 5, 1, 1, true) → "j'ai aimé". With `options`, the
      * form in that tournure: flechir('aimer', 3, 1, 1, 1, true, { negation: true,
@@ -161,10 +162,14 @@ declare namespace chargerMorvello {
      * pourquoi('aimer', { mode: 'gérondif' }) → "Les règles de Morvello ne donnent pas de gérondif."
      */
     pourquoi(verbe: Verbe, requete?: Requete): string;
-    /** The index a label or an index names in a list, as flechir reads it; -1 when none: libelle(1, 'Passé Composé') → 5. */
+    /** A person as `flechir -p` reads it (an index, a label, "elle", "elles", "on"), or null: litPersonne('elle') → { personne: 3, feminin: true, on: false }. */
+    litPersonne(texte: string): { personne: number; feminin: boolean; on: boolean } | null;
+    /** The index a label or an index names in a list, as flechir reads it; -1 when none: libelle(1, 'Passé Composé') → 5. A list other than 0 to 3 throws a RangeError. */
     libelle(liste: Liste, texte: string): number;
     /** What a list selects when its labels are typed: the first label beginning with `debut`; -1 when none: premierLibelle(1, 'passé c') → 5. */
     premierLibelle(liste: Liste, debut: string): number;
+    /** A text as the dictionary reads it: small letters, one blank between words, none at the ends, "'" for "’": normalise(' S’Asseoir ') → "s'asseoir". */
+    normalise(texte: Verbe): string;
     /** The whole table, as `flechir --tableau --format json` writes it (with `options`, in that tournure). */
     conjugue(verbe: Verbe, pronom?: boolean, options?: Tournure): Tableau;
     /** Indices [voix, mode, temps, case] of the request's cell in conjugue(verbe, pronom), or null. */

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Morvello's engine in JavaScript: loads the WebAssembly module (moteur.js,
 // the wasm inlined) and gives the engine's functions with plain JS values.
-// In Node: `const morvello = await require('morvello')();`
+// In Node: `require('morvello')().then((morvello) => ...)`
 // In a page: <script src="moteur.js"></script><script src="morvello.js"></script>
 // then `const morvello = await chargerMorvello();`.
 // The dictionary's index image comes beside them, folded (web/image.h) and
@@ -18,8 +18,12 @@
         return Promise.reject(new Error('morvello : image du dictionnaire illisible (' + e.message + ')'));
       }
     };
-    const lireImage = () => Promise.resolve(
-      require('fs').readFileSync(require('path').join(__dirname, 'lexique.bin')));
+    const lireImage = () => new Promise((resolu, refuse) => {
+      require('fs').readFile(require('path').join(__dirname, 'lexique.bin'), (erreur, octets) => {
+        if (erreur) refuse(new Error('morvello : lexique.bin illisible (' + erreur.code + ')'));
+        else resolu(new Uint8Array(octets.buffer, octets.byteOffset, octets.length));
+      });
+    });
     module.exports = fabrique(require('./moteur.js'), lireImage, degonfle);
     // `import morvello from 'morvello'` compiled by TypeScript without
     // esModuleInterop reads the export's "default".
@@ -62,8 +66,13 @@
   'use strict';
 
   const Champs = ['personne', 'temps', 'mode', 'voix'];
+  const ClesTournure = ['negation', 'interrogation', 'feminin'];
   // The fields of a request object and the tournure's flags.
-  const ClesDemande = new Set(Champs.concat(['pronom', 'negation', 'interrogation', 'feminin']));
+  const ClesDemande = new Set(Champs.concat(['pronom'], ClesTournure));
+  // What the engine's sujet() answers for "elle", "elles" and "on" (1 to 3),
+  // as flechir -p takes them.
+  const Sujets = [null, { personne: 3, feminin: true, on: false },
+    { personne: 6, feminin: true, on: false }, { personne: 3, feminin: false, on: true }];
 
   // How a value is named in a message: « non », « undefined ».
   function nomme(valeur) {
@@ -74,12 +83,20 @@
     }
   }
 
-  // The pronoun flag: true or false, and nothing else (`defaut` when it is
-  // left out and may be).
-  function pronomDe(valeur, defaut) {
+  // A flag: true or false, and nothing else (`defaut` when it is left out
+  // and may be).
+  function booleen(nom, valeur, defaut) {
     if (valeur === true || valeur === false) return valeur;
     if (valeur === undefined && defaut !== undefined) return defaut;
-    throw new TypeError('pronom : « ' + nomme(valeur) + ' » au lieu de true ou false');
+    throw new TypeError(nom + ' : « ' + nomme(valeur) + ' » au lieu de true ou false');
+  }
+  const pronomDe = (valeur, defaut) => booleen('pronom', valeur, defaut);
+
+  // An object's own keys, each one of `cles`.
+  function clesConnues(objet, cles, ou) {
+    for (const cle of Object.keys(objet)) {
+      if (!cles.has(cle)) throw new TypeError('morvello : champ inconnu « ' + cle + ' » dans ' + ou);
+    }
   }
 
   const bienForme =
@@ -111,16 +128,23 @@
     return new Uint8Array(octets);
   }
 
-  // The options of a tournure: {negation, interrogation, feminin}, each
-  // false when left out.
-  function tournure(options) {
-    if (options === undefined || options === null) return { negation: false, interrogation: false, feminin: false };
-    if (typeof options !== 'object') throw new TypeError('morvello : les options doivent être un objet');
+  // The flags of a tournure, {negation, interrogation, feminin}, read from
+  // `objet` (each false when left out), and on: false.
+  function flags(objet) {
     return {
-      negation: Boolean(options.negation),
-      interrogation: Boolean(options.interrogation),
-      feminin: Boolean(options.feminin),
+      negation: booleen('negation', objet.negation, false),
+      interrogation: booleen('interrogation', objet.interrogation, false),
+      feminin: booleen('feminin', objet.feminin, false),
+      on: false,
     };
+  }
+  const ClesOptions = new Set(ClesTournure);
+  // The options argument: a tournure's flags and no other key.
+  function tournure(options) {
+    if (options === undefined || options === null) return flags({});
+    if (typeof options !== 'object') throw new TypeError('morvello : les options doivent être un objet');
+    clesConnues(options, ClesOptions, 'les options');
+    return flags(options);
   }
 
   function gele(objet) {
@@ -131,8 +155,14 @@
   const encodeur = new TextEncoder();
   const decodeur = new TextDecoder();
 
-  return async function chargerMorvello(options) {
-    const m = await creerMoteur(Object.assign({}, options));
+  return async function chargerMorvello() {
+    // The runtime's exit throws rather than end the process or set its
+    // exit code.
+    const m = await creerMoteur({
+      quit(statut, erreur) {
+        throw erreur instanceof Error ? erreur : new Error('morvello : le moteur s\'est arrêté (' + statut + ')');
+      },
+    });
     const libelles = gele(JSON.parse(m.libellesJson()));
     const derniers = [libelles.personnes.length - 1, libelles.temps.length - 1,
       libelles.modes.length - 1, libelles.voix.length - 1];
@@ -158,13 +188,28 @@
     // A request object {personne, temps, mode, voix, pronom, negation,
     // interrogation, feminin}, each field optional (je, présent, indicatif,
     // actif, with the pronoun, no tournure), as the positional arguments.
+    // The person also takes "elle", "elles" and "on" as flechir -p does:
+    // persons 3 and 6 in the feminine, person 3 said "on".
     function demande(objet) {
-      for (const cle of Object.keys(objet)) {
-        if (!ClesDemande.has(cle)) throw new TypeError('morvello : champ inconnu « ' + cle + ' » dans la demande');
+      if (typeof objet !== 'object' || objet === null) {
+        throw new TypeError('morvello : la demande doit être un objet');
       }
+      clesConnues(objet, ClesDemande, 'la demande');
+      const t = flags(objet);
+      const sujet = typeof objet.personne === 'string' ? Sujets[m.sujet(objet.personne)] : null;
       const d = [1, 1, 1, 1].map((defaut, k) => (objet[Champs[k]] === undefined ? defaut
-        : indice(k, objet[Champs[k]], true)));
-      return { indices: d, pronom: pronomDe(objet.pronom, true), tournure: tournure(objet) };
+        : k === 0 && sujet ? sujet.personne : indice(k, objet[Champs[k]], true)));
+      if (sujet) {
+        t.feminin = t.feminin || sujet.feminin;
+        t.on = sujet.on;
+      }
+      return { indices: d, pronom: pronomDe(objet.pronom, true), tournure: t };
+    }
+    // The list a label is looked up in: 0 to 3.
+    function liste(n) {
+      if (!Number.isInteger(n)) throw new TypeError('morvello : liste : « ' + nomme(n) + ' » au lieu de 0, 1, 2 ou 3');
+      if (n < 0 || n > 3) throw new RangeError('morvello : liste inconnue : « ' + n + ' » (0 personne, 1 temps, 2 mode, 3 voix)');
+      return n;
     }
 
     // The one-form path. The engine keeps the last verb it was given,
@@ -266,9 +311,9 @@
       return lit(flechirMoteur(longueur, p, t, mo, v, pronom ? 1 : 0));
     }
     function flechirIndices(verbe, p, t, mo, v, pronom, o) {
-      if (o.negation || o.interrogation || o.feminin) {
+      if (o.negation || o.interrogation || o.feminin || o.on) {
         return m.tourner(verbeMoteur(verbe), p, t, mo, v, pronom, o.negation, o.interrogation,
-          o.feminin);
+          o.feminin, o.on);
       }
       return forme(verbe, p, t, mo, v, pronom);
     }
@@ -383,8 +428,12 @@
           && options === undefined) {
           return forme(verbe, personne, temps, mode, voix, pronom);
         }
-        if (typeof personne === 'object' && personne !== null) {
-          const d = demande(personne);
+        if ((typeof personne === 'object' && personne !== null)
+          || (personne === undefined && arguments.length <= 2)) {
+          if (options !== undefined || temps !== undefined) {
+            throw new TypeError('morvello : une demande en objet vient seule après le verbe');
+          }
+          const d = demande(personne === undefined ? {} : personne);
           return flechirIndices(verbe, d.indices[0], d.indices[1], d.indices[2], d.indices[3],
             d.pronom, d.tournure);
         }
@@ -398,17 +447,31 @@
         const d = demande(requete === undefined ? {} : requete);
         const o = d.tournure;
         return m.pourquoi(verbeMoteur(verbe), d.indices[0], d.indices[1], d.indices[2], d.indices[3],
-          d.pronom, o.negation, o.interrogation, o.feminin);
+          d.pronom, o.negation, o.interrogation, o.feminin, o.on);
       },
       // The index a label names in a list (0 personne, 1 temps, 2 mode,
       // 3 voix) as flechir reads it, or -1: libelle(1, 'Passé Composé') → 5.
-      libelle(liste, texte) {
-        return m.litChamp(liste, String(texte));
+      libelle(n, texte) {
+        return m.litChamp(liste(n), String(texte));
+      },
+      // A person as flechir -p reads one: an index, a label, or "elle",
+      // "elles", "on"; {personne, feminin, on}, or null when it names none.
+      litPersonne(texte) {
+        const sujet = Sujets[m.sujet(String(texte))];
+        if (sujet) return Object.assign({}, sujet);
+        const n = m.litChamp(0, String(texte));
+        return n >= 0 ? { personne: n, feminin: false, on: false } : null;
+      },
+      // A text as the dictionary reads it: small letters, one blank between
+      // words and none at the ends, the typographic apostrophe straightened:
+      // normalise(' S’Asseoir ') → "s'asseoir".
+      normalise(texte) {
+        return m.normalise(verbeMoteur(texte));
       },
       // What a list selects when its labels are typed: the first label that
       // begins with `debut`, read as libelle reads one; -1 when none does.
-      premierLibelle(liste, debut) {
-        return m.premierLibelle(liste, String(debut));
+      premierLibelle(n, debut) {
+        return m.premierLibelle(liste(n), String(debut));
       },
       // The whole table, the object `flechir --tableau --format json` writes.
       // With options {negation, interrogation, feminin}, the form or the

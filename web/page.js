@@ -21,13 +21,15 @@
   const etatRecherche = $('etat-recherche');
   const listeCompletions = $('completions');
   const sortieForme = $('forme');
+  const noteLu = $('lu');
   const avis = $('avis');
+  const nombreReponses = $('nombre-reponses');
   const annonce = $('annonce');
   const zoneTableau = $('tableau');
   const Listes = ['personne', 'temps', 'mode', 'voix'];
   const Defaut = {
     verbe: 'aimer', personne: 1, temps: 1, mode: 1, voix: 1, pronom: true,
-    negation: false, interrogation: false, feminin: false,
+    negation: false, interrogation: false, feminin: false, on: false,
   };
   // The check boxes of the tournure and their keys in the fragment.
   const Tournures = [['negation', 'neg'], ['interrogation', 'int'], ['feminin', 'fem']];
@@ -47,6 +49,8 @@
   let avisLien = '';          // what a link asked that was not understood, until the next change
   let completions = [];       // the verbs the completion list offers
   let active = -1;            // the one marked in it
+  let cliqueDeja = false;     // the verb field has had its first click
+  let sujetOn = false;        // a link asked « on » for the person il, until the person changes
 
   // French typography: a no-break space inside « ».
   const typo = (s) => s.replace(/« /g, '«\u00a0').replace(/ »/g, '\u00a0»');
@@ -56,6 +60,29 @@
     if (texte !== undefined) e.textContent = texte;
     if (classe) e.className = classe;
     return e;
+  }
+
+  // The verb the page hands to the engine for what was typed: the text as
+  // the dictionary reads it (blanks trimmed, the typographic apostrophe
+  // straightened, small letters) when that is a verb the rules or the
+  // dictionary know (« Venir », « s’asseoir », « venir  »); else the text
+  // as typed.
+  function verbeLu(texte) {
+    if (!morvello) return texte;
+    const n = morvello.normalise(texte);
+    if (n === texte || n === '') return texte;
+    const connu = morvello.modele(n) !== '' || (dictionnaire && morvello.connait(n) !== 'inconnu');
+    return connu ? n : texte;
+  }
+
+  // What verbeLu did to the text, in a sentence; '' when nothing.
+  function ceQuiEstLu(texte, verbe) {
+    if (texte === verbe) return '';
+    const faits = [];
+    if (texte.trim() !== texte || /\s\s/.test(texte)) faits.push('espaces retirés');
+    if (/[\u2019\u02bc]/.test(texte)) faits.push('apostrophe droite');
+    if (texte.toLowerCase() !== texte) faits.push('minuscules');
+    return typo(`Lu « ${verbe} » (${faits.join(', ')}).`);
   }
 
   // An index from the address: its decimal number, or its label as the
@@ -73,9 +100,14 @@
     etat.chercher = p.get('chercher') || '';
     for (const liste of Listes) {
       if (!p.has(liste)) continue;
-      const n = indiceDe(liste, p.get(liste));
+      // The person also takes « elle », « elles » (the feminine box) as
+      // the command line does.
+      const sujet = liste === 'personne' ? morvello.litPersonne(p.get(liste)) : null;
+      const n = sujet ? sujet.personne : indiceDe(liste, p.get(liste));
       if (n === null) refus.push(`${liste} « ${p.get(liste)} »`);
       else etat[liste] = n;
+      if (sujet && sujet.feminin) etat.feminin = true;
+      if (sujet && sujet.on) etat.on = true;
     }
     for (const [nom, cle] of [['pronom', 'pronom'], ...Tournures]) {
       if (!p.has(cle)) continue;
@@ -88,15 +120,17 @@
   }
 
   function etatDesControles() {
-    const etat = { verbe: controles.verbe.value, pronom: controles.pronom.checked,
+    const etat = { verbe: verbeLu(controles.verbe.value), pronom: controles.pronom.checked,
       chercher: champChercher.value };
     for (const liste of Listes) etat[liste] = Number(controles[liste].value);
+    etat.on = sujetOn && etat.personne === 3;
     for (const [nom] of Tournures) etat[nom] = controles[nom].checked;
     return etat;
   }
 
   function appliquer(etat) {
     controles.verbe.value = etat.verbe;
+    sujetOn = Boolean(etat.on);
     champChercher.value = etat.chercher || '';
     for (const liste of Listes) controles[liste].value = String(etat[liste]);
     controles.pronom.checked = etat.pronom;
@@ -118,6 +152,7 @@
       const n = etat[liste];
       let libelle = n === 0 ? '0' : libelles[liste][n];
       if (liste === 'temps' && n === 5) libelle = 'passé composé';
+      if (liste === 'personne' && etat.on) libelle = 'on';
       morceaux.push(liste + '=' + composant(libelle));
     }
     morceaux.push('pronom=' + (etat.pronom ? '1' : '0'));
@@ -135,8 +170,9 @@
 
   // A sentence of the dictionary, its offered verbs as links to the same
   // request with that verb.
-  function phrase(morceaux, classe) {
-    const p = element('p', undefined, classe);
+  function phrase(morceaux, classe, dans) {
+    const p = dans || element('p', undefined, classe);
+    p.replaceChildren();
     for (const m of morceaux) {
       if (m.texte !== undefined) {
         p.append(typo(m.texte));
@@ -155,17 +191,16 @@
     const racine = document.createDocumentFragment();
     racine.append(element('h2', t.verbe, 'verbe-tableau'));
     const dit = morvello.phraseTableau(verbe);
-    if (!t.connu) {
-      racine.append(dit ? phrase(dit, 'inconnu') : element('p', typo(t.message), 'inconnu'));
-      return { racine, cases };
-    }
+    // A text the rules do not know: why, once, under the form.
+    if (!t.connu) return { racine, cases, pourquoi: dit || [{ texte: t.message }] };
     if (dit) racine.append(phrase(dit, 'hors-dictionnaire'));
     const entete = element('p', 'Auxiliaire : ', 'entete');
     entete.append(element('b', t.auxiliaire), '. Se conjugue comme ', element('i', t.modele), '.');
     racine.append(entete);
     t.voix.forEach((v, iv) => {
       const section = element('section', undefined, 'voix');
-      section.append(element('h3', TitresVoix[v.indice] || majuscule(v.voix)));
+      const titreVoix = TitresVoix[v.indice] || majuscule(v.voix);
+      section.append(element('h3', titreVoix));
       if (v.absence !== null) section.append(element('p', typo(v.absence), 'absente'));
       cases[iv] = [];
       v.modes.forEach((m, im) => {
@@ -177,6 +212,8 @@
         m.temps.forEach((tt, it) => {
           const table = element('table', undefined, 'temps');
           table.append(element('caption', majuscule(tt.temps)));
+          // « Présent » alone names four tables per voice.
+          table.setAttribute('aria-label', `${titreVoix}, ${m.mode}, ${tt.temps}`);
           const corps = element('tbody');
           cases[iv][im][it] = tt.formes.map((f) => {
             const td = f.forme === null ? element('td', '—', 'manque') : element('td', f.forme);
@@ -194,7 +231,7 @@
       });
       racine.append(section);
     });
-    return { racine, cases };
+    return { racine, cases, pourquoi: null };
   }
 
   // Brings the requested cell into view by the least scrolling, unless
@@ -210,8 +247,12 @@
   // While the text is not yet a verb, the last table stays, marked as
   // not current, and neither a form nor an error shows.
   function attendreUnVerbe(verbe) {
-    sortieForme.textContent = '';
-    avis.textContent = '';
+    sortieForme.classList.add('perime');
+    noteLu.textContent = '';
+    // Once settled, the verbs it may begin, the first taken by Enter.
+    const offerts = enFrappe ? [] : morvello.completions(verbe, 3);
+    avis.textContent = offerts.length ? typo(`« ${verbe} » n'est pas encore un verbe : `
+      + offerts.map((v) => `« ${v} »`).join(', ') + ' ? (Entrée prend le premier)') : '';
     if (!tableauAffiche) return;
     zoneTableau.classList.add('perime');
     let note = zoneTableau.querySelector('.note-perime');
@@ -229,6 +270,9 @@
       && morvello.completions(verbe, 1).length > 0;
   }
 
+  // A text the rules do not conjugate that a dictionary verb begins with.
+  const inacheve = (verbe) => morvello.modele(verbe) === '' && commenceUnVerbe(verbe);
+
   function afficher(defiler) {
     const e = etatDesControles();
     if (morvello.modele(e.verbe) === '' && (enFrappe || commenceUnVerbe(e.verbe))) {
@@ -236,21 +280,26 @@
       return;
     }
     const options = { negation: e.negation, interrogation: e.interrogation, feminin: e.feminin };
-    const requete = Object.assign({ personne: e.personne, temps: e.temps, mode: e.mode, voix: e.voix,
-      pronom: e.pronom }, options);
+    const requete = Object.assign({ personne: e.on ? 'on' : e.personne, temps: e.temps, mode: e.mode,
+      voix: e.voix, pronom: e.pronom }, options);
     const cleTournure = Tournures.map(([nom]) => (e[nom] ? '1' : '0')).join('');
     const forme = morvello.flechir(e.verbe, requete);
     sortieForme.textContent = forme;
     sortieForme.classList.toggle('vide', forme === '');
-    avis.textContent = avisLien || typo(morvello.pourquoi(e.verbe, requete));
+    sortieForme.classList.remove('perime');
+    noteLu.textContent = ceQuiEstLu(controles.verbe.value, e.verbe);
 
     zoneTableau.classList.remove('perime');
     if (!tableauAffiche || tableauAffiche.verbe !== e.verbe || tableauAffiche.pronom !== e.pronom
       || tableauAffiche.tournure !== cleTournure || zoneTableau.querySelector('.note-perime')) {
-      const { racine, cases } = construireTableau(e.verbe, e.pronom, options);
+      const { racine, cases, pourquoi } = construireTableau(e.verbe, e.pronom, options);
       zoneTableau.replaceChildren(racine);
-      tableauAffiche = { verbe: e.verbe, pronom: e.pronom, tournure: cleTournure, cases, choisie: null };
+      tableauAffiche = { verbe: e.verbe, pronom: e.pronom, tournure: cleTournure, cases, choisie: null,
+        pourquoi };
     }
+    if (avisLien) avis.textContent = avisLien;
+    else if (tableauAffiche.pourquoi) phrase(tableauAffiche.pourquoi, undefined, avis);
+    else avis.textContent = typo(morvello.pourquoi(e.verbe, requete));
     const ancienne = tableauAffiche.choisie;
     if (ancienne) {
       ancienne.classList.remove('demandee');
@@ -270,16 +319,30 @@
   // The live region speaks settled answers only: the form, or why there is
   // none (rather than its marker).
   function annoncer() {
-    annonce.textContent = avis.textContent || sortieForme.textContent;
+    annonce.textContent = [noteLu.textContent, avis.textContent || sortieForme.textContent]
+      .filter((t) => t).join(' ');
+    titrer();
+  }
+
+  // The title names the verb and its form: « prendre — il a pris · Morvello ».
+  function titrer() {
+    const e = etatDesControles();
+    const forme = sortieForme.classList.contains('perime') ? '' : sortieForme.textContent;
+    document.title = e.verbe.trim() === '' ? 'Morvello — conjugaison des verbes français'
+      : `${e.verbe}${forme && !avis.textContent ? ' — ' + forme : ''} · Morvello`;
   }
 
   // The verb field's text is a lookup: shown, noted in the history, spoken.
-  function poser() {
+  // After a pause, only a verb makes a history entry: never a text being
+  // typed (« ven »); Enter or leaving the field settle anything but that.
+  function poser(parPause) {
     clearTimeout(attente);
     if (!enFrappe) return;
     enFrappe = false;
     afficher(false);
-    noter();
+    const verbe = etatDesControles().verbe;
+    const unVerbe = morvello.modele(verbe) !== '' || (dictionnaire && morvello.connait(verbe) !== 'inconnu');
+    if (!inacheve(verbe) && (parPause !== true || unVerbe)) noter();
     annoncer();
   }
 
@@ -289,7 +352,7 @@
     proposer();
     afficher(false);
     clearTimeout(attente);
-    attente = setTimeout(poser, Pause);
+    attente = setTimeout(() => poser(true), Pause);
   }
 
   function changement(defiler) {
@@ -311,6 +374,7 @@
     afficher(false);
     chercher();
     if (parler) annoncer();
+    else titrer();
   }
 
   // The completion list under the verb field (a combobox's listbox): the
@@ -373,6 +437,11 @@
     } else if (ev.key === 'Enter' && ouverte && active >= 0) {
       ev.preventDefault();
       choisirCompletion(active);
+    } else if (ev.key === 'Enter' && inacheve(etatDesControles().verbe)) {
+      // A text not yet a verb: the first verb it may begin.
+      ev.preventDefault();
+      completions = morvello.completions(etatDesControles().verbe, 1);
+      choisirCompletion(0);
     } else if (ev.key === 'Escape' && ouverte) {
       ev.preventDefault();
       ouvrirCompletions(false);
@@ -384,8 +453,11 @@
   function chercher() {
     const texte = champChercher.value;
     reponses.replaceChildren();
+    nombreReponses.textContent = '';
     if (!dictionnaire || texte.trim() === '') return;
     const r = morvello.chercher(texte);
+    const n = r.resultats.length;
+    nombreReponses.textContent = n === 0 ? 'Aucune réponse.' : n === 1 ? 'Une réponse.' : `${n} réponses.`;
     if (r.resultats.length === 0) {
       const li = element('li');
       li.append(phrase(morvello.sansReponse(texte), 'sans-reponse'));
@@ -405,8 +477,10 @@
   function choisirReponse(resultat) {
     avisLien = '';
     poser();
+    // What was read beside the request: « Ne me suis-je pas levée ? ».
     const etat = Object.assign(etatDesControles(), resultat.requete, {
-      verbe: resultat.infinitif, pronom: controles.pronom.checked,
+      verbe: resultat.infinitif, pronom: controles.pronom.checked, on: false,
+      negation: resultat.negation, interrogation: resultat.interrogation, feminin: resultat.feminin,
     });
     appliquer(etat);
     afficher(true);
@@ -457,6 +531,7 @@
       const n = morvello.premierLibelle(Listes.indexOf(liste), tape);
       if (n >= 0 && String(n) !== select.value) {
         select.value = String(n);
+        if (liste === 'personne') sujetOn = false;
         changement(true);
       }
     });
@@ -467,7 +542,10 @@
     libelles = { personne: m.personnes, temps: m.temps, mode: m.modes, voix: m.voix };
     for (const liste of Listes) {
       remplir(controles[liste], libelles[liste]);
-      controles[liste].addEventListener('change', () => changement(true));
+      controles[liste].addEventListener('change', () => {
+        if (liste === 'personne') sujetOn = false;
+        changement(true);
+      });
       typeAhead(liste);
     }
     controles.verbe.addEventListener('input', saisie);
@@ -489,7 +567,24 @@
     });
     window.addEventListener('popstate', () => depuisAdresse(true));
     window.addEventListener('hashchange', () => depuisAdresse(true));
+    // The verb field: the focus at load with its text selected, and a
+    // click that brings the focus or is the first selects it too, so that
+    // typing replaces it.
+    let avaitLeFocus = false;
+    controles.verbe.addEventListener('mousedown', () => {
+      avaitLeFocus = cliqueDeja && document.activeElement === controles.verbe;
+    });
+    // (On mouseup: the browser places the caret when the button is released.)
+    controles.verbe.addEventListener('mouseup', (ev) => {
+      if (!avaitLeFocus) {
+        ev.preventDefault();
+        controles.verbe.select();
+      }
+      cliqueDeja = true;
+    });
     depuisAdresse(false);
+    controles.verbe.focus();
+    controles.verbe.select();
     document.body.dataset.pret = '1';
     performance.mark('morvello-premiere-forme');
     // The dictionary once the first form is on screen.

@@ -345,7 +345,9 @@ Fait Compose(const VerbeTourne& v, const Requete& q, const Tournure& t, std::str
   if ((t.interrogation && !question) || (personnel && !personne)) return Fait::Absente;
   Pieces pc;
   if (!Decoupe(v, q, nue, pc)) return Fait::Moteur;
-  if (personne) pc.reflechi = Reflechi(v, q, t);
+  // The participle and the infinitive keep their "se" whatever the person,
+  // none asked included (ne se levant pas).
+  if (personne || !personnel) pc.reflechi = Reflechi(v, q, t);
   if (t.feminin && !(t.on && q.personne == Q::Il)) Accorde(v, q, pc);
   if (t.interrogation) {
     Interrogatif(v, q, t, pc, texte);

@@ -200,12 +200,14 @@ const Pause = 800;  // page.js: a lookup settles after this long without a key
       await page.keyboard.type(lettre);
       const vu = await page.evaluate(() => ({
         forme: document.getElementById('forme').textContent,
+        formePerimee: document.getElementById('forme').classList.contains('perime'),
         avis: document.getElementById('avis').textContent,
         perime: document.getElementById('tableau').classList.contains('perime'),
         titre: document.querySelector('#tableau h2').textContent,
         annonce: document.getElementById('annonce').textContent,
       }));
-      verifie('frappe de prendre : ' + lettre, vu, { forme: '', avis: '', perime: true, titre: 'aimer', annonce: '' });
+      verifie('frappe de prendre : ' + lettre, vu,
+        { forme: "j'aime", formePerimee: true, avis: '', perime: true, titre: 'aimer', annonce: '' });
       hauteurs.push(await page.evaluate(() => document.documentElement.scrollHeight));
     }
     await guillemets('tableau gardé pendant la frappe');
@@ -267,10 +269,12 @@ const Pause = 800;  // page.js: a lookup settles after this long without a key
     await page.keyboard.press('Escape');
     verifie('complétion : Échap ferme la liste', (await offres()).ouverte, 'false');
     await pause(Pause + 500);
-    verifie('« pren » posé : tableau gardé, pas d\'erreur', await page.evaluate(() => [
-      document.getElementById('forme').textContent, document.getElementById('avis').textContent,
+    verifie('« pren » posé : forme et tableau gardés, grisés, les verbes offerts', await page.evaluate(() => [
+      document.getElementById('forme').textContent, document.getElementById('forme').classList.contains('perime'),
+      document.getElementById('avis').textContent, document.getElementById('annonce').textContent,
       document.getElementById('tableau').classList.contains('perime'), document.querySelector('#tableau h2').textContent,
-    ]), ['', '', true, 'aimer']);
+    ]), ["j'aime", true, '«\u00a0pren\u00a0» n\'est pas encore un verbe : «\u00a0prendre\u00a0», «\u00a0se prendre\u00a0», '
+      + `«\u00a0${vues.visibles[2]}\u00a0» ? (Entrée prend le premier)`, await avis(), true, 'aimer']);
     await page.focus('#verbe');
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('Enter');
@@ -278,17 +282,27 @@ const Pause = 800;  // page.js: a lookup settles after this long without a key
     // A dictionary verb the rules do not conjugate, a text that is no verb,
     // a verb the dictionary does not know: the window's sentences, the
     // offered verbs as links.
+    // The sentence shows once, under the form (the table has only its title).
+    const fois = (bout) => page.evaluate((b) => {
+      const r = [];
+      const marche = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT);
+      for (let n = marche.nextNode(); n; n = marche.nextNode()) {
+        if (n.textContent.includes(b) && ![...n.children].some((c) => c.textContent.includes(b))) r.push(n.id || n.className);
+      }
+      return r;
+    }, bout);
     await ouvrir('#verbe=rompre');
-    verifie('rompre', [await forme(), await avis(), await page.$eval('#tableau .inconnu', (e) => e.textContent)],
+    verifie('rompre', [await forme(), await avis(), await fois('verbe du dictionnaire')],
       ['?', '«\u00a0rompre\u00a0» est un verbe du dictionnaire, mais les règles de Morvello ne le conjuguent pas.',
-        '«\u00a0rompre\u00a0» est un verbe du dictionnaire, mais les règles de Morvello ne le conjuguent pas.']);
+        ['avis']]);
     await ouvrir('#verbe=mangre&personne=nous');
-    const liens = () => page.$$eval('#tableau a', (l) => l.map((a) => a.textContent));
+    verifie('mangre : une seule phrase', await fois('vouliez-vous dire'), ['avis']);
+    const liens = () => page.$$eval('#avis a', (l) => l.map((a) => a.textContent));
     verifie('mangre : vouliez-vous dire', [await forme(), (await liens())[0], (await avis()).includes('vouliez-vous dire «\u00a0manger\u00a0»')],
       ['?', 'manger', true]);
     await accessibilite('verbe inconnu, suggestions');
     await guillemets('verbe inconnu, suggestions');
-    await page.click('#tableau a');
+    await page.click('#avis a');
     await page.waitForFunction(() => document.getElementById('verbe').value === 'manger');
     verifie('suggestion choisie', [await forme(), (await valeurs())[1]], ['nous mangeons', '4']);
     await ouvrir('#verbe=xyzer');
@@ -574,6 +588,134 @@ const Pause = 800;  // page.js: a lookup settles after this long without a key
       getComputedStyle(document.getElementById('tableau')).display,
     ]), ['none', 'block']);
     await page.emulateMediaType(null);
+
+    // The verb field at load: the focus, « aimer » selected, so that what
+    // is typed replaces it; the first click selects it too.
+    await page.setViewport({ width: 1280, height: 900 });
+    await ouvrir('');
+    verifie('focus au chargement', await page.evaluate(() => {
+      const v = document.getElementById('verbe');
+      return [document.activeElement.id, v.selectionStart, v.selectionEnd];
+    }), ['verbe', 0, 5]);
+    await page.keyboard.type('prendre');
+    verifie('frappe au chargement', [(await valeurs())[0], await forme()], ['prendre', 'je prends']);
+    await ouvrir('');
+    await page.click('#verbe');
+    await page.keyboard.type('finir');
+    verifie('premier clic', [(await valeurs())[0], await forme()], ['finir', 'je finis']);
+
+    // What is typed is tidied before the engine reads it, and the page says so.
+    for (const [tape, verbe, fait] of [
+      ['Venir', 'venir', 'minuscules'],
+      ['VENIR', 'venir', 'minuscules'],
+      ['venir ', 'venir', 'espaces retirés'],
+      ['s\u2019asseoir', "s'asseoir", 'apostrophe droite'],
+      [' S\u2019Asseoir', "s'asseoir", 'espaces retirés, apostrophe droite, minuscules'],
+    ]) {
+      await remplacer(tape);
+      await page.keyboard.press('Enter');
+      verifie(`saisie nettoyée : ${JSON.stringify(tape)}`, [await forme(), await page.$eval('#lu', (e) => e.textContent),
+        (await annonce()).startsWith('Lu'), decodeURIComponent(new URL(page.url()).hash).split('&')[0]],
+      [natif([verbe]), `Lu «\u00a0${verbe}\u00a0» (${fait}).`, true, '#verbe=' + verbe]);
+    }
+    await remplacer('venir');
+    await page.keyboard.press('Enter');
+    verifie('saisie propre : rien à dire', await page.$eval('#lu', (e) => e.textContent), '');
+
+    // Enter on a text that only begins a verb, or lacks its accents, takes
+    // the first verb offered.
+    for (const [tape, verbe] of [['pren', 'prendre'], ['etre', 'être'], ['se souv', 'se souvenir']]) {
+      await remplacer(tape);
+      await page.keyboard.press('Enter');
+      verifie(`Entrée sur « ${tape} »`, [(await valeurs())[0], await forme()], [verbe, natif([verbe])]);
+    }
+
+    // History: one entry per verb settled, none for a text being typed.
+    {
+      await ouvrir('#verbe=aimer');
+      const verbeDeLAdresse = () => page.evaluate(() => new URLSearchParams(location.hash.slice(1)).get('verbe'));
+      await remplacer('ven');
+      await pause(Pause + 500);
+      verifie('historique : « ven » ignoré', await verbeDeLAdresse(), 'aimer');
+      await page.keyboard.type('ir');
+      await pause(Pause + 500);
+      verifie('historique : « venir » noté', await verbeDeLAdresse(), 'venir');
+      verifie('titre de venir', await page.title(), 'venir — je viens · Morvello');
+      await retour();
+      verifie('historique : retour de venir à aimer', [(await valeurs())[0], await forme()], ['aimer', "j'aime"]);
+    }
+    await ouvrir('#verbe=prendre&personne=il&temps=pass%C3%A9%20compos%C3%A9');
+    verifie('titre', await page.title(), 'prendre — il a pris · Morvello');
+
+    // A search answer sets the boxes of what it read, and its form shows.
+    {
+      const lu = 'Ne me suis-je pas levée ?';
+      await ouvrir('#chercher=' + encodeURIComponent(lu));
+      verifie('nombre de réponses annoncé', await page.$eval('#nombre-reponses', (e) => [e.getAttribute('role'), e.textContent]),
+        ['status', 'Une réponse.']);
+      await page.click('#reponses button');
+      verifie('réponse lue choisie', [await page.evaluate(() => ['negation', 'interrogation', 'feminin']
+        .map((id) => document.getElementById(id).checked)), await forme()],
+      [[true, true, true], natif(['-t', 'passé composé', '--negation', '--interrogation', '--feminin', 'se lever'])]);
+      await page.click('#chercher', { clickCount: 3 });
+      await page.keyboard.type('xyzq');
+      verifie('aucune réponse annoncée', await page.$eval('#nombre-reponses', (e) => e.textContent), 'Aucune réponse.');
+    }
+
+    // The reflexive pronoun of a tournure without a person, as its cell;
+    // the persons « elle », « elles », « on » in a link, as flechir -p.
+    await ouvrir('#verbe=se%20lever&personne=0&mode=participe&neg=1');
+    verifie('participe sans personne', [await forme(), await demandee()], ['ne se levant pas', ['ne se levant pas']]);
+    for (const [sujet, verbe, temps] of [['elle', 'venir', 'passé composé'], ['elles', 'se lever', 'passé composé'],
+      ['on', 'aller', 'présent'], ['on', 'aimer', 'imparfait']]) {
+      await ouvrir(`#verbe=${encodeURIComponent(verbe)}&personne=${sujet}&temps=${encodeURIComponent(temps)}`);
+      verifie(`lien personne=${sujet}`, [await forme(), await avis()], [natif(['-p', sujet, '-t', temps, verbe]), '']);
+    }
+
+    // Each table named by its voice, mood and tense.
+    await ouvrir('#verbe=aimer');
+    const noms = await page.$$eval('#tableau table', (l) => l.map((t) => t.getAttribute('aria-label')));
+    verifie('noms des tableaux', [noms[0], noms[4], new Set(noms).size === noms.length],
+      ['Voix active, indicatif, présent', 'Voix active, indicatif, passé simple', true]);
+
+    // Layout: at 1280 px the lists right under the verb field; at 200 %
+    // zoom (640 × 450) and on a phone, the form in view at load, the
+    // table after it.
+    const position = () => page.evaluate(() => {
+      const r = (id) => document.getElementById(id).getBoundingClientRect();
+      return { verbe: r('verbe').bottom, personne: r('personne').top, forme: r('forme').bottom,
+        tableau: r('tableau').top, hauteur: innerHeight };
+    });
+    {
+      const p = await position();
+      verifie('1280 px : les listes sous le verbe', p.personne - p.verbe < 70, true);
+    }
+    for (const [largeur, hauteur, mobile] of [[640, 450, false], [375, 667, true]]) {
+      await page.setViewport({ width: largeur, height: hauteur, isMobile: mobile, hasTouch: mobile });
+      await ouvrir('#verbe=prendre');
+      const p = await position();
+      verifie(`${largeur} × ${hauteur} : la forme visible, le tableau après`,
+        [p.forme <= p.hauteur, p.tableau >= p.forme], [true, true]);
+    }
+
+    // Dark mode when the system asks for it, with the same checks.
+    for (const sombre of [false, true]) {
+      await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: sombre ? 'dark' : 'light' }]);
+      for (const [largeur, hauteur, mobile] of [[1280, 900, false], [375, 667, true]]) {
+        await page.setViewport({ width: largeur, height: hauteur, isMobile: mobile, hasTouch: mobile });
+        await ouvrir('#verbe=prendre&personne=il&temps=pass%C3%A9%20compos%C3%A9&chercher=prends');
+        const theme = sombre ? 'sombre' : 'clair';
+        verifie(`thème ${theme}`, await page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor
+          !== 'rgb(253, 253, 251)'), sombre);
+        await accessibilite(`thème ${theme}, ${largeur} px`);
+        if (capture) {
+          await page.screenshot({ path: capture.replace(/\.png$/, `-${largeur}-${theme}.png`), fullPage: false });
+        }
+      }
+      await remplacer('pre');
+      await accessibilite(`thème ${sombre ? 'sombre' : 'clair'}, liste de complétion`);
+    }
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
 
     verifie('violations CSP du chargement', await page.evaluate(() => window.__violations), []);
     verifie('erreurs, requêtes et boîtes de dialogue',

@@ -10,7 +10,7 @@
 // import, and TypeScript's default import without esModuleInterop.
 // usage: node paquet.js MORVELLO.tgz FLECHIR
 'use strict';
-const { execFileSync } = require('child_process');
+const { execFileSync, spawnSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -31,6 +31,174 @@ function messageFlechir(args) {
   const r = require('child_process').spawnSync(flechir, [...args, 'aimer'], { encoding: 'utf8' });
   return r.stderr.split('\n')[0].replace(/^flechir : /, '');
 }
+// flechir's answer to `args`.
+function natif(args) {
+  return execFileSync(flechir, args, { encoding: 'utf8' }).replace(/\n$/, '');
+}
+
+// The README's examples, as the installed package's README.md has them: each
+// fenced block whose first line names its file ("// exemple.js"), and what
+// each console.log writes, in the comment on its line or alone on the next.
+function exemplesReadme() {
+  const texte = fs.readFileSync(path.join(projet, 'node_modules', 'morvello', 'README.md'), 'utf8');
+  const exemples = {};
+  for (const [, bloc] of texte.matchAll(/```\w+\n([\s\S]*?)```/g)) {
+    const nom = /^(?:\/\/|<!--) (exemple\.\w+)/.exec(bloc);
+    if (!nom) continue;
+    const lignes = bloc.split('\n');
+    const attendus = [];
+    lignes.forEach((l, i) => {
+      if (!/console\.log\(|document\.body\.append\(/.test(l)) return;
+      const commentaire = /\/\/ (.*)$/.exec(l) || /^\s*\/\/ (.*)$/.exec(lignes[i + 1] || '');
+      attendus.push(commentaire ? commentaire[1].trim() : null);
+    });
+    exemples[nom[1]] = { code: bloc, attendus };
+  }
+  return exemples;
+}
+// What a program wrote, a line each, the no-break spaces as blanks.
+const lignesDe = (sortie) => sortie.toString().replace(/\u00a0/g, ' ').trim().split('\n');
+
+// The README's examples run as written: CommonJS, ES module, TypeScript.
+function verifieReadme(node, version) {
+  const exemples = exemplesReadme();
+  verifie('exemples du README', Object.keys(exemples).sort(),
+    ['exemple.html', 'exemple.js', 'exemple.mjs', 'exemple.ts']);
+  for (const nom of ['exemple.js', 'exemple.mjs']) {
+    fs.writeFileSync(path.join(projet, nom), exemples[nom].code);
+    verifie(`README : ${nom} sous Node ${version}`,
+      lignesDe(execFileSync(node, [nom], { cwd: projet, env: {} })), exemples[nom].attendus);
+  }
+  const ts = path.join(projet, 'ts-readme');
+  if (!fs.existsSync(ts)) {
+    fs.writeFileSync(path.join(projet, 'exemple.ts'), exemples['exemple.ts'].code);
+    execFileSync(process.execPath, [require.resolve('typescript/bin/tsc'), '--strict', '--module',
+      'commonjs', '--target', 'es2020', '--outDir', ts, 'exemple.ts'], { cwd: projet, stdio: 'inherit' });
+  }
+  verifie(`README : exemple.ts sous Node ${version}`,
+    lignesDe(execFileSync(node, [path.join(ts, 'exemple.js')], { cwd: projet, env: {} })),
+    exemples['exemple.ts'].attendus);
+}
+
+// Node's process stays the program's: no handler added, even after twelve
+// loads; an uncaught error ends it as Node ends it (status 1, the error's
+// own message and no module source); a handler of the program's own keeps
+// it alive after a rejection.
+function verifieProcessus(node, version) {
+  const lancer = (code) => spawnSync(node, ['-e', code], { cwd: projet, env: {}, encoding: 'utf8' });
+  const ecoute = lancer(`
+    const evenements = ['uncaughtException', 'unhandledRejection', 'exit'];
+    const avertissements = [];
+    process.on('warning', (a) => avertissements.push(a.name));
+    const avant = evenements.map((e) => process.listenerCount(e));
+    Promise.all(Array.from({ length: 12 }, () => require('morvello')())).then(() => setTimeout(() => {
+      process.stdout.write(JSON.stringify([avant, evenements.map((e) => process.listenerCount(e)), avertissements]));
+    }, 20));`);
+  verifie(`processus : écouteurs sous Node ${version}`, ecoute.stdout, '[[0,0,0],[0,0,0],[]]');
+  const erreur = lancer(`require('morvello')().then(() => setTimeout(() => { throw new Error('erreur du programme'); }));`);
+  verifie(`processus : erreur non rattrapée sous Node ${version}`,
+    [erreur.status, /Error: erreur du programme/.test(erreur.stderr), erreur.stderr.length < 4000],
+    [1, true, true]);
+  const vivant = lancer(`
+    process.on('unhandledRejection', (e) => process.stdout.write('rattrapé ' + e.message + ' ; '));
+    require('morvello')().then(() => {
+      Promise.reject(new Error('refus'));
+      setTimeout(() => process.stdout.write('vivant'), 50);
+    });`);
+  verifie(`processus : gestionnaire du programme sous Node ${version}`, [vivant.status, vivant.stdout],
+    [0, 'rattrapé refus ; vivant']);
+}
+
+// The API's defaults and checks, against flechir's answers where it has one.
+function verifieApi(node, version) {
+  const sortie = execFileSync(node, ['-e', `
+    const essai = (f) => { try { return f(); } catch (e) { return (e instanceof Error ? e.constructor.name : typeof e) + ' ' + e.message; } };
+    require('morvello')().then(async (m) => {
+      const r = {
+        defauts: [m.flechir('aimer'), m.flechir('se lever', {}), m.pourquoi('aimer')],
+        sujets: [
+          m.flechir('venir', { personne: 'elle', temps: 'passé composé' }),
+          m.flechir('se lever', { personne: 'Elles', temps: 'passé composé', negation: true }),
+          m.flechir('aimer', { personne: 'on' }),
+          m.flechir('aller', { personne: 'ON', temps: 'passé composé', negation: true }),
+          m.litPersonne('elles'), m.litPersonne('nous'), m.litPersonne('lui'),
+        ],
+        normalise: [m.normalise(' S\u2019Asseoir '), m.normalise('SE  LEVER'), m.normalise('Être')],
+        refus: [
+          () => m.flechir('aimer', { negation: 'false' }),
+          () => m.flechir('aimer', { feminin: 'non' }),
+          () => m.flechir('aimer', { interrogation: 1 }),
+          () => m.flechir('aimer', 1, 1, 1, 1, true, { negation: 'oui' }),
+          () => m.flechir('aimer', { feminine: true }),
+          () => m.flechir('aimer', 1, 1, 1, 1, true, { feminine: true }),
+          () => m.conjugue('aimer', true, { negatif: true }),
+          () => m.flechir('aimer', { personne: 'nous' }, 1),
+          () => m.libelle(4, 'nous'),
+          () => m.libelle('0', 'nous'),
+          () => m.premierLibelle(-1, 'p'),
+        ].map(essai),
+      };
+      const copie = require('path').join(require('os').tmpdir(), 'morvello-sans-lexique-' + process.pid);
+      require('fs').cpSync(require('path').dirname(require.resolve('morvello')), copie, { recursive: true });
+      require('fs').rmSync(require('path').join(copie, 'lexique.bin'));
+      const sans = await require(copie)();
+      r.sansLexique = await sans.chargerDictionnaire().then(() => 'chargé', (e) => (e instanceof Error) + ' ' + e.message);
+      require('fs').rmSync(copie, { recursive: true, force: true });
+      process.stdout.write(JSON.stringify(r));
+    });`], { cwd: projet, env: {} });
+  const r = JSON.parse(sortie.toString());
+  const p = (sujet, temps, verbe, ...autres) => natif(['-p', sujet, '-t', temps, ...autres, verbe]);
+  verifie(`API sous Node ${version}`, r, {
+    defauts: ["j'aime", 'je me lève', ''],
+    sujets: [
+      p('elle', 'passé composé', 'venir'), p('Elles', 'passé composé', 'se lever', '--negation'),
+      p('on', 'présent', 'aimer'), p('ON', 'passé composé', 'aller', '--negation'),
+      { personne: 6, feminin: true, on: false }, { personne: 4, feminin: false, on: false }, null,
+    ],
+    normalise: ["s'asseoir", 'se lever', 'être'],
+    refus: [
+      'TypeError negation : « false » au lieu de true ou false',
+      'TypeError feminin : « non » au lieu de true ou false',
+      'TypeError interrogation : « 1 » au lieu de true ou false',
+      'TypeError negation : « oui » au lieu de true ou false',
+      'TypeError morvello : champ inconnu « feminine » dans la demande',
+      'TypeError morvello : champ inconnu « feminine » dans les options',
+      'TypeError morvello : champ inconnu « negatif » dans les options',
+      'TypeError morvello : une demande en objet vient seule après le verbe',
+      'RangeError morvello : liste inconnue : « 4 » (0 personne, 1 temps, 2 mode, 3 voix)',
+      'TypeError morvello : liste : « 0 » au lieu de 0, 1, 2 ou 3',
+      'RangeError morvello : liste inconnue : « -1 » (0 personne, 1 temps, 2 mode, 3 voix)',
+    ],
+    sansLexique: 'true morvello : lexique.bin illisible (ENOENT)',
+  });
+}
+
+// The README's page, from the installed package's own files, opened from
+// file:// in headless Chromium: the engine, then its dictionary.
+function verifieNavigateur() {
+  const exemple = exemplesReadme()['exemple.html'];
+  fs.writeFileSync(path.join(projet, 'exemple.html'), exemple.code);
+  const code = `
+    const puppeteer = require('puppeteer-core');
+    (async () => {
+      const b = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
+        args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'] });
+      try {
+        const page = await b.newPage();
+        const erreurs = [];
+        page.on('pageerror', (e) => erreurs.push(e.message));
+        await page.goto(${JSON.stringify('file://' + path.join(projet, 'exemple.html'))});
+        await page.waitForFunction(() => document.body.textContent.includes(' ; ') &&
+          !document.body.textContent.endsWith(' ; '), { timeout: 20000 }).catch(() => {});
+        process.stdout.write(JSON.stringify([await page.evaluate(() => document.body.textContent.trim()), erreurs]));
+      } finally {
+        await b.close();
+      }
+    })();`;
+  const r = JSON.parse(execFileSync(process.execPath, ['-e', code], { cwd: projet }).toString());
+  verifie('README : exemple.html dans Chromium', r, [exemple.attendus.join(' ; '), []]);
+}
+
 const projet = fs.mkdtempSync(path.join(os.tmpdir(), 'morvello-paquet-'));
 let echecs = 0;
 const versions = [];
@@ -54,7 +222,7 @@ try {
   execFileSync('npm', ['install', '--no-audit', '--no-fund', '--loglevel=error', archive],
     { cwd: projet, stdio: 'inherit' });
   const contenu = fs.readdirSync(path.join(projet, 'node_modules', 'morvello')).sort();
-  verifie('fichiers du paquet', contenu, ['README.md', 'lexique.bin', 'morvello.d.ts', 'morvello.js', 'moteur.js', 'package.json']);
+  verifie('fichiers du paquet', contenu, ['README.md', 'lexique.bin', 'lexique.js', 'morvello.d.ts', 'morvello.js', 'moteur.js', 'package.json']);
 
   // The README's example, run by a plain `node` from the project.
   const exemple = `
@@ -198,7 +366,11 @@ try {
     `);
     verifie(`import ES sous Node ${version}`, execFileSync(node, ['essai.mjs'], { cwd: projet, env: {} }).toString(),
       'nous avons aimé');
+    verifieReadme(node, version);
+    verifieProcessus(node, version);
+    verifieApi(node, version);
   }
+  verifieNavigateur();
 
   // The declarations: a typed program compiles, a misuse does not.
   const tsc = require.resolve('typescript/bin/tsc');
