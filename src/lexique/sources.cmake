@@ -24,8 +24,8 @@ set(morvello_sources_lexique_sans_hunspell
 # again), keys the index files and images, so that no build reads an index
 # that other code made. Only cache.cpp sees it.
 file(GLOB_RECURSE morvello_sources_empreinte CONFIGURE_DEPENDS
-  ${CMAKE_CURRENT_LIST_DIR}/../engine/*.cpp ${CMAKE_CURRENT_LIST_DIR}/../engine/*.h
-  ${CMAKE_CURRENT_LIST_DIR}/../text/*.cpp ${CMAKE_CURRENT_LIST_DIR}/../text/*.h
+  ${PROJECT_SOURCE_DIR}/src/engine/*.cpp ${PROJECT_SOURCE_DIR}/src/engine/*.h
+  ${PROJECT_SOURCE_DIR}/src/text/*.cpp ${PROJECT_SOURCE_DIR}/src/text/*.h
   ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
 list(SORT morvello_sources_empreinte)
 set(morvello_empreinte "")
