@@ -115,8 +115,8 @@ const Frequences& Table() {
   static const Frequences lue = [] {
     const std::string chemin = Lexique::CheminFrequences();
     TexteFichier f;
-    if (chemin.empty() || f.Lit(chemin)) return Frequences{};
-    return LitFrequences(f.Texte());
+    if (chemin.empty() || f.Ouvre(chemin) || f.Lit()) return Frequences{};
+    return LitFrequences(f.Prend());
   }();
   const Frequences* attendu = nullptr;
   courante.compare_exchange_strong(attendu, &lue, std::memory_order_acq_rel);
