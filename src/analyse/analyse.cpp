@@ -8,6 +8,7 @@
 
 #include "analyse/decoupe.h"
 #include "analyse/mots.h"
+#include "lecture/jetons.h"
 #include "text/chaines.h"
 
 namespace morvello {
@@ -390,6 +391,12 @@ std::size_t TPhrase::Gauche(std::size_t k) const {
     --d;
   }
   if (d > 0 && roles_[d - 1] == Role::Sujet) --d;
+  // "que" stays with the subjunctive it calls for: "il faut que tu
+  // manges", "Qu'il vienne !"; not after "je pense", "parce".
+  if (d > 0 && d < k && roles_[d] == Role::Sujet && roles_[d - 1] == Role::Que &&
+      (DebutDePhrase(d - 1) || (EstMot(d - 2) && lecture::AppelleSubjonctif(M(d - 2))))) {
+    --d;
+  }
   while (d > 0 && roles_[d - 1] == Role::EstCeQue) --d;
   return d;
 }
