@@ -125,6 +125,10 @@ TEST(Analyse, GroupesAvecLeursMots) {
       {"Il faut que tu manges.", "Il faut=falloir/faillir | que tu manges=manger"},
       {"Qu'il vienne !", "Qu'il vienne=venir"},
       {"Je pense que tu manges.", "Je pense=penser | tu manges=manger"},
+      // A second verb sharing the subject, with or without "ne".
+      {"Il chante et danse.", "Il chante=chanter | danse=danser"},
+      {"Il chante et ne danse pas.", "Il chante=chanter | ne danse pas=danser"},
+      {"Il mange des pommes et poires.", "Il mange=manger"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.texte);
@@ -144,6 +148,8 @@ TEST(Analyse, LaLectureVoulueDAbord) {
       {"Il faut que tu manges.", 1, Requete::Subjonctif},
       {"Je pense que tu manges.", 1, Requete::Indicatif},
       {"Retournons à la maison.", 0, Requete::Imperatif},
+      {"Il chante et ne danse pas.", 1, Requete::Indicatif},
+      {"Nous chantons et dansons.", 1, Requete::Indicatif},
   };
   for (const Cas& c : cas) {
     const std::vector<GroupeVerbal> g = AnalyseTexte(Lex(), c.texte);

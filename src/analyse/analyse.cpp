@@ -132,6 +132,8 @@ class TPhrase {
   bool SuiviCommeUnVerbe(std::size_t k) const;
   bool ParticipeApres(std::size_t k) const;
   bool Remplissage(std::size_t k) const;
+  std::string_view SujetPartage(std::size_t d) const;
+  bool ApresUnVerbe(std::size_t k) const;
   std::size_t Gauche(std::size_t k) const;
   std::size_t Droite(std::size_t k, std::size_t debut) const;
   std::size_t Participe(std::size_t f) const;
@@ -160,7 +162,30 @@ std::string_view TPhrase::SujetLaisse(std::size_t d, std::size_t f) const {
     return {};
   }
   if (Parmi(roles_[d - 1], {Role::Nom, Role::Nomme, Role::Adjectif})) return "Paul ";
-  return EstMot(d - 1) && M(d - 1) == "qui" ? "qui " : "";
+  if (EstMot(d - 1) && M(d - 1) == "qui") return "qui ";
+  return SujetPartage(d);
+}
+
+// A verb joined by "et", "ou", "mais" or "ni" to the verb before it shares
+// its subject pronoun: "il chante et ne danse pas" (il ne danse pas).
+std::string_view TPhrase::SujetPartage(std::size_t d) const {
+  static constexpr std::array<std::string_view, 7> Sujets{"",      "je ",   "tu ", "il ",
+                                                          "nous ", "vous ", "ils "};
+  if (d < 2 || !EstMot(d - 1) || !lecture::EstCoordination(M(d - 1)) || !ApresUnVerbe(d - 1)) {
+    return "";
+  }
+  for (std::size_t i = d - 1; i > 0 && roles_[i - 1] != Role::Ponctuation; --i) {
+    if (roles_[i - 1] != Role::Sujet) continue;
+    const int p = lecture::PersonneSujet(M(i - 1));
+    return p > 0 && p <= 6 ? Sujets[static_cast<std::size_t>(p)] : "";
+  }
+  return "";
+}
+
+// Whether the word before `k` ends a verb group: the verb, the second word
+// of its negation, a pronoun tied to it.
+bool TPhrase::ApresUnVerbe(std::size_t k) const {
+  return k > 0 && Parmi(roles_[k - 1], {Role::Verbe, Role::SecondNegation, Role::Lie});
 }
 
 // "est-ce que" and "est-ce qu'" from `k`, which a question puts before its
@@ -353,6 +378,10 @@ Role TPhrase::Decide(std::size_t k) const {
   const NatureMot& n = N(k);
   const Role avant = Avant(k);
   if (Parmi(avant, {Role::Sujet, Role::Ne, Role::Clitique})) return Role::Verbe;
+  // A second verb after "et", "ou", "mais", "ni": "il chante et danse".
+  if (n.fini && k > 0 && lecture::EstCoordination(M(k - 1)) && ApresUnVerbe(k - 1)) {
+    return Role::Verbe;
+  }
   if (n.participePasse && AuxiliaireAvant(k)) return Role::Verbe;
   if (n.MotGrammatical()) return RoleNonVerbe(n);
   // avoir or être before a participle, whatever stands before them: "Le

@@ -263,6 +263,10 @@ bool AppelleSubjonctif(std::string_view mot) {
   return Parmi(Mots, mot);
 }
 
+bool EstCoordination(std::string_view mot) {
+  return mot == "et" || mot == "ou" || mot == "mais" || mot == "ni";
+}
+
 std::size_t AdverbeCompose(const std::vector<Jeton>& jetons, std::size_t debut) {
   for (const auto& a : AdverbesComposes) {
     const std::size_t n = a[2].empty() ? 2 : 3;
