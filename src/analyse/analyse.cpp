@@ -134,6 +134,7 @@ class TPhrase {
   bool Remplissage(std::size_t k) const;
   std::string_view SujetPartage(std::size_t d) const;
   bool ApresUnVerbe(std::size_t k) const;
+  bool VerbeParCeQuiPrecede(std::size_t k) const;
   std::size_t Gauche(std::size_t k) const;
   std::size_t Droite(std::size_t k, std::size_t debut) const;
   std::size_t Participe(std::size_t f) const;
@@ -180,6 +181,14 @@ std::string_view TPhrase::SujetPartage(std::size_t d) const {
     return p > 0 && p <= 6 ? Sujets[static_cast<std::size_t>(p)] : "";
   }
   return "";
+}
+
+// Whether the words before `k` make it a verb: a subject, "ne" or an
+// object pronoun ("je porte", "il ne marche pas"), or "et", "ou", "mais",
+// "ni" after a verb before a finite form ("il chante et danse").
+bool TPhrase::VerbeParCeQuiPrecede(std::size_t k) const {
+  if (Parmi(Avant(k), {Role::Sujet, Role::Ne, Role::Clitique})) return true;
+  return N(k).fini && k > 0 && lecture::EstCoordination(M(k - 1)) && ApresUnVerbe(k - 1);
 }
 
 // Whether the word before `k` ends a verb group: the verb, the second word
@@ -377,11 +386,7 @@ bool TPhrase::SuiviCommeUnVerbe(std::size_t k) const {
 Role TPhrase::Decide(std::size_t k) const {
   const NatureMot& n = N(k);
   const Role avant = Avant(k);
-  if (Parmi(avant, {Role::Sujet, Role::Ne, Role::Clitique})) return Role::Verbe;
-  // A second verb after "et", "ou", "mais", "ni": "il chante et danse".
-  if (n.fini && k > 0 && lecture::EstCoordination(M(k - 1)) && ApresUnVerbe(k - 1)) {
-    return Role::Verbe;
-  }
+  if (VerbeParCeQuiPrecede(k)) return Role::Verbe;
   if (n.participePasse && AuxiliaireAvant(k)) return Role::Verbe;
   if (n.MotGrammatical()) return RoleNonVerbe(n);
   // avoir or être before a participle, whatever stands before them: "Le
