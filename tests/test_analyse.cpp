@@ -121,10 +121,40 @@ TEST(Analyse, GroupesAvecLeursMots) {
       {"Il veut partir.", "Il veut=vouloir | partir=partir"},
       {"Pour ne pas le dire.", "ne pas le dire=dire"},
       {"Nous nous sommes levés.", "Nous nous sommes levés=lever"},
+      // "que" with the subjunctive it calls for, not after "je pense".
+      {"Il faut que tu manges.", "Il faut=falloir/faillir | que tu manges=manger"},
+      {"Qu'il vienne !", "Qu'il vienne=venir"},
+      {"Je pense que tu manges.", "Je pense=penser | tu manges=manger"},
+      // A second verb sharing the subject, with or without "ne".
+      {"Il chante et danse.", "Il chante=chanter | danse=danser"},
+      {"Il chante et ne danse pas.", "Il chante=chanter | ne danse pas=danser"},
+      {"Il mange des pommes et poires.", "Il mange=manger"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.texte);
     EXPECT_EQ(Groupes(c.texte), c.groupes);
+  }
+}
+
+// The likeliest reading first: the subjunctive after "il faut que", the
+// indicative after "je pense que", the imperative of an order.
+TEST(Analyse, LaLectureVoulueDAbord) {
+  struct Cas {
+    std::string_view texte;
+    std::size_t groupe;
+    int mode;
+  };
+  const Cas cas[] = {
+      {"Il faut que tu manges.", 1, Requete::Subjonctif},
+      {"Je pense que tu manges.", 1, Requete::Indicatif},
+      {"Retournons à la maison.", 0, Requete::Imperatif},
+      {"Il chante et ne danse pas.", 1, Requete::Indicatif},
+      {"Nous chantons et dansons.", 1, Requete::Indicatif},
+  };
+  for (const Cas& c : cas) {
+    const std::vector<GroupeVerbal> g = AnalyseTexte(Lex(), c.texte);
+    ASSERT_GT(g.size(), c.groupe) << c.texte;
+    EXPECT_EQ(g[c.groupe].lectures.front().resultat.requete.mode, c.mode) << c.texte;
   }
 }
 

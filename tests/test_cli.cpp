@@ -494,6 +494,16 @@ TEST(Cli, TableauEntreeInvalide) {
 
 }  // namespace
 
+// The dictionary's verbs with "en" or "y", which the search reads, are
+// no unknown verbs to --tableau; another pronoun in front still is.
+TEST(Cli, TableauDesVerbesEnEtY) {
+  for (const std::string verbe :
+       {"\"s'en aller\"", "'en vouloir'", "'y avoir'", "\"s'en faire\""}) {
+    EXPECT_EQ(Messages("--tableau " + verbe).sortie, "") << verbe;
+  }
+  EXPECT_NE(Messages("--tableau \"s'y aller\"").sortie, "");
+}
+
 // Completion on the command line: one infinitive a line, the text itself
 // first when it is a verb, then the most used; exit status 1 when none
 // begins so, 2 for a wrong command line.

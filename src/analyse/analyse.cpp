@@ -8,6 +8,7 @@
 
 #include "analyse/decoupe.h"
 #include "analyse/mots.h"
+#include "lecture/jetons.h"
 #include "text/chaines.h"
 
 namespace morvello {
@@ -131,6 +132,9 @@ class TPhrase {
   bool SuiviCommeUnVerbe(std::size_t k) const;
   bool ParticipeApres(std::size_t k) const;
   bool Remplissage(std::size_t k) const;
+  std::string_view SujetPartage(std::size_t d) const;
+  bool ApresUnVerbe(std::size_t k) const;
+  bool VerbeParCeQuiPrecede(std::size_t k) const;
   std::size_t Gauche(std::size_t k) const;
   std::size_t Droite(std::size_t k, std::size_t debut) const;
   std::size_t Participe(std::size_t f) const;
@@ -159,7 +163,38 @@ std::string_view TPhrase::SujetLaisse(std::size_t d, std::size_t f) const {
     return {};
   }
   if (Parmi(roles_[d - 1], {Role::Nom, Role::Nomme, Role::Adjectif})) return "Paul ";
-  return EstMot(d - 1) && M(d - 1) == "qui" ? "qui " : "";
+  if (EstMot(d - 1) && M(d - 1) == "qui") return "qui ";
+  return SujetPartage(d);
+}
+
+// A verb joined by "et", "ou", "mais" or "ni" to the verb before it shares
+// its subject pronoun: "il chante et ne danse pas" (il ne danse pas).
+std::string_view TPhrase::SujetPartage(std::size_t d) const {
+  static constexpr std::array<std::string_view, 7> Sujets{"",      "je ",   "tu ", "il ",
+                                                          "nous ", "vous ", "ils "};
+  if (d < 2 || !EstMot(d - 1) || !lecture::EstCoordination(M(d - 1)) || !ApresUnVerbe(d - 1)) {
+    return "";
+  }
+  for (std::size_t i = d - 1; i > 0 && roles_[i - 1] != Role::Ponctuation; --i) {
+    if (roles_[i - 1] != Role::Sujet) continue;
+    const int p = lecture::PersonneSujet(M(i - 1));
+    return p > 0 && p <= 6 ? Sujets[static_cast<std::size_t>(p)] : "";
+  }
+  return "";
+}
+
+// Whether the words before `k` make it a verb: a subject, "ne" or an
+// object pronoun ("je porte", "il ne marche pas"), or "et", "ou", "mais",
+// "ni" after a verb before a finite form ("il chante et danse").
+bool TPhrase::VerbeParCeQuiPrecede(std::size_t k) const {
+  if (Parmi(Avant(k), {Role::Sujet, Role::Ne, Role::Clitique})) return true;
+  return N(k).fini && k > 0 && lecture::EstCoordination(M(k - 1)) && ApresUnVerbe(k - 1);
+}
+
+// Whether the word before `k` ends a verb group: the verb, the second word
+// of its negation, a pronoun tied to it.
+bool TPhrase::ApresUnVerbe(std::size_t k) const {
+  return k > 0 && Parmi(roles_[k - 1], {Role::Verbe, Role::SecondNegation, Role::Lie});
 }
 
 // "est-ce que" and "est-ce qu'" from `k`, which a question puts before its
@@ -351,7 +386,7 @@ bool TPhrase::SuiviCommeUnVerbe(std::size_t k) const {
 Role TPhrase::Decide(std::size_t k) const {
   const NatureMot& n = N(k);
   const Role avant = Avant(k);
-  if (Parmi(avant, {Role::Sujet, Role::Ne, Role::Clitique})) return Role::Verbe;
+  if (VerbeParCeQuiPrecede(k)) return Role::Verbe;
   if (n.participePasse && AuxiliaireAvant(k)) return Role::Verbe;
   if (n.MotGrammatical()) return RoleNonVerbe(n);
   // avoir or être before a participle, whatever stands before them: "Le
@@ -390,6 +425,12 @@ std::size_t TPhrase::Gauche(std::size_t k) const {
     --d;
   }
   if (d > 0 && roles_[d - 1] == Role::Sujet) --d;
+  // "que" stays with the subjunctive it calls for: "il faut que tu
+  // manges", "Qu'il vienne !"; not after "je pense", "parce".
+  if (d > 0 && d < k && roles_[d] == Role::Sujet && roles_[d - 1] == Role::Que &&
+      (DebutDePhrase(d - 1) || (EstMot(d - 2) && lecture::AppelleSubjonctif(M(d - 2))))) {
+    --d;
+  }
   while (d > 0 && roles_[d - 1] == Role::EstCeQue) --d;
   return d;
 }

@@ -11,6 +11,7 @@
 
 #include "cli/flux.h"
 #include "engine/requete.h"
+#include "lecture/idiomes.h"
 #include "lecture/lecture.h"
 #include "lexique/lexique.h"
 #include "rendu/dictionnaire.h"
@@ -144,6 +145,10 @@ AvisTableau AviseTableau(std::string_view verbe, bool conjugue, FormatTableau fo
   AvisTableau avis;
   if (!lexique) return avis;
   const Connaissance c = lexique->Connait(verbe);
+  // The verbs with "en" or "y" that the search reads (s'en aller) are known.
+  if (c.etat == Connaissance::Inconnu && lecture::EstIdiome(*lexique, Minuscules(verbe))) {
+    return avis;
+  }
   if (c.etat == Connaissance::Inconnu) {
     avis.horsDictionnaire = AvisHorsDictionnaire(Cite(verbe), lexique->Suggestions(verbe, 1));
   } else if (!conjugue && c.etat == Connaissance::NonConjugue) {

@@ -230,6 +230,16 @@ void Trie(std::vector<Lecture>& lectures) {
   });
 }
 
+// Whether one of the words may be a reflexive pronoun.
+bool AUnPronomReflechi(const Decoupage& d) {
+  return std::any_of(d.jetons.begin(), d.jetons.end(), [](const Jeton& j) {
+    for (int p = Q::Je; p <= Q::Ils; ++p) {
+      if (EstReflechiDe(j.mot, p)) return true;
+    }
+    return false;
+  });
+}
+
 // The answers of Cherche for the whole text, named: a form with nothing
 // around it, typed as Cherche takes it ("elle est partie", "nous nous
 // levons"); a feminine participle is read with its masculine too.
@@ -242,12 +252,7 @@ std::vector<Lecture> Directes(const Lexique& lexique, std::vector<ResultatRecher
   // Such a text has no pronoun but the subject and the reflexive one; a
   // reflexive verb is read only with its pronoun ("sauver" is not se
   // sauver), unless it has no other use.
-  const bool pronomReflechi = std::any_of(d.jetons.begin(), d.jetons.end(), [](const Jeton& j) {
-    for (int p = Q::Je; p <= Q::Ils; ++p) {
-      if (EstReflechiDe(j.mot, p)) return true;
-    }
-    return false;
-  });
+  const bool pronomReflechi = AUnPronomReflechi(d);
   const auto lit = [&](ResultatRecherche x) {
     if (Reflexif(x.infinitif) && !pronomReflechi && !SeulementReflexif(lexique, x)) return;
     Lecture l = ss.empty() ? Lecture{std::move(x), {}, {}} : Nomme(ss.front(), n, std::move(x));
@@ -305,6 +310,19 @@ bool Capitale(std::string_view groupe, std::string_view premier) {
   return debut != std::string_view::npos && !groupe.substr(debut).starts_with(premier);
 }
 
+// The readings after the word `saut`, read as a noun subject, added to
+// those of the bare verb `r`; "Marie mange", "Pierre chante": with its
+// capital, the first word is a name, the bare verb less likely.
+void ApresLeNom(const Lexique& lexique, std::string_view groupe, const Decoupage& d,
+                std::size_t saut, Cache& cache, std::vector<Lecture>& r) {
+  bool nu = true;
+  std::vector<Lecture> apres = LitSaut(lexique, d, saut + 1, cache, nu);
+  if (!apres.empty() && saut == 0 && Capitale(groupe, d.jetons[0].mot)) {
+    for (Lecture& l : r) l.vraisemblance += PoidsDe(Indice::Nom);
+  }
+  r.insert(r.end(), std::make_move_iterator(apres.begin()), std::make_move_iterator(apres.end()));
+}
+
 }  // namespace
 
 std::vector<Lecture> LitGroupe(const Lexique& lexique, std::string_view groupe) {
@@ -334,13 +352,7 @@ std::vector<Lecture> LitGroupe(const Lexique& lexique, std::string_view groupe) 
     if (r.empty()) continue;
     // "Marie mange": the bare marier, and manger after the noun.
     if (nu && saut + 1 < d.jetons.size() && PeutEtreNom(lexique, d.jetons[saut].mot)) {
-      std::vector<Lecture> apres = LitSaut(lexique, d, saut + 1, cache, nu);
-      // "Marie mange", "Pierre chante": with its capital, the word is a name.
-      if (!apres.empty() && saut == 0 && Capitale(groupe, d.jetons[0].mot)) {
-        for (Lecture& l : r) l.vraisemblance += PoidsDe(Indice::Nom);
-      }
-      r.insert(r.end(), std::make_move_iterator(apres.begin()),
-               std::make_move_iterator(apres.end()));
+      ApresLeNom(lexique, groupe, d, saut, cache, r);
     }
     Idiomes(lexique, r);
     Trie(r);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/flechir.h"
 #include "lecture/jetons.h"
@@ -145,6 +146,19 @@ void Idiomes(const Lexique& lexique, std::vector<Lecture>& lectures) {
       break;
     }
   }
+}
+
+bool EstIdiome(const Lexique& lexique, std::string_view infinitif) {
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 4> Tetes{
+      {{"s'en ", "en"}, {"en ", "en"}, {"s'y ", "y"}, {"y ", "y"}}};
+  for (const auto& [tete, particule] : Tetes) {
+    if (!infinitif.starts_with(tete)) continue;
+    const std::string_view verbe = infinitif.substr(tete.size());
+    bool marque = false;
+    const bool reflechi = tete.starts_with("s'");
+    if (Infinitif(lexique, verbe, particule, reflechi, marque) == infinitif) return true;
+  }
+  return false;
 }
 
 }  // namespace morvello::lecture

@@ -3,6 +3,7 @@
 // installed.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "lecture/lecture.h"
@@ -15,5 +16,10 @@ namespace morvello::lecture {
 // position 5 of its tag), or is joined by it for a few that it does not
 // mark (y avoir, s'en faire).
 void Idiomes(const Lexique& lexique, std::vector<Lecture>& lectures);
+
+// Whether `infinitif`, in small letters ("s'en aller", "en vouloir", "y
+// avoir"), is one of those verbs: the plain verb is the dictionary's and
+// the idiom one the reader names.
+bool EstIdiome(const Lexique& lexique, std::string_view infinitif);
 
 }  // namespace morvello::lecture

@@ -64,6 +64,11 @@ bool EstAdverbe(std::string_view mot);
 // A preposition before an infinitive: à, de, d', pour, sans, par, après,
 // avant, afin.
 bool EstPreposition(std::string_view mot);
+// A word before "que" that calls for the subjunctive after it: "il faut
+// que", "pour que", "bien que", "je veux que", "à moins que".
+bool AppelleSubjonctif(std::string_view mot);
+// The conjunctions that join two verbs sharing a subject: et, ou, mais, ni.
+bool EstCoordination(std::string_view mot);
 // The number of words from `debut` that make an adverb of several words
 // ("sans doute", "tout à fait", "pas du tout" after "pas"): 0 for none.
 std::size_t AdverbeCompose(const std::vector<Jeton>& jetons, std::size_t debut);

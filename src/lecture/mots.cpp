@@ -255,6 +255,18 @@ bool EstPreposition(std::string_view mot) {
   return Parmi(Prepositions, mot);
 }
 
+bool AppelleSubjonctif(std::string_view mot) {
+  static constexpr std::array<std::string_view, 24> Mots{
+      "faut",     "faudrait", "fallait",  "faudra",  "pour",    "afin",    "avant",   "bien",
+      "sans",     "moins",    "veux",     "veut",    "voulons", "voulez",  "veulent", "voudrais",
+      "voudrait", "voulait",  "souhaite", "importe", "préfère", "attends", "exige",   "crains"};
+  return Parmi(Mots, mot);
+}
+
+bool EstCoordination(std::string_view mot) {
+  return mot == "et" || mot == "ou" || mot == "mais" || mot == "ni";
+}
+
 std::size_t AdverbeCompose(const std::vector<Jeton>& jetons, std::size_t debut) {
   for (const auto& a : AdverbesComposes) {
     const std::size_t n = a[2].empty() ? 2 : 3;
