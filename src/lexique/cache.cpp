@@ -94,7 +94,7 @@ bool LitVerbes(std::string_view octets, std::uint32_t n, std::vector<VerbeLexiqu
     v.pronominal = static_cast<Pronominal>(octet(2));
     v.infinitif = octets.substr(i + 6, li);
     v.etiquette = octets.substr(i + 6 + li, le);
-    v.modele = octets.substr(i + 6 + li + le, lm);
+    v.modele = std::string(octets.substr(i + 6 + li + le, lm));
     if (v.infinitif.empty() || !Propre(v.infinitif) || !Propre(v.etiquette) || !Propre(v.modele)) {
       return false;
     }
