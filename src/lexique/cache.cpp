@@ -75,6 +75,9 @@ bool Propre(std::string_view s) {
 
 // Reads the verbs of `octets` into `verbes`; false when they do not fit.
 bool LitVerbes(std::string_view octets, std::uint32_t n, std::vector<VerbeLexique>& verbes) {
+  // Each verb takes six bytes at least: a count that cannot fit reserves
+  // nothing.
+  if (n > octets.size() / 6) return false;
   verbes.reserve(n);
   std::size_t i = 0;
   for (std::uint32_t k = 0; k < n; ++k) {
