@@ -76,6 +76,7 @@ TEST(LexiqueSansHunspell, UneImageForgeeEstRefusee) {
       {"version", entete([](format::Entete& e) { e.version = 3; })},
       {"taille totale", entete([](format::Entete& e) { e.tailleTotale += 8; })},
       {"aucune forme", entete([](format::Entete& e) { e.nFormes = 0; })},
+      {"verbes innombrables", entete([](format::Entete& e) { e.nVerbes = 0xFFFFFFFF; })},
       {"blocs trop grands", entete([](format::Entete& e) { e.tailleVerbes += 8; })},
       {"être hors des verbes", entete([](format::Entete& e) { e.etre = e.nVerbes; })},
       {"clé d'un autre code", [&](std::string& s) { s[b.cle] = 'n'; }},
