@@ -75,6 +75,9 @@ bool Propre(std::string_view s) {
 
 // Reads the verbs of `octets` into `verbes`; false when they do not fit.
 bool LitVerbes(std::string_view octets, std::uint32_t n, std::vector<VerbeLexique>& verbes) {
+  // Each verb takes six bytes at least: a count that cannot fit reserves
+  // nothing.
+  if (n > octets.size() / 6) return false;
   verbes.reserve(n);
   std::size_t i = 0;
   for (std::uint32_t k = 0; k < n; ++k) {
@@ -94,7 +97,7 @@ bool LitVerbes(std::string_view octets, std::uint32_t n, std::vector<VerbeLexiqu
     v.pronominal = static_cast<Pronominal>(octet(2));
     v.infinitif = octets.substr(i + 6, li);
     v.etiquette = octets.substr(i + 6 + li, le);
-    v.modele = octets.substr(i + 6 + li + le, lm);
+    v.modele = std::string(octets.substr(i + 6 + li + le, lm));
     if (v.infinitif.empty() || !Propre(v.infinitif) || !Propre(v.etiquette) || !Propre(v.modele)) {
       return false;
     }
@@ -271,13 +274,26 @@ bool Lexique::Impl::LitCache() {
   const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
   if (fd < 0) return false;
   // Read whole into memory: the file may be truncated or rewritten while
-  // the program runs, which a mapping would turn into a crash.
+  // the program runs, which a mapping would turn into a crash. The buffer
+  // is left unfilled before the read (ten megabytes zeroed for nothing
+  // would cost as much as the read).
   struct stat etat {};
-  const bool lu = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && APart(etat) &&
-                  LitEntier(fd, 4 * Lexique::FichierMax, image);
+  bool lu = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && APart(etat) &&
+            static_cast<std::uint64_t>(etat.st_size) <= 4 * Lexique::FichierMax;
+  const std::size_t taille = lu ? static_cast<std::size_t>(etat.st_size) : 0;
+  if (lu) contenu.reset(new char[taille + 1]);
+  std::size_t fait = 0;
+  for (bool fin = false; lu && !fin;) {
+    const ssize_t n = ::read(fd, contenu.get() + fait, taille + 1 - fait);
+    if (n < 0 && errno == EINTR) continue;
+    lu = n >= 0;
+    fin = n == 0;
+    if (n > 0) fait += static_cast<std::size_t>(n);
+  }
   ::close(fd);
-  if (lu && Verifie(image, true)) return true;
-  image = {};
+  // A file that changed size while read is not used.
+  if (lu && fait == taille && Verifie(std::string_view(contenu.get(), taille), true)) return true;
+  contenu.reset();
   verbes.clear();
   lecteur = {};
   masques.clear();

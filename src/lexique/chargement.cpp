@@ -129,24 +129,26 @@ std::optional<ErreurLexique> TexteFichier::Lit() {
 }
 
 bool LitEntier(int fd, std::size_t max, std::string& texte) {
-  texte.clear();
-  // One byte past the cap tells a file that grew beyond it.
-  for (std::size_t bloc = std::size_t{1} << 16; texte.size() <= max;) {
-    const std::size_t avant = texte.size();
-    texte.resize(std::min(avant + bloc, max + 1));
-    const ssize_t n = ::read(fd, texte.data() + avant, texte.size() - avant);
-    if (n < 0 && errno == EINTR) {
-      texte.resize(avant);
-      continue;
+  // Sized once by the file's size, and one byte more, which tells a file
+  // that grew: no copy while it is read.
+  struct stat etat {};
+  std::size_t taille = std::size_t{1} << 16;
+  if (::fstat(fd, &etat) == 0 && etat.st_size > 0)
+    taille = std::min(static_cast<std::size_t>(etat.st_size), max) + 1;
+  texte.resize(taille);
+  for (std::size_t lu = 0;;) {
+    if (lu == texte.size()) {
+      if (lu > max) return false;
+      texte.resize(std::min(lu * 2, max + 1));
     }
+    const ssize_t n = ::read(fd, texte.data() + lu, texte.size() - lu);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      texte.resize(avant);
+      texte.resize(lu);
       return n == 0;
     }
-    texte.resize(avant + static_cast<std::size_t>(n));
-    bloc = std::min(bloc * 2, std::size_t{1} << 24);
+    lu += static_cast<std::size_t>(n);
   }
-  return false;
 }
 
 }  // namespace lexique

@@ -112,7 +112,7 @@ struct Lexique::Impl {
   void IndexePret();
   std::optional<ErreurLexique> Indexe();
   // The index file (cache.cpp): its path for `cle`, empty without a cache
-  // folder; LitCache reads it into `image` and takes its verbs and index
+  // folder; LitCache reads it into `contenu` and takes its verbs and index
   // when it is whole and made for `cle`; Verifie checks an index image
   // whole (the key's code alone when `toutLaCle` is false) and takes it;
   // Image lays the index out as the file holds it (empty before
@@ -164,9 +164,10 @@ struct Lexique::Impl {
   // prefixes, and the prefix bits of each mask (masques[0] is none).
   lexique::Lecteur lecteur;
   std::vector<std::uint32_t> masques;
-  // The index file's key (CleCache), and the bytes of the index file or
-  // image read.
+  // The index file's key (CleCache), and the bytes of the index file read
+  // or of the image given.
   std::string cle;
+  std::unique_ptr<char[]> contenu;
   std::string image;
   // The dictionary's two files, as Charge read them, until the index is
   // made from them.

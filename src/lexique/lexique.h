@@ -71,7 +71,7 @@ struct VerbeLexique {
   bool avoir = false, etre = false;
   // The infinitive the rules conjugate it like ("prendre" for "apprendre");
   // empty when the rules give it no class (rompre, haïr).
-  std::string_view modele;
+  std::string modele;
 
   // The infinitive with its reflexive pronoun, elided before a vowel or a
   // mute h: "se lever", "s'évanouir", "s'habiller", "se hâter".
