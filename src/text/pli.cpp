@@ -82,11 +82,23 @@ int DistanceEdition(std::u32string_view a, std::u32string_view b, int borne) {
   const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
   if (std::abs(n - m) > borne) return borne + 1;
   if (m >= 39) return borne + 1;
+  // A letter changed moves two counts of the letters' tally, one added or
+  // dropped one, two swapped none: words whose tallies differ by more than
+  // twice `borne` are farther apart (letters tallied by their code modulo
+  // 32, which merges a few and so never counts too much).
+  std::array<int, 32> compte{};
+  for (const char32_t c : a) ++compte[c % 32];
+  for (const char32_t c : b) --compte[c % 32];
+  int ecartCompte = 0;
+  for (const int t : compte) ecartCompte += std::abs(t);
+  if (ecartCompte > 2 * borne) return borne + 1;
   // Only the cells within `borne` of the diagonal can hold a distance up
   // to `borne` (|i - j| letters are missing at least): each row fills that
   // band, and the cells on either side of it stand for "too far".
   const int loin = borne + 1;
-  std::array<std::array<int, 40>, 3> lignes{};
+  // Every cell read was written: row 0 whole, then each row its band and
+  // the cell on either side of it.
+  std::array<std::array<int, 40>, 3> lignes;
   auto* avant = &lignes[0];
   auto* prec = &lignes[1];
   auto* cour = &lignes[2];
