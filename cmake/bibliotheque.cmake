@@ -72,6 +72,7 @@ install(FILES ${PROJECT_BINARY_DIR}/MorvelloConfig.cmake
 # pkg-config: the prefix found from where the file lies (${pcfiledir}), so
 # that an installed tree moved elsewhere still builds its consumers.
 file(RELATIVE_PATH MORVELLO_PREFIXE_DEPUIS_PC "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
+string(REGEX REPLACE "/$" "" MORVELLO_PREFIXE_DEPUIS_PC "${MORVELLO_PREFIXE_DEPUIS_PC}")
 foreach(pc morvello morvello-lexique)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc
