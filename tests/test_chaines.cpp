@@ -76,8 +76,48 @@ TEST(Chaines, DerniereEtPremiereLettre) {
   EXPECT_FALSE(EstLettre(DerniereLettre("")));
   EXPECT_EQ(PremiereLettre("être"), U'ê');
   EXPECT_FALSE(EstLettre(PremiereLettre("")));
-  // A cut sequence is read as the byte it is, never past the end.
-  EXPECT_EQ(DerniereLettre("a\xC3"), 0xC3U);
+  // A cut sequence reads as U+FFFD, no letter, never past the end.
+  EXPECT_EQ(DerniereLettre("a\xC3"), U'\uFFFD');
+}
+
+// One U+FFFD per maximal ill-formed subsequence: a cut character is one,
+// each byte that can start nothing (or that breaks a start) is one more.
+TEST(Chaines, LitCaractereRemplaceChaqueSequenceMalFormee) {
+  struct Cas {
+    std::string_view texte;
+    std::vector<std::size_t> longueurs;  // of the characters read, in order
+    std::size_t malformes;
+  };
+  const Cas cas[] = {
+      {"aé€𝄞", {1, 2, 3, 4}, 0},
+      {"\xE2\x82", {2}, 1},  // € cut short
+      {"\xE2\x82"
+       "A",
+       {2, 1},
+       1},                                    // ... then a letter
+      {"\xF0\x9D\x84", {3}, 1},               // 𝄞 cut short
+      {"\xFF\xFE", {1, 1}, 2},                // bytes that start nothing
+      {"\xC0\xAF", {1, 1}, 2},                // an overlong form
+      {"\xED\xA0\x80", {1, 1, 1}, 3},         // a surrogate
+      {"\xF4\x90\x80\x80", {1, 1, 1, 1}, 4},  // above U+10FFFF
+      {"\x80\xC3\xA9", {1, 2}, 1},            // a stray continuation byte, then é
+  };
+  for (const Cas& c : cas) {
+    std::vector<std::size_t> longueurs;
+    std::size_t malformes = 0;
+    for (std::size_t i = 0; i < c.texte.size();) {
+      const Caractere lu = LitCaractere(c.texte, i);
+      longueurs.push_back(lu.longueur);
+      if (!lu.valide) {
+        ++malformes;
+        EXPECT_EQ(lu.cp, U'\uFFFD');
+      }
+      i += lu.longueur;
+    }
+    EXPECT_EQ(longueurs, c.longueurs) << c.texte;
+    EXPECT_EQ(malformes, c.malformes) << c.texte;
+    EXPECT_EQ(EstUtf8(c.texte), c.malformes == 0) << c.texte;
+  }
 }
 
 TEST(Chaines, SupprimeTout) {
@@ -162,6 +202,9 @@ TEST(Chaines, Utf8) {
   EXPECT_EQ(Longueur("\x80\x80\x80\x80\x80\x80\x80\x80\xC3"), 1U);
   EXPECT_EQ(Longueur(std::string_view("\x7F\x3F\xBF\x40\xC0\xFF\x00\x01\x02", 9)), 8U);
   EXPECT_EQ(Minuscules("ÉCHOIR Aller"), "échoir aller");
+  // The ligatures and Latin Extended-A too; other scripts and bad bytes stay.
+  EXPECT_EQ(Minuscules("ŒUVRE ÆGOSOME ŸVETTE ŁÓDŹ"), "œuvre ægosome ÿvette łódź");
+  EXPECT_EQ(Minuscules("ΑΒ\xC3 ×"), "ΑΒ\xC3 ×");
   std::string s;
   for (char32_t c : {U'a', U'û', U'€', U'𝄞'}) AjouteLettre(s, c);
   EXPECT_EQ(s, "aû€𝄞");
@@ -170,12 +213,13 @@ TEST(Chaines, Utf8) {
 // The folding compare agrees with the folded copy, on any bytes.
 TEST(Chaines, EgalEnMinusculesCommeMinuscules) {
   std::mt19937 gen(3);
-  const std::string pieces[] = {"a", "A", "É", "é", "\xC3", "\xC3\x97", "Z", "ç", "Ç", "\x80"};
+  const std::string pieces[] = {"a", "A", "É", "é",    "\xC3", "\xC3\x97",
+                                "Z", "ç", "Ç", "\x80", "Œ",    "œ"};
   for (int k = 0; k < 5000; ++k) {
     std::string mot;
-    for (int i = static_cast<int>(gen() % 5); i > 0; --i) mot += pieces[gen() % 10];
+    for (int i = static_cast<int>(gen() % 5); i > 0; --i) mot += pieces[gen() % 12];
     std::string autre;
-    for (int i = static_cast<int>(gen() % 5); i > 0; --i) autre += pieces[gen() % 10];
+    for (int i = static_cast<int>(gen() % 5); i > 0; --i) autre += pieces[gen() % 12];
     for (const std::string& m : {Minuscules(mot), Minuscules(autre), autre}) {
       ASSERT_EQ(EgalEnMinuscules(m, mot), Minuscules(mot) == m) << mot << " / " << m;
     }

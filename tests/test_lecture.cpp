@@ -453,10 +453,19 @@ std::string Lu(const Lecture& l) {
   return r.empty() ? "-" : r;
 }
 
+// The groups of tests/lecture/phrases.tsv that the reader does not read as
+// the set says yet, and why: any other group read otherwise fails.
+constexpr std::array<std::string_view, 1> ManquesConnus{
+    // Read as the passive present of passer: the reader does not know that
+    // passer takes "être" in its passé composé when it has no object.
+    "Le facteur est passé",
+};
+
 // The sentences of tests/lecture/phrases.tsv, written for this test from
-// ordinary prose: each group is read with its expected verb and request
-// (and what it reads beside them); the figures by kind are printed. Goals:
-// 97 % of the groups overall, 90 % in every kind.
+// ordinary prose: each group is read with its expected verb and request,
+// and with what it reads beside them (negation, question, feminine,
+// gérondif), but for the known misses; the figures by kind are printed.
+// Goals: 97 % of the groups overall, 90 % in every kind.
 TEST(Lecture, PhrasesOrdinaires) {
   const std::vector<Phrase> phrases = Phrases();
   ASSERT_GE(phrases.size(), 200u);
@@ -479,9 +488,14 @@ TEST(Lecture, PhrasesOrdinaires) {
       c->lus += lu ? 1 : 0;
       c->lectures += l.size();
     }
+    const bool connu =
+        std::find(ManquesConnus.begin(), ManquesConnus.end(), p.groupe) != ManquesConnus.end();
     if (!lu) {
       std::printf("%s « %s » : attendu %s %s\n%s", trouve ? "lu autrement" : "manqué",
                   p.groupe.c_str(), p.infinitif.c_str(), p.lu.c_str(), Decrit(l).c_str());
+      if (!connu) ADD_FAILURE() << "« " << p.groupe << " » n'est plus lu comme attendu";
+    } else if (connu) {
+      std::printf("« %s » est lu : à retirer des manques connus\n", p.groupe.c_str());
     }
   }
   const auto part = [](std::size_t a, std::size_t b) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/flechir.h"
@@ -166,6 +167,21 @@ TEST(Lexique, ChercheNeLitQueCeQueLeTexteDit) {
   for (std::string_view rien : {"", " ", "xyzer", "aimer aimer aimer", "je je aime"}) {
     EXPECT_TRUE(Lex().Cherche(rien).empty()) << rien;
   }
+  // Capitals are read as small letters, the ligatures included: the same
+  // answers, each form found in the dictionary and given by the rules.
+  const auto lectures = [](std::string_view texte) {
+    std::vector<std::pair<std::string, Requete>> r;
+    for (const ResultatRecherche& x : Lex().Cherche(texte)) {
+      EXPECT_TRUE(x.dictionnaire && x.conforme) << texte << " : " << x.infinitif;
+      r.emplace_back(x.infinitif, x.requete);
+    }
+    return r;
+  };
+  for (const auto& [capitales, petites] :
+       {std::pair{"ŒUVRE", "œuvre"}, {"Œuvre", "œuvre"}, {"ÉTAIT", "était"}}) {
+    EXPECT_EQ(lectures(capitales), lectures(petites)) << capitales;
+  }
+  EXPECT_EQ(lectures("ŒUVRE").size(), 5U);
 }
 
 // Every form the rules give for a dictionary verb is found back with its

@@ -9,6 +9,7 @@
 #include "engine/flechir.h"
 #include "engine/tableau.h"
 #include "forme_cas.h"
+#include "text/francais.h"
 #include "tournures/tournures.h"
 
 namespace morvello {

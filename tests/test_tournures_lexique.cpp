@@ -12,6 +12,7 @@
 #include "engine/flechir.h"
 #include "engine/verbe.h"
 #include "lexique/lexique.h"
+#include "text/francais.h"
 #include "tournures/tournures.h"
 
 namespace morvello {
@@ -64,6 +65,28 @@ TEST(TournuresLexique, ParticipesFemininsAcceptes) {
   for (const std::string& e : exceptions) std::printf("  %s\n", e.c_str());
   EXPECT_GT(verbes, 5000u);
   EXPECT_GE(part, 99.5);
+}
+
+// The dictionary's pronominal spelling and the tables' negation elide
+// before the same verbs: "se hérissonner" and « il ne se hérissonne pas »,
+// "s'habiller" and « il ne s'habille pas ». No dictionary needed.
+TEST(TournuresLexique, HAspireLeMemePartout) {
+  const auto negation = [](const std::string& verbe) {
+    return Tourner(verbe, Requete{Requete::Il, Requete::Present}, Tournure{.negation = true});
+  };
+  for (std::string_view v : VerbesHAspire()) {
+    VerbeLexique verbe;
+    verbe.infinitif = v;
+    EXPECT_EQ(verbe.Pronominale(), "se " + std::string(v));
+    // The rules know every one of them but "se haïr" ("?").
+    if (!VerbeClasse("se " + std::string(v)).Connu()) continue;
+    EXPECT_TRUE(negation("se " + std::string(v)).starts_with("il ne se h")) << v;
+  }
+  VerbeLexique muet;
+  muet.infinitif = "habiller";
+  EXPECT_EQ(muet.Pronominale(), "s'habiller");
+  EXPECT_EQ(negation("s'habiller"), "il ne s'habille pas");
+  EXPECT_EQ(negation("se hérissonner"), "il ne se hérissonne pas");
 }
 
 // Every aspirated-h verb of the table is a dictionary infinitive (the

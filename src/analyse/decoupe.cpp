@@ -4,27 +4,29 @@
 #include <algorithm>
 #include <array>
 
-#include "rendu/echappe.h"
 #include "text/chaines.h"
+#include "text/francais.h"
 
 namespace morvello {
 namespace {
 
 // One character of the line: its code point, where its bytes are, and its
 // column.
-struct Caractere {
+struct CaractereLigne {
   char32_t cp;
   std::size_t debut, fin;
   long colonne;
 };
 
-bool EstApostrophe(char32_t c) { return c == U'\'' || c == U'\u2019' || c == U'\u02BC'; }
 bool EstTrait(char32_t c) { return c == U'-' || c == U'\u2010' || c == U'\u2011'; }
 bool EstFin(char32_t c) { return c == U'.' || c == U'!' || c == U'?' || c == U'\u2026'; }
 
-bool EstBlanc(char32_t c) {
-  return c == U' ' || rendu::EstControle(c) || c == U'\u00A0' || c == U'\uFFFD' || c == U'\uFEFF' ||
-         (c >= U'\u2000' && c <= U'\u200B') || c == U'\u202F' || c == U'\u205F' || c == U'\u3000';
+// What separates tokens and makes none: blanks, control characters, the
+// spaces of Unicode, the byte order mark and the U+FFFD of bytes that are
+// not UTF-8.
+bool EstSeparateur(char32_t c) {
+  return EstBlanc(c) || EstControle(c) || c == U'\uFFFD' || c == U'\uFEFF' ||
+         (c >= U'\u2000' && c <= U'\u200B') || c == U'\u205F' || c == U'\u3000';
 }
 
 // Letters and digits, whatever the script; the punctuation and symbol
@@ -37,21 +39,7 @@ bool EstLettreOuChiffre(char32_t c) {
          !(c >= 0xFE30 && c < 0xFE70) && c != U'\uFEFF' && c != U'\uFFFD';
 }
 
-bool EstMajuscule(char32_t c) {
-  return (c >= U'A' && c <= U'Z') || (c >= U'\u00C0' && c <= U'\u00DE' && c != U'\u00D7') ||
-         c == U'\u0152';
-}
-
-// The words a hyphen ties after a verb: subject pronouns of the inversion,
-// "-t-" and the pronouns of the imperative.
-constexpr std::array<std::string_view, 19> PronomsLies{
-    "je", "tu",  "il",  "elle", "on",  "nous", "vous", "ils", "elles", "le",
-    "la", "les", "lui", "leur", "moi", "toi",  "y",    "en",  "ce"};
-
-// The words elided before a vowel, apostrophe included.
-constexpr std::array<std::string_view, 15> Elisions{
-    "l'",  "j'",     "m'",      "t'",      "s'",      "c'",      "d'",     "n'",
-    "qu'", "jusqu'", "lorsqu'", "puisqu'", "quoiqu'", "quelqu'", "presqu'"};
+bool EstMajuscule(char32_t c) { return Minuscule(c) != c; }
 
 // Small letters, and "'" for the other apostrophes.
 std::string Petites(std::string_view ecrit) {
@@ -59,8 +47,6 @@ std::string Petites(std::string_view ecrit) {
   ChaqueCaractere(Minuscules(ecrit), [&](char32_t c, std::string_view octets) {
     if (EstApostrophe(c)) {
       r += '\'';
-    } else if (c == U'\u0152') {
-      r += "œ";
     } else {
       r += octets;
     }
@@ -70,14 +56,15 @@ std::string Petites(std::string_view ecrit) {
 
 bool EstPronomLie(std::string_view mot) {
   if (mot == "t" || mot.starts_with("t'") || mot.starts_with("m'")) return true;
-  return std::find(PronomsLies.begin(), PronomsLies.end(), mot) != PronomsLies.end();
+  return std::find(PronomsApresTrait.begin(), PronomsApresTrait.end(), mot) !=
+         PronomsApresTrait.end();
 }
 
 // Cuts the word of characters [debut, fin) of `cs`, whose hyphens begin
 // parts, into tokens.
 class TCoupeMot {
  public:
-  TCoupeMot(std::string_view ligne, long numero, const std::vector<Caractere>& cs,
+  TCoupeMot(std::string_view ligne, long numero, const std::vector<CaractereLigne>& cs,
             std::vector<Jeton>& jetons)
       : ligne_(ligne), numero_(numero), cs_(cs), jetons_(jetons) {}
 
@@ -113,7 +100,10 @@ class TCoupeMot {
     for (std::size_t i = lettre + 1; i + 1 < fin; ++i) {
       if (!EstApostrophe(cs_[i].cp)) continue;
       const std::string elision = Petites(Texte(lettre, i + 1));
-      if (std::find(Elisions.begin(), Elisions.end(), elision) == Elisions.end()) break;
+      if (std::none_of(MotsElides.begin(), MotsElides.end(),
+                       [&](const MotElide& m) { return m.mot == elision; })) {
+        break;
+      }
       Ajoute(debut, i + 1, avant, trait);
       Elide(i + 1, fin, "", trait);
       return;
@@ -136,28 +126,26 @@ class TCoupeMot {
 
   std::string_view ligne_;
   long numero_;
-  const std::vector<Caractere>& cs_;
+  const std::vector<CaractereLigne>& cs_;
   std::vector<Jeton>& jetons_;
 };
 
 }  // namespace
 
 void Decoupe(std::string_view ligne, long numero, std::vector<Jeton>& jetons, long colonne) {
-  std::vector<Caractere> cs;
+  std::vector<CaractereLigne> cs;
   std::size_t octet = 0;
-  ChaqueCaractere(ligne, [&](char32_t c, std::string_view octets) {
-    // A byte that is not UTF-8 comes alone as U+FFFD, whose bytes are not
-    // the line's.
-    const std::size_t n = octets.data() == ligne.data() + octet ? octets.size() : 1;
-    cs.push_back({c, octet, octet + n, ++colonne});
-    octet += n;
-  });
+  while (octet < ligne.size()) {
+    const Caractere c = LitCaractere(ligne, octet);
+    cs.push_back({c.cp, octet, octet + c.longueur, ++colonne});
+    octet += c.longueur;
+  }
   TCoupeMot coupe(ligne, numero, cs, jetons);
   std::size_t finPrecedent = 0;
   bool premier = true;
   for (std::size_t i = 0; i < cs.size();) {
     const char32_t c = cs[i].cp;
-    if (EstBlanc(c)) {
+    if (EstSeparateur(c)) {
       ++i;
       continue;
     }

@@ -34,7 +34,8 @@ struct Jeton {
   // the first token of a line.
   std::string avant;
   // Where it begins: the line and the column, from 1, the column counted in
-  // characters (a byte that is not UTF-8 counts as one).
+  // characters (an ill-formed UTF-8 sequence counts as one, as it is one
+  // U+FFFD).
   long ligne = 0, colonne = 0;
   // True when a hyphen ties it to the word before ("-il", "-t", "-moi").
   bool trait = false;

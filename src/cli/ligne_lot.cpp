@@ -4,7 +4,6 @@
 #include <array>
 
 #include "cli/lot.h"
-#include "engine/vocabulaire.h"
 #include "rendu/libelles.h"
 #include "text/chaines.h"
 

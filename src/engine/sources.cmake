@@ -4,6 +4,7 @@
 # more line here.
 set(morvello_sources_moteur
   ${CMAKE_CURRENT_LIST_DIR}/../text/chaines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../text/francais.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../text/pli.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vocabulaire.cpp
   ${CMAKE_CURRENT_LIST_DIR}/verbe.cpp

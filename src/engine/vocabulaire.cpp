@@ -20,7 +20,8 @@ ListeVerbes::ListeVerbes(std::string_view texte) {
 }
 
 bool ListeVerbes::Contient(std::string_view mot) const {
-  // Folding keeps the length in bytes: only the words of that length can match.
+  // Folding keeps the length in bytes of every letter but "İ", which no word
+  // of these lists holds: only the words of that length can match.
   if (mot.size() + 1 >= debuts_.size()) return false;
   for (std::size_t k = debuts_[mot.size()]; k < debuts_[mot.size() + 1]; ++k) {
     if (EgalEnMinuscules(mots_[k], mot)) return true;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The words the engine reads: the reflexive pronouns and the verb lists that
-// the composition and the classification look up (the request labels are in
+// The verb lists that the composition and the classification look up (the
+// pronouns are in text/francais.h) (the request labels are in
 // engine/requete.h). It depends on nothing else in the engine.
 #pragma once
 
@@ -10,19 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "text/francais.h"
+
 namespace morvello {
-
-// A six-entry table indexed by person 1..6 (je, tu, il, nous, vous, ils).
-using TablePersonnes = std::array<std::string_view, 6>;
-
-// Entry `p` (1..6) of a person table; the empty string for any other `p`
-// (person 0, the blank entry of the person list, included).
-constexpr std::string_view ParPersonne(const TablePersonnes& table, int p) {
-  return p >= 1 && p <= 6 ? table[static_cast<std::size_t>(p - 1)] : std::string_view{};
-}
-
-// Reflexive pronouns for persons 1..6.
-inline constexpr TablePersonnes PronomsReflechis{"me", "te", "se", "nous", "vous", "se"};
 
 // A sorted word list whose lookup matches a whole word, blind to the
 // difference between capital and small letters ("ALLER", "Aller" and

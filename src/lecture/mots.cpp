@@ -7,57 +7,11 @@
 #include "lecture/jetons.h"
 #include "lecture/lecture.h"
 #include "text/chaines.h"
+#include "text/francais.h"
 
 namespace morvello {
 namespace lecture {
 namespace {
-
-struct Pronom {
-  std::string_view mot;
-  int personne;
-};
-
-// Subject pronouns before the verb, with their person; "ce", "ça" and the
-// like are the third person of "c'est", "ça va".
-constexpr std::array<Pronom, 15> Sujets{{{"je", 1},
-                                         {"j'", 1},
-                                         {"tu", 2},
-                                         {"il", 3},
-                                         {"elle", 3},
-                                         {"on", 3},
-                                         {"ce", 3},
-                                         {"c'", 3},
-                                         {"ça", 3},
-                                         {"cela", 3},
-                                         {"ceci", 3},
-                                         {"nous", 4},
-                                         {"vous", 5},
-                                         {"ils", 6},
-                                         {"elles", 6}}};
-
-// Subject pronouns after an inverted verb: "aimes-tu", "est-ce".
-constexpr std::array<Pronom, 10> Inverses{{{"je", 1},
-                                           {"tu", 2},
-                                           {"il", 3},
-                                           {"elle", 3},
-                                           {"on", 3},
-                                           {"ce", 3},
-                                           {"nous", 4},
-                                           {"vous", 5},
-                                           {"ils", 6},
-                                           {"elles", 6}}};
-
-// Object and adverbial pronouns before a verb, in any order.
-constexpr std::array<std::string_view, 17> Clitiques{"me",   "m'",   "te", "t'", "se",   "s'",
-                                                     "nous", "vous", "le", "la", "l'",   "les",
-                                                     "lui",  "leur", "y",  "en", "leurs"};
-
-// The reflexive pronoun of each person, 1 to 6, and its elided form.
-constexpr std::array<std::string_view, 7> Reflechis{"", "me", "te", "se", "nous", "vous", "se"};
-
-constexpr std::array<std::string_view, 11> SecondesNegations{
-    "pas",      "plus",  "jamais", "rien",      "point", "guère",
-    "personne", "aucun", "aucune", "nullement", "que"};
 
 // Adverbs that stand inside a group: between an auxiliary and its
 // participle (il a déjà mangé), after a simple form (je mange bien).
@@ -95,22 +49,9 @@ constexpr std::array<std::array<std::string_view, 3>, 16> AdverbesComposes{{
     {"à", "jamais", ""},
 }};
 
-// Elided words that begin a written word ("qu'il", "n'y", "s'en").
-constexpr std::array<std::string_view, 12> Elisions{
-    "j'", "m'", "t'", "s'", "l'", "n'", "c'", "d'", "qu'", "lorsqu'", "puisqu'", "quoiqu'"};
-
-// What may follow a verb through a hyphen: inverted subjects, the "t" of
-// "a-t-il", pronouns after an imperative, and their elided forms.
-constexpr std::array<std::string_view, 23> Suffixes{
-    "je",  "tu", "il", "elle", "on",  "nous", "vous", "ils", "elles", "ce",   "t",  "moi",
-    "toi", "le", "la", "les",  "lui", "leur", "y",    "en",  "t'en",  "m'en", "t'y"};
-
-int PersonneDe(std::span<const Pronom> table, std::string_view mot) {
-  for (const Pronom& p : table) {
-    if (p.mot == mot) return p.personne;
-  }
-  return 0;
-}
+// What may follow a verb through a hyphen besides its pronouns: the "t" of
+// "a-t-il" and the elided pronouns of "va-t'en", "va-t'y".
+constexpr std::array<std::string_view, 4> AutresSuffixes{"t", "t'en", "m'en", "t'y"};
 
 template <std::size_t N>
 bool Parmi(const std::array<std::string_view, N>& table, std::string_view mot) {
@@ -123,21 +64,17 @@ bool EstPonctuation(char32_t c) {
   return Signes.find(c) != std::u32string_view::npos;
 }
 
-bool EstBlancOuEspace(char32_t c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 || c == 0x202F || c == 0x2009;
-}
-
 // The text in small letters, the apostrophes made "'", punctuation and
 // blanks made single spaces; false for a control character.
 bool Nettoie(std::string_view groupe, std::string& propre, bool& question) {
   bool ok = true;
   ChaqueCaractere(groupe, [&](char32_t c, std::string_view octets) {
     if (c == '?') question = true;
-    if (EstBlancOuEspace(c) || EstPonctuation(c)) {
+    if (EstBlanc(c) || EstPonctuation(c)) {
       propre += ' ';
-    } else if (c == U'’' || c == U'ʼ' || c == U'‘') {
+    } else if (EstApostrophe(c) || c == U'‘') {
       propre += '\'';
-    } else if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+    } else if (EstControle(c)) {
       ok = false;
     } else {
       propre += octets;
@@ -155,7 +92,7 @@ void AjouteMotATirets(std::string_view mot, std::vector<Jeton>& jetons) {
     const std::size_t tiret = mot.rfind('-');
     if (tiret == std::string_view::npos || tiret == 0) break;
     const std::string_view fin = mot.substr(tiret + 1);
-    if (!Parmi(Suffixes, fin)) break;
+    if (!Parmi(PronomsApresTrait, fin) && !Parmi(AutresSuffixes, fin)) break;
     suffixes.push_back(fin);
     mot = mot.substr(0, tiret);
   }
@@ -178,8 +115,9 @@ void AjouteMot(std::string_view mot, std::vector<Jeton>& jetons) {
   bool elision = !std::binary_search(Adverbes.begin(), Adverbes.end(), mot);
   while (elision) {
     elision = false;
-    for (std::string_view e : Elisions) {
-      if (mot.size() > e.size() && mot.starts_with(e)) {
+    for (const MotElide& m : MotsElides) {
+      const std::string_view e = m.mot;
+      if (!m.soude && mot.size() > e.size() && mot.starts_with(e)) {
         jetons.push_back({std::string(e), false});
         mot.remove_prefix(e.size());
         elision = true;
@@ -215,10 +153,17 @@ Decoupage Decoupe(std::string_view groupe) {
   return d;
 }
 
-int PersonneSujet(std::string_view mot) { return PersonneDe(Sujets, mot); }
-int PersonneInversion(std::string_view mot) { return PersonneDe(Inverses, mot); }
+int PersonneSujet(std::string_view mot) {
+  if (EstSujetDemonstratif(mot)) return 3;
+  return morvello::PersonneSujet(mot);
+}
 
-bool EstClitique(std::string_view mot) { return Parmi(Clitiques, mot) && mot != "leurs"; }
+int PersonneInversion(std::string_view mot) {
+  if (mot == "ce") return 3;
+  return mot == "j'" ? 0 : morvello::PersonneSujet(mot);
+}
+
+bool EstClitique(std::string_view mot) { return Parmi(PronomsObjets, mot) && mot != "leurs"; }
 
 bool EstClitiqueApres(std::string_view mot) {
   return (EstClitique(mot) && mot != "se" && mot != "s'") || mot == "moi" || mot == "toi";
@@ -233,7 +178,7 @@ std::string PronomPlein(std::string_view mot) {
 
 bool EstReflechiDe(std::string_view mot, int personne) {
   if (personne < 1 || personne > 6) return false;
-  return PronomPlein(mot) == Reflechis[static_cast<std::size_t>(personne)];
+  return PronomPlein(mot) == ParPersonne(PronomsReflechis, personne);
 }
 
 bool EstSecondeNegation(std::string_view mot) { return Parmi(SecondesNegations, mot); }
@@ -284,7 +229,7 @@ std::size_t AdverbeCompose(const std::vector<Jeton>& jetons, std::size_t debut) 
 
 Mot Classe(std::string_view mot) {
   using namespace lecture;
-  if (PersonneSujet(mot) != 0) return Mot::Sujet;
+  if (lecture::PersonneSujet(mot) != 0) return Mot::Sujet;
   if (mot == "ne" || mot == "n'") return Mot::Negation;
   if (EstSecondeNegation(mot)) return Mot::SecondNegation;
   if (EstClitique(mot)) return Mot::Clitique;
@@ -297,7 +242,7 @@ bool Est(std::string_view mot, Mot classe) {
   using namespace lecture;
   switch (classe) {
     case Mot::Sujet:
-      return PersonneSujet(mot) != 0;
+      return lecture::PersonneSujet(mot) != 0;
     case Mot::Negation:
       return mot == "ne" || mot == "n'";
     case Mot::SecondNegation:

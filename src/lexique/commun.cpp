@@ -18,9 +18,6 @@ double Secondes(Horloge::time_point debut) {
   return std::chrono::duration<double>(Horloge::now() - debut).count();
 }
 
-bool EstBlanc(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0; }
-bool EstControle(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
-
 std::string Normalise(std::string_view texte) {
   std::string r;
   bool blanc = false;
@@ -31,7 +28,7 @@ std::string Normalise(std::string_view texte) {
     }
     if (blanc) r += ' ';
     blanc = false;
-    if (c == U'’' || c == U'ʼ') {
+    if (EstApostrophe(c)) {
       r += '\'';
     } else {
       r += octets;
@@ -70,16 +67,10 @@ bool CommenceParVoyelle(std::string_view mot) {
   return !p.empty() && std::u32string_view(U"aeiouy").find(p[0]) != std::u32string_view::npos;
 }
 
-// Pronominal verbs whose h is aspirated: "se hâter", not "s'hâter". Every
-// other h is taken as mute ("s'habiller").
-constexpr std::array<std::string_view, 16> HAspire{
-    "hacher",   "haïr",    "haler",  "hâler",  "harceler", "hasarder", "hâter",     "hausser",
-    "hérisser", "heurter", "hisser", "hocher", "huer",     "hurler",   "harnacher", "hanter"};
-
+// "s'habiller", but "se hâter": an aspirated h takes no elision.
 bool Elide(std::string_view infinitif) {
   if (CommenceParVoyelle(infinitif)) return true;
-  return infinitif.starts_with('h') &&
-         std::find(HAspire.begin(), HAspire.end(), infinitif) == HAspire.end();
+  return infinitif.starts_with('h') && !HAspire(infinitif);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 #include "lexique/affixes.h"
 #include "lexique/lexique.h"
+#include "text/francais.h"
 
 class Hunspell;
 
@@ -36,7 +37,6 @@ constexpr std::size_t TexteMax = 256;
 using Horloge = std::chrono::steady_clock;
 double Secondes(Horloge::time_point debut);
 
-bool EstBlanc(char32_t c);
 // Small letters, one blank between words, none at the ends, and the
 // typographic apostrophe as "'": "  J’AI  Aimé " gives "j'ai aimé".
 std::string Normalise(std::string_view texte);

@@ -15,22 +15,10 @@ using namespace lexique;
 
 namespace {
 
-// The small letter of a Latin capital (ASCII, Latin-1 and Latin
-// Extended-A, "Œ", "Ÿ"); `c` itself for any other character.
-char32_t Petite(char32_t c) {
-  if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
-  if (c == 0x178) return 0xFF;
-  if (c == 0x130) return U'i';
-  const bool pair = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
-  const bool impair = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-  if ((pair && c % 2 == 0) || (impair && c % 2 == 1)) return c + 1;
-  return c;
-}
-
 // Whether `c` is a small letter of those alphabets, which has a capital.
 bool EstPetite(char32_t c) {
   return (c >= U'a' && c <= U'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7) ||
-         (c >= 0x100 && c <= 0x17F && Petite(c) == c);
+         (c >= 0x100 && c <= 0x17F && Minuscule(c) == c);
 }
 
 // The spellings of `mot` that Hunspell looks up: the word itself, and
@@ -42,7 +30,7 @@ std::vector<std::string> Casses(std::string_view mot) {
   bool premiere = false, petites = false, debut = true;
   std::string minuscules;
   ChaqueCaractere(mot, [&](char32_t c, std::string_view octets) {
-    const char32_t p = Petite(c);
+    const char32_t p = Minuscule(c);
     if (p != c) ++capitales;
     if (debut) premiere = p != c;
     debut = false;

@@ -38,28 +38,12 @@ struct Lecture3 {
   std::vector<std::string> mots;
 };
 
-struct Pronom {
-  std::string_view mot;
-  int personne;
-};
-constexpr std::array<Pronom, 10> Sujets{{{"je", 1},
-                                         {"j'", 1},
-                                         {"tu", 2},
-                                         {"il", 3},
-                                         {"elle", 3},
-                                         {"on", 3},
-                                         {"nous", 4},
-                                         {"vous", 5},
-                                         {"ils", 6},
-                                         {"elles", 6}}};
-constexpr std::array<Pronom, 8> Reflechis{
-    {{"me", 1}, {"m'", 1}, {"te", 2}, {"t'", 2}, {"se", 3}, {"s'", 3}, {"nous", 4}, {"vous", 5}}};
-
-int Personne(std::span<const Pronom> table, std::string_view mot) {
-  for (const Pronom& p : table) {
-    if (p.mot == mot) return p.personne;
-  }
-  return 0;
+// An elided subject or reflexive pronoun that begins `mot`: "j'", "m'",
+// "t'", "s'".
+bool CommenceParPronomElide(std::string_view mot) {
+  if (mot.size() <= 2 || mot[1] != '\'') return false;
+  const std::string_view pronom = mot.substr(0, 2);
+  return PersonneSujet(pronom) != 0 || PersonneReflechi(pronom) != 0;
 }
 
 // The words of a normalised text; an elided pronoun is a word of its own
@@ -71,7 +55,7 @@ std::vector<std::string> Mots(std::string_view texte) {
     std::size_t fin = texte.find(' ', i);
     if (fin == std::string_view::npos) fin = texte.size();
     std::string_view mot = texte.substr(i, fin - i);
-    while (mot.size() > 2 && mot[1] == '\'' && std::string_view("jmts").find(mot[0]) != mot.npos) {
+    while (CommenceParPronomElide(mot)) {
       r.emplace_back(mot.substr(0, 2));
       mot.remove_prefix(2);
     }
@@ -89,7 +73,7 @@ std::vector<Lecture3> LecturesPronoms(const std::vector<std::string>& mots) {
   const auto ajoute = [&](int sujet, std::size_t debut) {
     r.push_back({sujet, 0, {mots.begin() + static_cast<long>(debut), mots.end()}});
     if (debut + 1 >= mots.size()) return;
-    const int refl = Personne(Reflechis, mots[debut]);
+    const int refl = PersonneReflechi(mots[debut]);
     if (refl == 0) return;
     const int attendu = sujet == 6 ? 3 : sujet;
     if (sujet == 0 ? refl > 3 : refl != attendu) return;
@@ -97,7 +81,7 @@ std::vector<Lecture3> LecturesPronoms(const std::vector<std::string>& mots) {
   };
   ajoute(0, 0);
   if (mots.size() > 1) {
-    if (const int s = Personne(Sujets, mots[0]); s != 0) ajoute(s, 1);
+    if (const int s = PersonneSujet(mots[0]); s != 0) ajoute(s, 1);
   }
   return r;
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "engine/vocabulaire.h"
 #include "rendu/echappe.h"
 #include "text/chaines.h"
 

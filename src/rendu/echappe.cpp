@@ -2,12 +2,12 @@
 #include "rendu/echappe.h"
 
 #include "text/chaines.h"
+#include "text/francais.h"
 
 namespace morvello {
 namespace {
 
 using rendu::AjouteHex;
-using rendu::EstControle;
 
 constexpr std::string_view Remplacement = "\uFFFD";
 
@@ -25,14 +25,18 @@ struct Maniere {
   std::size_t maximum = std::string_view::npos;
 };
 
-// Appends the character `cp`, whose bytes are `caractere`, escaped as `m`
-// says; `brut`: the byte `octet`, which starts no well-formed character.
-void EchappeCaractere(std::string& r, char32_t cp, std::string_view caractere, bool brut,
-                      unsigned char octet, const Maniere& m) {
-  if (brut && m.nonUtf8 == NonUtf8::Garde) {
-    r += static_cast<char>(octet);
-  } else if (brut && m.nonUtf8 == NonUtf8::EnHex) {
-    AjouteHex(r, "\\x", octet, 2);
+// Appends the character `c`, whose bytes are `octets`, escaped as `m` says.
+// An ill-formed sequence is one U+FFFD, its bytes as they are, or each byte
+// as \xHH.
+void EchappeCaractere(std::string& r, const Caractere& c, std::string_view octets,
+                      const Maniere& m) {
+  const char32_t cp = c.cp;
+  if (!c.valide && m.nonUtf8 == NonUtf8::Garde) {
+    r += octets;
+  } else if (!c.valide && m.nonUtf8 == NonUtf8::EnHex) {
+    for (const char o : octets) AjouteHex(r, "\\x", static_cast<unsigned char>(o), 2);
+  } else if (!c.valide) {
+    r += Remplacement;
   } else if (m.courts && (cp == '\t' || cp == '\n' || cp == '\r')) {
     r += cp == '\t' ? "\\t" : cp == '\n' ? "\\n" : "\\r";
   } else if (m.barre && cp == '\\') {
@@ -40,60 +44,21 @@ void EchappeCaractere(std::string& r, char32_t cp, std::string_view caractere, b
   } else if (EstControle(cp)) {
     AjouteHex(r, cp < 0x80 ? "\\x" : "\\u", cp, cp < 0x80 ? 2 : 4);
   } else {
-    r += caractere;
+    r += octets;
   }
 }
 
 void Echappe(std::string& r, std::string_view s, const Maniere& m) {
-  std::size_t i = 0;  // the byte of the character at hand
   std::size_t caracteres = 0;
-  ChaqueCaractere(s, [&](char32_t cp, std::string_view caractere) {
-    // A byte that starts no well-formed character comes as U+FFFD, not from `s`.
-    const bool brut = caractere.data() < s.data() || caractere.data() >= s.data() + s.size();
-    const auto octet = static_cast<unsigned char>(s[i]);
-    i += brut ? 1 : caractere.size();
-    if (caracteres > m.maximum) return;  // cut already
+  for (std::size_t i = 0; i < s.size() && caracteres <= m.maximum;) {
+    const Caractere c = LitCaractere(s, i);
     if (caracteres++ == m.maximum) {
       r += "…";
     } else {
-      EchappeCaractere(r, cp, caractere, brut, octet, m);
+      EchappeCaractere(r, c, s.substr(i, c.longueur), m);
     }
-  });
-}
-
-// What may follow a first byte: the length of the character it starts
-// (0 for a byte that starts none) and the range of its second byte.
-struct Sequence {
-  std::size_t longueur;
-  unsigned bas = 0x80, haut = 0xBF;
-};
-
-constexpr Sequence SequenceDe(unsigned b) {
-  if (b < 0x80) return {1};
-  if (b >= 0xC2 && b <= 0xDF) return {2};
-  if (b == 0xE0) return {3, 0xA0};
-  if (b == 0xED) return {3, 0x80, 0x9F};
-  if (b >= 0xE1 && b <= 0xEF) return {3};
-  if (b == 0xF0) return {4, 0x90};
-  if (b == 0xF4) return {4, 0x80, 0x8F};
-  if (b >= 0xF1 && b <= 0xF3) return {4};
-  return {0};
-}
-
-// The length of the well-formed start of the character at `s[i]`: its whole
-// length `attendu` when it is complete, less when a byte is missing or out
-// of place, 0 for a byte that starts no character.
-std::size_t DebutValide(std::string_view s, std::size_t i, std::size_t& attendu) {
-  const auto octet = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const Sequence q = SequenceDe(octet(i));
-  attendu = q.longueur == 0 ? 1 : q.longueur;
-  if (q.longueur <= 1) return q.longueur;
-  std::size_t n = 1;
-  for (; n < attendu && i + n < s.size(); ++n) {
-    const unsigned c = octet(i + n);
-    if (c < (n == 1 ? q.bas : 0x80U) || c > (n == 1 ? q.haut : 0xBFU)) break;
+    i += c.longueur;
   }
-  return n;
 }
 
 // Text known to be UTF-8 without control characters: only the five
@@ -161,25 +126,31 @@ void AjouteJson(std::string& r, std::string_view s, Echappement echappement) {
   const bool tableau = echappement == Echappement::Tableau;
   for (std::size_t i = 0; i < s.size();) {
     const char c = s[i];
-    std::size_t attendu = 1;
-    const std::size_t n = tableau ? DebutValide(s, i, attendu) : 1;
-    if (n == attendu && n > 1) {
-      r.append(s, i, n);
-    } else if (n < attendu || n == 0) {
+    const auto octet = static_cast<unsigned char>(c);
+    const Caractere lu = octet < 0x80U ? Caractere{octet, 1, true} : LitCaractere(s, i);
+    if (octet >= 0x80U && !tableau) {
+      // The dictionary's answers keep bytes that are not UTF-8 as they are.
+      r += c;
+      i += 1;
+      continue;
+    }
+    if (!lu.valide) {
       r += Remplacement;
+    } else if (octet >= 0x80U) {
+      r.append(s, i, lu.longueur);
     } else if (c == '"' || c == '\\') {
       r += '\\';
       r += c;
-    } else if (static_cast<unsigned char>(c) >= 0x20) {
+    } else if (octet >= 0x20) {
       r += c;
     } else if (c == '\t' || c == '\n' || c == '\r' || (tableau && (c == '\b' || c == '\f'))) {
       static constexpr std::string_view Courts = "btn?fr";  // \b is 8, \r is 13
       r += '\\';
       r += Courts[static_cast<std::size_t>(c - '\b')];
     } else {
-      AjouteHex(r, "\\u", static_cast<unsigned char>(c), 4);
+      AjouteHex(r, "\\u", octet, 4);
     }
-    i += n == 0 ? 1 : n;
+    i += lu.longueur;
   }
   r += '"';
 }

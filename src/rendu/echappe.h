@@ -45,9 +45,6 @@ std::string Cite(std::string_view texte);
 
 namespace rendu {
 
-// C0 and C1 control characters, DEL included.
-constexpr bool EstControle(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
-
 // What an escape makes of each byte: 0 for an ASCII character it leaves
 // alone, 1 for one it changes (the C0 controls, DEL and those of `autres`),
 // 2 for a byte of a character beyond ASCII.

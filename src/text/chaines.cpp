@@ -6,38 +6,6 @@ namespace {
 
 bool EstSuite(unsigned char c) { return (c & 0xC0U) == 0x80U; }
 
-// Decodes the character that starts at byte `i`; returns the code point and
-// moves `i` past it. Malformed bytes decode as themselves, one byte each.
-char32_t Decode(std::string_view s, std::size_t& i) {
-  const auto c0 = static_cast<unsigned char>(s[i]);
-  std::size_t n = 0;
-  char32_t cp = c0;
-  if (c0 >= 0xF0U) {
-    n = 3;
-    cp = c0 & 0x07U;
-  } else if (c0 >= 0xE0U) {
-    n = 2;
-    cp = c0 & 0x0FU;
-  } else if (c0 >= 0xC0U) {
-    n = 1;
-    cp = c0 & 0x1FU;
-  }
-  if (n != 0 && i + n >= s.size()) {
-    ++i;
-    return c0;
-  }
-  for (std::size_t k = 1; k <= n; ++k) {
-    const auto ck = static_cast<unsigned char>(s[i + k]);
-    if (!EstSuite(ck)) {
-      ++i;
-      return c0;
-    }
-    cp = (cp << 6U) | (ck & 0x3FU);
-  }
-  i += n + 1;
-  return cp;
-}
-
 // Byte offset where the `n` last characters of `s` begin (0 if it has fewer).
 std::size_t DebutDesDerniers(std::string_view s, long n) {
   std::size_t i = s.size();
@@ -49,54 +17,55 @@ std::size_t DebutDesDerniers(std::string_view s, long n) {
   return i;
 }
 
-// The length of the well-formed character of two to four bytes at text[i]
-// (no overlong form, no surrogate, nothing above U+10FFFF); 0 when the bytes
-// there are not one.
-std::size_t LongueurMultiOctet(std::string_view text, std::size_t i) {
-  const auto c = static_cast<unsigned char>(text[i]);
-  std::size_t suite = 0;
-  char32_t min = 0;
-  char32_t cp = 0;
-  if (c >= 0xC2U && c <= 0xDFU) {
-    suite = 1;
-    min = 0x80;
-    cp = c & 0x1FU;
-  } else if (c >= 0xE0U && c <= 0xEFU) {
-    suite = 2;
-    min = 0x800;
-    cp = c & 0x0FU;
-  } else if (c >= 0xF0U && c <= 0xF4U) {
-    suite = 3;
-    min = 0x10000;
-    cp = c & 0x07U;
-  } else {
-    return 0;
-  }
-  if (text.size() - i <= suite) return 0;
-  for (std::size_t k = 1; k <= suite; ++k) {
-    const auto ck = static_cast<unsigned char>(text[i + k]);
-    if (!EstSuite(ck)) return 0;
-    cp = (cp << 6U) | (ck & 0x3FU);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return suite + 1;
+// What may follow a first byte: the length of the character it starts (0
+// for a byte that starts none) and the range of its second byte, which
+// excludes overlong forms, surrogates and code points above U+10FFFF.
+struct Sequence {
+  std::size_t longueur;
+  unsigned bas = 0x80, haut = 0xBF;
+};
+
+constexpr Sequence SequenceDe(unsigned b) {
+  if (b < 0x80) return {1};
+  if (b >= 0xC2 && b <= 0xDF) return {2};
+  if (b == 0xE0) return {3, 0xA0};
+  if (b == 0xED) return {3, 0x80, 0x9F};
+  if (b >= 0xE1 && b <= 0xEF) return {3};
+  if (b == 0xF0) return {4, 0x90};
+  if (b == 0xF4) return {4, 0x80, 0x8F};
+  if (b >= 0xF1 && b <= 0xF3) return {4};
+  return {0};
 }
 
 }  // namespace
 
 bool EstLettre(char32_t c) { return c != 0 && Lettres.find(c) != std::u32string_view::npos; }
 
+Caractere LitCaractere(std::string_view text, std::size_t i) {
+  const auto octet = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const Sequence q = SequenceDe(octet(i));
+  if (q.longueur == 1) return {octet(i), 1, true};
+  if (q.longueur == 0) return {U'\uFFFD', 1, false};
+  char32_t cp = octet(i) & (0xFFU >> (q.longueur + 1));
+  std::size_t n = 1;
+  for (; n < q.longueur && i + n < text.size(); ++n) {
+    const unsigned c = octet(i + n);
+    if (c < (n == 1 ? q.bas : 0x80U) || c > (n == 1 ? q.haut : 0xBFU)) break;
+    cp = (cp << 6U) | (c & 0x3FU);
+  }
+  if (n < q.longueur) return {U'\uFFFD', n, false};
+  return {cp, n, true};
+}
+
 bool EstUtf8(std::string_view text) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n) {
+  for (std::size_t i = 0; i < text.size();) {
     if (static_cast<unsigned char>(text[i]) < 0x80U) {
       ++i;
       continue;
     }
-    const std::size_t longueur = LongueurMultiOctet(text, i);
-    if (longueur == 0) return false;
-    i += longueur;
+    const Caractere c = LitCaractere(text, i);
+    if (!c.valide) return false;
+    i += c.longueur;
   }
   return true;
 }
@@ -127,14 +96,12 @@ void Raccourcit(std::string& text, long n) { text.resize(Coupe(text, n).size());
 
 char32_t DerniereLettre(std::string_view word) {
   if (word.empty()) return 0;
-  std::size_t i = DebutDesDerniers(word, 1);
-  return Decode(word, i);
+  return LitCaractere(word, DebutDesDerniers(word, 1)).cp;
 }
 
 char32_t PremiereLettreNonAscii(std::string_view word) {
   if (word.empty()) return 0;
-  std::size_t i = 0;
-  return Decode(word, i);
+  return LitCaractere(word, 0).cp;
 }
 
 void AjouteLettre(std::string& text, char32_t c) {
@@ -206,36 +173,56 @@ std::vector<std::string> ListeMots(std::string_view text) {
   std::string mot;
   std::size_t i = 0;
   while (i < text.size()) {
-    const std::size_t debut = i;
-    const char32_t c = Decode(text, i);
-    if (EstLettre(c)) {
-      mot.append(text.substr(debut, i - debut));
+    const Caractere c = LitCaractere(text, i);
+    if (EstLettre(c.cp)) {
+      mot.append(text.substr(i, c.longueur));
     } else if (!mot.empty()) {
       mots.push_back(std::move(mot));
       mot.clear();
     }
+    i += c.longueur;
   }
   if (!mot.empty()) mots.push_back(std::move(mot));
   return mots;
 }
 
+char32_t Minuscule(char32_t c) {
+  if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+  if (c < 0x100 || c > 0x17F) return c;
+  if (c == 0x178) return 0xFF;
+  if (c == 0x130) return U'i';
+  // Latin Extended-A pairs each capital with the small letter after it.
+  const bool pair = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+  const bool impair = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  return (pair && c % 2 == 0) || (impair && c % 2 == 1) ? c + 1 : c;
+}
+
 namespace {
 
-// Calls `f(i, octet)` with each byte of `text` folded as Minuscules folds it.
+// Calls `f(bytes)` with the bytes of each character of `text` made small
+// as Minuscule makes it, in order, until `f` returns false.
 template <class F>
-bool ChaqueOctetPlie(std::string_view text, F f) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<unsigned char>(c + ('a' - 'A'));
-    } else if (c == 0xC3U && i + 1 < text.size()) {
-      // U+00C0..U+00DE are "À".."Þ" (but for U+00D7, the multiplication sign):
-      // their small forms are 0x20 further on, within the same lead byte.
-      if (!f(i, c)) return false;
-      c = static_cast<unsigned char>(text[++i]);
-      if (c >= 0x80U && c <= 0x9EU && c != 0x97U) c = static_cast<unsigned char>(c + 0x20U);
+bool ChaqueMinuscule(std::string_view text, F f) {
+  std::string lettre;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto octet = static_cast<unsigned char>(text[i]);
+    if (octet < 0x80U) {
+      const char petite =
+          static_cast<char>(octet >= 'A' && octet <= 'Z' ? octet + ('a' - 'A') : octet);
+      if (!f(std::string_view(&petite, 1))) return false;
+      ++i;
+      continue;
     }
-    if (!f(i, c)) return false;
+    const Caractere c = LitCaractere(text, i);
+    const char32_t m = c.valide ? Minuscule(c.cp) : c.cp;
+    std::string_view octets = text.substr(i, c.longueur);
+    if (m != c.cp) {
+      lettre.clear();
+      AjouteLettre(lettre, m);
+      octets = lettre;
+    }
+    if (!f(octets)) return false;
+    i += c.longueur;
   }
   return true;
 }
@@ -243,19 +230,24 @@ bool ChaqueOctetPlie(std::string_view text, F f) {
 }  // namespace
 
 std::string Minuscules(std::string_view text) {
-  std::string r(text);
-  ChaqueOctetPlie(text, [&](std::size_t i, unsigned char c) {
-    r[i] = static_cast<char>(c);
+  std::string r;
+  r.reserve(text.size());
+  ChaqueMinuscule(text, [&](std::string_view octets) {
+    r += octets;
     return true;
   });
   return r;
 }
 
 bool EgalEnMinuscules(std::string_view minuscules, std::string_view mot) {
-  return minuscules.size() == mot.size() &&
-         ChaqueOctetPlie(mot, [&](std::size_t i, unsigned char c) {
-           return static_cast<unsigned char>(minuscules[i]) == c;
-         });
+  std::size_t vus = 0;
+  return ChaqueMinuscule(mot,
+                         [&](std::string_view octets) {
+                           if (minuscules.substr(vus, octets.size()) != octets) return false;
+                           vus += octets.size();
+                           return true;
+                         }) &&
+         vus == minuscules.size();
 }
 
 }  // namespace morvello

@@ -117,31 +117,39 @@ long DernierePosition(std::string_view sub, std::string_view word);
 // separates. "geler peler" gives {"geler", "peler"}; "Été" gives {"té"}.
 std::vector<std::string> ListeMots(std::string_view text);
 
-// Calls `f(code point, bytes)` for each character of `text`, in order; a
-// byte that starts no well-formed character comes alone, as U+FFFD with the
-// bytes "\uFFFD".
+// One character read from a text: its code point and its length in bytes.
+// An ill-formed sequence reads as one U+FFFD (`valide` false) that spans its
+// maximal well-formed start, at least one byte: "\xE2\x82" is one U+FFFD of
+// two bytes, "\xFF\xFF" two of one byte each. This is the policy Unicode
+// recommends (and the WHATWG decoder follows), and every escape of the
+// renderings keeps it.
+struct Caractere {
+  char32_t cp;
+  std::size_t longueur;
+  bool valide;
+};
+
+// The character that starts at byte `i` of `text` (i < text.size()).
+Caractere LitCaractere(std::string_view text, std::size_t i);
+
+// Calls `f(code point, bytes)` for each character of `text`, in order; an
+// ill-formed sequence comes as U+FFFD with the bytes "\uFFFD".
 template <class F>
 void ChaqueCaractere(std::string_view text, F f) {
   for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const std::size_t n = c < 0x80U ? 1 : c >= 0xF0U ? 4 : c >= 0xE0U ? 3 : c >= 0xC0U ? 2 : 0;
-    if (n == 0 || i + n > text.size() || !EstUtf8(text.substr(i, n))) {
-      f(U'\uFFFD', std::string_view("\uFFFD"));
-      ++i;
-      continue;
-    }
-    char32_t cp = n == 1 ? c : c & (0xFFU >> (n + 1));
-    for (std::size_t k = 1; k < n; ++k) {
-      cp = (cp << 6U) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
-    }
-    f(cp, text.substr(i, n));
-    i += n;
+    const Caractere c = LitCaractere(text, i);
+    f(c.cp, c.valide ? text.substr(i, c.longueur) : std::string_view("\uFFFD"));
+    i += c.longueur;
   }
 }
 
-// Folds capital letters to small ones for the case-blind word lists:
-// A-Z and the accented capitals of Latin-1 ("É" to "é"). Accents stay, and
-// so does the length in bytes.
+// The small letter of a capital of the Latin alphabets: A-Z, the capitals
+// of Latin-1 ("É" to "é", "Æ" to "æ") and of Latin Extended-A ("Œ" to
+// "œ", "Ÿ" to "ÿ", "İ" to "i"); `c` itself for any other character.
+char32_t Minuscule(char32_t c);
+
+// `text` with every capital made small as Minuscule makes it ("ŒUVRE"
+// gives "œuvre"); accents stay, and so does every other character.
 std::string Minuscules(std::string_view text);
 
 // Minuscules(mot) == minuscules, without building the folded copy.

@@ -12,8 +12,7 @@ namespace {
 
 // Appends `c` as a small letter without its accent.
 void AjoutePli(std::u32string& r, char32_t c) {
-  if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c += 0x20;
+  c = Minuscule(c);
   switch (c) {
     case U'à':
     case U'â':
@@ -53,11 +52,9 @@ void AjoutePli(std::u32string& r, char32_t c) {
       c = 'n';
       break;
     case U'œ':
-    case U'Œ':
       r += U"oe";
       return;
     case U'æ':
-    case U'Æ':
       r += U"ae";
       return;
     case U'’':

@@ -6,26 +6,13 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "engine/vocabulaire.h"
 #include "text/chaines.h"
+#include "text/francais.h"
 
 namespace morvello {
 namespace {
 
 using Q = Requete;
-
-// Verbs whose h is aspirated: no elision before them (je ne hache pas, il
-// se hâte). Every other verb in h has a mute h (je n'habite pas). Sorted
-// byte by byte, for the binary search.
-constexpr std::array<std::string_view, 46> HAspires{
-    "hacher",    "hachurer", "halener",   "haler",      "haleter",      "handicaper", "hannetonner",
-    "hanter",    "happer",   "haranguer", "harasser",   "harceler",     "harder",     "harnacher",
-    "harponner", "hasarder", "haubaner",  "hausser",    "haver",        "havir",      "haïr",
-    "hennir",    "herser",   "heurter",   "hisser",     "hiérarchiser", "hocher",     "hongrer",
-    "hongroyer", "honnir",   "hoqueter",  "houblonner", "houer",        "hourder",    "houspiller",
-    "housser",   "hucher",   "huer",      "hululer",    "hurler",       "hâbler",     "hâler",
-    "hâter",     "héler",    "hérisser",  "hérissonner"};
-static_assert(std::is_sorted(HAspires.begin(), HAspires.end()));
 
 // The letters before which "je", "ne"... are elided, as the engine's: small
 // vowels and y.
@@ -428,12 +415,6 @@ std::string ParticipeFeminin(std::string_view participe, bool pluriel) {
   if (pluriel && !f.empty() && !f.ends_with('s') && !f.ends_with('x')) f += 's';
   return f;
 }
-
-bool HAspire(std::string_view infinitif) {
-  return std::binary_search(HAspires.begin(), HAspires.end(), infinitif);
-}
-
-std::span<const std::string_view> VerbesHAspire() { return HAspires; }
 
 namespace {
 

@@ -58,12 +58,6 @@ std::string Tourner(std::string_view verbe, const Requete& requete, const Tournu
 // absous → absoute. The plural adds "s", none after "s" or "x".
 std::string ParticipeFeminin(std::string_view participe, bool pluriel);
 
-// True when the infinitive (without "se "/"s'", small letters) begins with
-// an aspirated h: "hurler" (je ne hurle pas), not "habiter" (je n'habite pas).
-bool HAspire(std::string_view infinitif);
-// The aspirated-h verbs, sorted.
-std::span<const std::string_view> VerbesHAspire();
-
 // Conjugue(verbe, pronom) in `tournure`: every cell is what Tourne answers
 // for it; cells the tournure does not have are missing ones (shown "—").
 Tableau ConjugueTourne(const VerbeClasse& verbe, bool pronom, const Tournure& tournure);
