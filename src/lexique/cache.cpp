@@ -4,6 +4,7 @@
 // next loadings. docs/index-dictionnaire.md describes the format.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -268,6 +269,27 @@ std::string Lexique::Impl::FichierCache() const {
   return dossier + nom;
 }
 
+namespace {
+constexpr std::size_t GrandePage = std::size_t{2} << 20;
+}  // namespace
+
+void Lexique::Impl::Rend::operator()(char* debut) const {
+  if (debut != nullptr) ::munmap(debut, taille);
+}
+
+// Ten megabytes read into fresh memory would fault page by page, which
+// costs more than the read itself; memory of its own, in large pages where
+// the system gives them, takes the file in a few faults.
+bool Lexique::Impl::Reserve(std::size_t taille) {
+  const std::size_t arrondie = (taille + GrandePage - 1) / GrandePage * GrandePage;
+  void* debut =
+      ::mmap(nullptr, arrondie, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (debut == MAP_FAILED) return false;
+  ::madvise(debut, arrondie, MADV_HUGEPAGE);
+  contenu = std::unique_ptr<char[], Rend>(static_cast<char*>(debut), Rend{arrondie});
+  return true;
+}
+
 bool Lexique::Impl::LitCache() {
   const std::string fichier = FichierCache();
   if (fichier.empty()) return false;
@@ -281,7 +303,7 @@ bool Lexique::Impl::LitCache() {
   bool lu = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && APart(etat) &&
             static_cast<std::uint64_t>(etat.st_size) <= 4 * Lexique::FichierMax;
   const std::size_t taille = lu ? static_cast<std::size_t>(etat.st_size) : 0;
-  if (lu) contenu.reset(new char[taille + 1]);
+  if (lu) lu = Reserve(taille + 1);
   std::size_t fait = 0;
   for (bool fin = false; lu && !fin;) {
     const ssize_t n = ::read(fd, contenu.get() + fait, taille + 1 - fait);

@@ -120,6 +120,7 @@ struct Lexique::Impl {
   // cannot.
   std::string FichierCache() const;
   bool LitCache();
+  bool Reserve(std::size_t taille);
   bool Verifie(std::string_view octets, bool toutLaCle);
   std::size_t FautesIndex() const;
   std::string Image() const;
@@ -167,7 +168,12 @@ struct Lexique::Impl {
   // The index file's key (CleCache), and the bytes of the index file read
   // or of the image given.
   std::string cle;
-  std::unique_ptr<char[]> contenu;
+  // Memory of its own for the index file's bytes (cache.cpp), freed whole.
+  struct Rend {
+    std::size_t taille;
+    void operator()(char* debut) const;
+  };
+  std::unique_ptr<char[], Rend> contenu{nullptr, Rend{0}};
   std::string image;
   // The dictionary's two files, as Charge read them, until the index is
   // made from them.
