@@ -2,7 +2,6 @@
 #include "window/UAnalyse.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -21,7 +20,6 @@
 
 #include "rendu/dictionnaire.h"
 #include "window/ULexique.h"
-#include "window/UTableau.h"
 
 namespace morvello {
 namespace {
@@ -55,8 +53,10 @@ TFAnalyse::TFAnalyse(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Attente, &QTimer::timeout, this, &TFAnalyse::Analyse);
   connect(BoutonOuvrir, &QPushButton::clicked, this, &TFAnalyse::Ouvre);
   // Its own keys, apart from those of the table window, its parent.
-  for (auto* raccourci : {new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close),
-                          new QShortcut(QKeySequence::Open, this, this, &TFAnalyse::Ouvre)})
+  for (auto* raccourci :
+       {new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close),
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, this, &QWidget::close),
+        new QShortcut(QKeySequence::Open, this, this, &TFAnalyse::Ouvre)})
     raccourci->setContext(Qt::WidgetWithChildrenShortcut);
   connect(ListeGroupes, &QTreeWidget::itemClicked, this, &TFAnalyse::Choisit);
   connect(ListeGroupes, &QTreeWidget::itemActivated, this, &TFAnalyse::Choisit);
@@ -86,12 +86,12 @@ void TFAnalyse::CreeControles() {
   Attente->setSingleShot(true);
   Attente->setInterval(DelaiAnalyse);
 
-  auto* etiquette = new QLabel(QStringLiteral("&Texte :"), this);
+  auto* etiquette = new QLabel(QStringLiteral("Te&xte :"), this);
   etiquette->setBuddy(EditTexte);
   auto* haut = new QHBoxLayout;
   haut->addWidget(etiquette, 1);
   haut->addWidget(BoutonOuvrir);
-  auto* groupes = new QLabel(QStringLiteral("&Groupes verbaux :"), this);
+  auto* groupes = new QLabel(QStringLiteral("Groupes &verbaux :"), this);
   groupes->setBuddy(ListeGroupes);
   auto* disposition = new QVBoxLayout(this);
   disposition->addLayout(haut);
@@ -215,38 +215,6 @@ void TFAnalyse::Ouvre() {
   if (!OuvreFichier(chemin, &erreur))
     QMessageBox::warning(this, windowTitle(),
                          QStringLiteral("Impossible d'ouvrir « %1 » : %2.").arg(chemin, erreur));
-}
-
-void TFTableau::MontreTournure(const Tournure& tournure) {
-  CaseNegation->setChecked(tournure.negation);
-  CaseInterrogation->setChecked(tournure.interrogation);
-  CaseFeminin->setChecked(tournure.feminin);
-}
-
-QPushButton* TFTableau::NouveauBoutonAnalyser() {
-  auto* bouton = new QPushButton(QIcon::fromTheme(QStringLiteral("document-open")),
-                                 QStringLiteral("Analyser un texte…"), this);
-  bouton->setObjectName(QStringLiteral("BoutonAnalyser"));
-  bouton->setToolTip(QStringLiteral("Relève les groupes verbaux d'un texte (Ctrl+T)"));
-  bouton->setAutoDefault(false);
-  return bouton;
-}
-
-void TFTableau::OuvreAnalyse() {
-  if (FAnalyse == nullptr) {
-    FAnalyse = new TFAnalyse(this);
-    if (lexique_ != nullptr) FAnalyse->AssocieLexique(lexique_);
-    connect(FAnalyse, &TFAnalyse::LectureChoisie, this,
-            [this](const QString& verbe, const Requete& requete, const Tournure& tournure) {
-              MontreTournure(tournure);
-              emit RequeteChoisie(verbe, requete);
-            });
-  }
-  FAnalyse->show();
-  FAnalyse->raise();
-  FAnalyse->activateWindow();
-  FAnalyse->findChild<QPlainTextEdit*>(QStringLiteral("EditTexte"))
-      ->setFocus(Qt::ShortcutFocusReason);
 }
 
 }  // namespace morvello
