@@ -53,9 +53,11 @@ QString TexteAide() {
   QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
   for (const LigneAide& l : Lignes) {
     if (l.touche.empty())
-      html += QStringLiteral("<tr><th colspan=\"2\" align=\"left\"><br>%1</th></tr>").arg(Html(l.action));
+      html += QStringLiteral("<tr><th colspan=\"2\" align=\"left\"><br>%1</th></tr>")
+                  .arg(Html(l.action));
     else
-      html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(Html(l.touche), Html(l.action));
+      html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                  .arg(Html(l.touche), Html(l.action));
   }
   return html + QStringLiteral("</table>");
 }

@@ -69,9 +69,8 @@ void TFTableau::CopieChoix() {
     html += QStringLiteral("<td>") + choisies[i]->text().toHtmlEscaped() + QStringLiteral("</td>");
   }
   MetDansLePressePapiers(texte, html + QStringLiteral("</tr></table>"));
-  Annonce(choisies.size() == 1
-              ? QStringLiteral("Forme copiée : « %1 ».").arg(texte)
-              : QStringLiteral("%1 formes copiées.").arg(choisies.size()));
+  Annonce(choisies.size() == 1 ? QStringLiteral("Forme copiée : « %1 ».").arg(texte)
+                               : QStringLiteral("%1 formes copiées.").arg(choisies.size()));
 }
 
 void TFTableau::Copie() {
@@ -84,10 +83,9 @@ void TFTableau::Copie() {
 }
 
 int TFTableau::NombreDeFormes() const {
-  return static_cast<int>(std::count_if(plan_.elements.begin(), plan_.elements.end(),
-                                        [](const ElementGrille& e) {
-                                          return e.genre == ElementGrille::Forme;
-                                        }));
+  return static_cast<int>(
+      std::count_if(plan_.elements.begin(), plan_.elements.end(),
+                    [](const ElementGrille& e) { return e.genre == ElementGrille::Forme; }));
 }
 
 bool TFTableau::Enregistre(const QString& chemin, QString* erreur) const {

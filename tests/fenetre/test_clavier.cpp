@@ -50,9 +50,8 @@ TEST_F(Clavier, TabSuitLEcranEtNeResteJamaisDansLaGrille) {
   OuvreRecherche();
   // The search, the three boxes, the grid once, then the buttons; Shift+Tab
   // goes back the same way.
-  const QStringList ordre = {"ChampRecherche", "CaseNegation",  "CaseInterrogation",
-                             "CaseFeminin",    "Grille",        "BoutonCopier",
-                             "BoutonEnregistrer"};
+  const QStringList ordre = {"ChampRecherche", "CaseNegation", "CaseInterrogation", "CaseFeminin",
+                             "Grille",         "BoutonCopier", "BoutonEnregistrer"};
   for (int i = 1; i < ordre.size(); ++i) {
     Touche(Qt::Key_Tab);
     EXPECT_EQ(Focus(), ordre[i]);
