@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
@@ -94,9 +95,18 @@ TFTableau::TFTableau(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   resize(LargeurInitiale, HauteurInitiale);
   CreeControles();
+  // The boxes and the folder as the user left them.
+  const QSettings reglages;
+  CaseNegation->setChecked(reglages.value(QStringLiteral("tableau/negation")).toBool());
+  CaseInterrogation->setChecked(reglages.value(QStringLiteral("tableau/interrogation")).toBool());
+  CaseFeminin->setChecked(reglages.value(QStringLiteral("tableau/feminin")).toBool());
+  dossier_ = reglages.value(QStringLiteral("tableau/dossier")).toString();
 
   connect(BoutonCopier, &QPushButton::clicked, this, &TFTableau::Copie);
   connect(BoutonEnregistrer, &QPushButton::clicked, this, &TFTableau::EnregistreSous);
+  connect(BoutonImprimer, &QPushButton::clicked, this, &TFTableau::ImprimeAvecDialogue);
+  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+          &TFTableau::ImprimeAvecDialogue);
   connect(BoutonAnalyser, &QPushButton::clicked, this, &TFTableau::OuvreAnalyse);
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, this,
           &TFTableau::OuvreAnalyse);
@@ -196,6 +206,10 @@ void TFTableau::CreeControles() {
       NouveauBouton(this, QStringLiteral("document-save-as"), QStringLiteral("Enregistrer…"),
                     QStringLiteral("BoutonEnregistrer"),
                     QStringLiteral("Enregistre le tableau en page HTML (Ctrl+S)"));
+  BoutonImprimer =
+      NouveauBouton(this, QStringLiteral("document-print"), QStringLiteral("Im&primer…"),
+                    QStringLiteral("BoutonImprimer"),
+                    QStringLiteral("Imprime le tableau, ou l'enregistre en PDF (Ctrl+P)"));
   BoutonAnalyser = NouveauBoutonAnalyser();
   LabelEtat = NouveauLabel(this, QStringLiteral("LabelEtat"), Qt::PlainText);
   EffaceEtat = new QTimer(this);
@@ -209,6 +223,7 @@ void TFTableau::Dispose() {
   auto* boutons = new QHBoxLayout;
   boutons->addWidget(BoutonCopier);
   boutons->addWidget(BoutonEnregistrer);
+  boutons->addWidget(BoutonImprimer);
   boutons->addWidget(LabelEtat, 1);
   boutons->addWidget(BoutonAnalyser);
   auto* recherche = new QHBoxLayout;
@@ -259,8 +274,11 @@ void TFTableau::MontreAupres(QWidget& principale) {
     const QRect ecran = principale.screen()->availableGeometry();
     const QRect place = PlaceAupres(principale.frameGeometry(),
                                     QSize(largeur, HauteurInitiale) + decor, ecran, EcartFenetres);
-    resize((place.size() - decor).expandedTo(minimumSizeHint()));
-    move(place.topLeft());
+    // Where the user last left it, else beside the main window.
+    if (!restoreGeometry(QSettings().value(QStringLiteral("tableau/geometrie")).toByteArray())) {
+      resize((place.size() - decor).expandedTo(minimumSizeHint()));
+      move(place.topLeft());
+    }
     // The keyboard goes to the table when the window is first activated,
     // whether or not the dictionary has enabled the search field yet.
     Grille->setFocus();
@@ -274,6 +292,16 @@ void TFTableau::PrendClavier() {
   activateWindow();
   raise();
   Grille->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TFTableau::hideEvent(QHideEvent* evenement) {
+  QSettings reglages;
+  reglages.setValue(QStringLiteral("tableau/geometrie"), saveGeometry());
+  reglages.setValue(QStringLiteral("tableau/negation"), CaseNegation->isChecked());
+  reglages.setValue(QStringLiteral("tableau/interrogation"), CaseInterrogation->isChecked());
+  reglages.setValue(QStringLiteral("tableau/feminin"), CaseFeminin->isChecked());
+  reglages.setValue(QStringLiteral("tableau/dossier"), dossier_);
+  QWidget::hideEvent(evenement);
 }
 
 void TFTableau::showEvent(QShowEvent* evenement) {
@@ -513,7 +541,24 @@ void TFTableau::OuvreAnalyse() {
             [this](const QString& verbe, const Requete& requete, const Tournure& tournure) {
               MontreTournure(tournure);
               emit RequeteChoisie(verbe, requete);
+              // The table comes up if it was closed; the keyboard stays in
+              // the analysis.
+              if (!isVisible() && parentWidget() != nullptr) {
+                MontreAupres(*parentWidget());
+                FAnalyse->activateWindow();
+              }
             });
+  }
+  if (!FAnalyse->Place() && parentWidget() != nullptr) {
+    // Beside the main window and the table, where the screen has room.
+    FAnalyse->Placee();
+    const QRect autres = parentWidget()->frameGeometry().united(
+        isVisible() ? frameGeometry() : parentWidget()->frameGeometry());
+    const QSize decor = parentWidget()->frameGeometry().size() - parentWidget()->size();
+    const QRect place = PlaceAupres(autres, FAnalyse->size() + decor,
+                                    parentWidget()->screen()->availableGeometry(), EcartFenetres);
+    FAnalyse->resize((place.size() - decor).expandedTo(FAnalyse->minimumSizeHint()));
+    FAnalyse->move(place.topLeft());
   }
   FAnalyse->show();
   FAnalyse->raise();

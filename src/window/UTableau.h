@@ -21,6 +21,7 @@ class QLineEdit;
 class QListWidget;
 class QKeyEvent;
 class QListWidgetItem;
+class QPrinter;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -104,9 +105,16 @@ class TFTableau : public QWidget {
   // Enregistre, saying in the window that it worked, or in a message box
   // why it failed.
   bool EnregistreOuSignale(const QString& chemin);
-  // Asks for a file name, in the documents folder, « aimer.html » to
-  // begin with, then saves there.
+  // Asks for a file name, in the folder last saved to (the documents
+  // folder at first), « aimer.html » to begin with (« aimer (forme
+  // négative).html » in a tournure), then saves there.
   void EnregistreSous();
+  // The file name EnregistreSous offers.
+  QString NomDeFichier() const;
+  // Prints the table as the saved page shows it.
+  void Imprime(QPrinter& imprimante) const;
+  // Ctrl+P: Qt's print dialog (a PDF file included), then Imprime.
+  void ImprimeAvecDialogue();
 
   // The width the grid needs for `tableau` without a horizontal scroll bar.
   int LargeurGrille(const Tableau& tableau) const;
@@ -130,6 +138,8 @@ class TFTableau : public QWidget {
 
  protected:
   void showEvent(QShowEvent* evenement) override;
+  // Keeps the window's place, boxes and folder for the next start.
+  void hideEvent(QHideEvent* evenement) override;
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
@@ -185,6 +195,7 @@ class TFTableau : public QWidget {
   bool horsVue_ = false;             // it was out of view when the table changed
   bool place_ = false;
   const TLexiqueFond* lexique_ = nullptr;
+  QString dossier_;  // the folder last saved to
 
   QLabel* LabelVerbe;
   QLabel* LabelEntete;
@@ -197,6 +208,7 @@ class TFTableau : public QWidget {
   QTableWidget* Grille;
   QPushButton* BoutonCopier;
   QPushButton* BoutonEnregistrer;
+  QPushButton* BoutonImprimer;
   QPushButton* BoutonAnalyser;
   TFAnalyse* FAnalyse = nullptr;
   QLabel* LabelEtat;

@@ -3,16 +3,21 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
 
+#include "rendu/echappe.h"
 #include "rendu/rendu.h"
 #include "window/UFichier.h"
 #include "window/ULexique.h"
@@ -43,7 +48,36 @@ std::string TFTableau::TitrePage() const {
 }
 
 std::string TFTableau::PageTableau() const {
-  return DebutHtml(TitrePage()) + TableauHtml(*tableau_) + std::string(FinHtml());
+  std::string tableau = TableauHtml(*tableau_);
+  // The tournure in the visible title too, beside the verb.
+  if (const auto fin = tableau.find("</h1>"); fin != std::string::npos && !tourne_.Aucune())
+    tableau.insert(fin, EchappeHtml(" — forme " + NomTournure(tourne_)));
+  return DebutHtml(TitrePage()) + tableau + std::string(FinHtml());
+}
+
+QString TFTableau::NomDeFichier() const {
+  QString nom = DeUtf8(tableau_ ? tableau_->verbe : verbe_);
+  if (!tourne_.Aucune()) nom += QStringLiteral(" (forme %1)").arg(DeUtf8(NomTournure(tourne_)));
+  nom.replace(QLatin1Char('/'), QLatin1Char('_'));
+  return nom + QStringLiteral(".html");
+}
+
+void TFTableau::Imprime(QPrinter& imprimante) const {
+  if (!tableau_) return;
+  QTextDocument document;
+  document.setHtml(DeUtf8(PageTableau()));
+  document.print(&imprimante);
+}
+
+void TFTableau::ImprimeAvecDialogue() {
+  if (!tableau_) return;
+  QPrinter imprimante;
+  imprimante.setDocName(DeUtf8(TitrePage()));
+  QPrintDialog dialogue(&imprimante, this);
+  dialogue.setWindowTitle(QStringLiteral("Imprimer le tableau"));
+  if (dialogue.exec() != QDialog::Accepted) return;
+  Imprime(imprimante);
+  Annonce(QStringLiteral("Tableau envoyé à l'impression."));
 }
 
 void TFTableau::CopieChoix() {
@@ -122,12 +156,13 @@ void TFTableau::EnregistreSous() {
   dialogue.setNameFilter(QStringLiteral("Pages HTML (*.html)"));
   // The suffix is added before the dialog asks about overwriting.
   dialogue.setDefaultSuffix(QStringLiteral("html"));
-  dialogue.setDirectory(DossierDocuments());
-  QString nom = DeUtf8(tableau_->verbe);
-  nom.replace(QLatin1Char('/'), QLatin1Char('_'));
-  dialogue.selectFile(nom + QStringLiteral(".html"));
+  dialogue.setDirectory(dossier_.isEmpty() || !QDir(dossier_).exists() ? DossierDocuments()
+                                                                       : dossier_);
+  dialogue.selectFile(NomDeFichier());
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
-  EnregistreOuSignale(dialogue.selectedFiles().constFirst());
+  const QString chemin = dialogue.selectedFiles().constFirst();
+  dossier_ = QFileInfo(chemin).absolutePath();
+  EnregistreOuSignale(chemin);
 }
 
 }  // namespace morvello

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -435,6 +436,54 @@ TEST_F(FenetreTableau, LeDernierTableauResteGriseEtALaMemePlace) {
   // A new request brings its cell into view again.
   Choisit("ComboM", 2);
   EXPECT_EQ(Surlignee(), Forme());
+}
+
+// Saved and printed tables say their tournure in their visible title and
+// their file name; Ctrl+P asks Qt's print dialog; the boxes, the folder and
+// the place of the window come back at the next start.
+TEST_F(FenetreTableau, ImprimeEnregistreEtSeSouvient) {
+  OuvreTable();
+  ActiveTable();
+  EXPECT_EQ(Table()->NomDeFichier(), "aimer.html");
+  Table()->findChild<QCheckBox*>(QStringLiteral("CaseNegation"))->setChecked(true);
+  const std::string nom = NomTournure(Tournure{.negation = true});
+  EXPECT_EQ(Table()->NomDeFichier(), "aimer (forme " + Texte(nom) + ").html");
+  const QString chemin = Temporaire("negation_") + QStringLiteral(".html");
+  ASSERT_TRUE(Table()->Enregistre(chemin));
+  QFile page(chemin);
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(page.readAll().contains(("<h1>aimer — forme " + nom + "</h1>").c_str()));
+  QFile::remove(chemin);
+
+  // To a PDF file, as the print dialog offers it.
+  QPrinter imprimante;
+  imprimante.setOutputFormat(QPrinter::PdfFormat);
+  const QString pdf = Temporaire("tableau_") + QStringLiteral(".pdf");
+  imprimante.setOutputFileName(pdf);
+  Table()->Imprime(imprimante);
+  QFile fichier(pdf);
+  ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(fichier.read(4) == "%PDF");
+  QFile::remove(pdf);
+  QString titre;
+  auto dialogue = QuandModal([&](QWidget* modale) {
+    titre = modale->windowTitle();
+    static_cast<QDialog*>(modale)->reject();
+  });
+  Touche(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(titre, "Imprimer le tableau");
+
+  Table()->move(Table()->pos() + QPoint(7, 5));
+  const QPoint place = Table()->pos();
+  fprinc_.close();
+  TFPrinc suivante;
+  Ouvre(suivante);
+  suivante.findChild<QLineEdit*>(QStringLiteral("EditV"))->setFocus();
+  Touche(Qt::Key_F2);
+  auto* table = TableDe(suivante);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return table->isVisible(); }));
+  EXPECT_TRUE(table->findChild<QCheckBox*>(QStringLiteral("CaseNegation"))->isChecked());
+  EXPECT_EQ(table->pos(), place);
 }
 
 // The three boxes above the grid put the table in a tournure, stay checked
