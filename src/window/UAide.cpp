@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <string_view>
 
+#include "window/UPrinc.h"
+
 namespace morvello {
 namespace {
 
@@ -78,6 +80,13 @@ QWidget* NouvelleAide(QWidget* parent) {
   disposition->addWidget(texte);
   disposition->addWidget(boutons);
   return aide;
+}
+
+void TFPrinc::MontreAide() {
+  if (Aide == nullptr) Aide = NouvelleAide(this);
+  Aide->show();
+  Aide->raise();
+  Aide->activateWindow();
 }
 
 }  // namespace morvello

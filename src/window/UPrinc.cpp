@@ -31,7 +31,6 @@
 #include <utility>
 
 #include "engine/flechir.h"
-#include "window/UAide.h"
 #include "window/ULexique.h"
 #include "window/UPourquoi.h"
 #include "window/UTableau.h"
@@ -456,13 +455,6 @@ bool TFPrinc::FormKeyDown(const QObject& cible, const QKeyEvent& touche) {
   if (chercher) FTableau->OuvreRecherche();
   if (analyser) FTableau->OuvreAnalyse();
   return true;
-}
-
-void TFPrinc::MontreAide() {
-  if (Aide == nullptr) Aide = NouvelleAide(this);
-  Aide->show();
-  Aide->raise();
-  Aide->activateWindow();
 }
 
 bool TFPrinc::EstDansLaFenetre(const QObject* objet) const {

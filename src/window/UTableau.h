@@ -144,6 +144,8 @@ class TFTableau : public QWidget {
 
  private:
   void CreeControles();
+  // The buttons under the grid and the status line beside them.
+  void CreeBoutons();
   // The button « Analyser un texte… ».
   QPushButton* NouveauBoutonAnalyser();
   void Dispose();
