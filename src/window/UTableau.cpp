@@ -91,12 +91,7 @@ TFTableau::TFTableau(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   resize(LargeurInitiale, HauteurInitiale);
   CreeControles();
-  // The boxes and the folder as the user left them.
-  const QSettings reglages;
-  CaseNegation->setChecked(reglages.value(QStringLiteral("tableau/negation")).toBool());
-  CaseInterrogation->setChecked(reglages.value(QStringLiteral("tableau/interrogation")).toBool());
-  CaseFeminin->setChecked(reglages.value(QStringLiteral("tableau/feminin")).toBool());
-  dossier_ = reglages.value(QStringLiteral("tableau/dossier")).toString();
+  Restaure();
 
   connect(BoutonCopier, &QPushButton::clicked, this, &TFTableau::Copie);
   connect(BoutonEnregistrer, &QPushButton::clicked, this, &TFTableau::EnregistreSous);
@@ -145,6 +140,15 @@ TFTableau::TFTableau(QWidget* parent) : QWidget(parent, Qt::Window) {
     // to the table rather than stay on a hidden label.
     if (!LabelDictionnaire->isVisible() && LabelDictionnaire->hasFocus()) Grille->setFocus();
   });
+}
+
+// The boxes and the folder as the user left them.
+void TFTableau::Restaure() {
+  const QSettings reglages;
+  CaseNegation->setChecked(reglages.value(QStringLiteral("tableau/negation")).toBool());
+  CaseInterrogation->setChecked(reglages.value(QStringLiteral("tableau/interrogation")).toBool());
+  CaseFeminin->setChecked(reglages.value(QStringLiteral("tableau/feminin")).toBool());
+  dossier_ = reglages.value(QStringLiteral("tableau/dossier")).toString();
 }
 
 void TFTableau::CreeControles() {

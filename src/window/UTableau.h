@@ -144,6 +144,8 @@ class TFTableau : public QWidget {
 
  private:
   void CreeControles();
+  // The boxes and the folder of the last start (hideEvent keeps them).
+  void Restaure();
   // The buttons under the grid and the status line beside them.
   void CreeBoutons();
   // The button « Analyser un texte… ».
