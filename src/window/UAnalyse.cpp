@@ -2,9 +2,10 @@
 #include "window/UAnalyse.h"
 
 #include <QApplication>
-#include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -12,16 +13,19 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "engine/requete.h"
 #include "rendu/dictionnaire.h"
+#include "text/chaines.h"
 #include "window/ULexique.h"
-#include "window/UTableau.h"
 
 namespace morvello {
 namespace {
@@ -43,7 +47,79 @@ QString Libelle(const Lecture& l) {
   return r;
 }
 
+// The columns of a reading, after its place and group; each cell's
+// tooltip is the whole reading.
+QStringList Colonnes(const QString& place, const QString& groupe, const Lecture& l) {
+  // « indicatif passé composé, il »: the tense, then the person after the
+  // last comma when there is one.
+  const QString requete = DeUtf8(LibelleRequete(l.resultat.requete));
+  const qsizetype virgule =
+      l.resultat.requete.personne > 0 ? requete.lastIndexOf(QStringLiteral(", ")) : -1;
+  const QString temps = virgule < 0 ? requete : requete.left(virgule);
+  const QString personne = virgule < 0 ? QString() : requete.mid(virgule + 2);
+  return {place, groupe, DeUtf8(l.resultat.infinitif), temps, personne, DeUtf8(NotesLecture(l))};
+}
+
+// The characters 0x80 to 0x9F of Windows-1252; 0 where it has none.
+constexpr char16_t Windows1252[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Text a file holds: no NUL byte, and no control character but tab, line
+// feed, carriage return and form feed.
+bool EstTexte(QStringView texte) {
+  return std::none_of(texte.begin(), texte.end(), [](QChar c) {
+    return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f';
+  });
+}
+
+// `octets` read as Windows-1252: false where a byte has no character there.
+bool DeWindows1252(const QByteArray& octets, QString& texte) {
+  texte.clear();
+  texte.reserve(octets.size());
+  for (const char octet : octets) {
+    const auto u = static_cast<unsigned char>(octet);
+    const char16_t c = u >= 0x80 && u < 0xA0 ? Windows1252[u - 0x80] : char16_t{u};
+    if (c == 0) return false;
+    texte += QChar(c);
+  }
+  return true;
+}
+
+// The first line of `octets` that is not UTF-8, counted from 1.
+long LigneNonUtf8(const QByteArray& octets) {
+  long numero = 1;
+  for (const QByteArray& ligne : octets.split('\n')) {
+    if (!EstUtf8(std::string_view(ligne.constData(), static_cast<std::size_t>(ligne.size()))))
+      return numero;
+    ++numero;
+  }
+  return 0;
+}
+
 }  // namespace
+
+bool LitTexte(const QByteArray& octets, QString& texte, QString& erreur) {
+  const std::string_view vue(octets.constData(), static_cast<std::size_t>(octets.size()));
+  if (octets.contains('\0')) {
+    erreur = QStringLiteral("ce n'est pas un fichier texte");
+    return false;
+  }
+  if (EstUtf8(vue)) {
+    texte = QString::fromUtf8(octets);
+    if (texte.startsWith(QChar(0xFEFF))) texte.remove(0, 1);
+  } else if (!DeWindows1252(octets, texte) || !EstTexte(texte)) {
+    // As the command line says it of the same file.
+    erreur = QStringLiteral("ligne %1 : UTF-8 invalide").arg(LigneNonUtf8(octets));
+    return false;
+  }
+  if (!EstTexte(texte)) {
+    erreur = QStringLiteral("ce n'est pas un fichier texte");
+    return false;
+  }
+  return true;
+}
 
 TFAnalyse::TFAnalyse(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("FAnalyse"));
@@ -51,12 +127,19 @@ TFAnalyse::TFAnalyse(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowIcon(parent != nullptr ? parent->windowIcon() : QIcon());
   resize(560, 620);
   CreeControles();
+  // The text, the folder and the place the user left.
+  const QSettings reglages;
+  EditTexte->setPlainText(reglages.value(QStringLiteral("analyse/texte")).toString());
+  dossier_ = reglages.value(QStringLiteral("analyse/dossier")).toString();
+  place_ = restoreGeometry(reglages.value(QStringLiteral("analyse/geometrie")).toByteArray());
   connect(EditTexte, &QPlainTextEdit::textChanged, Attente, qOverload<>(&QTimer::start));
   connect(Attente, &QTimer::timeout, this, &TFAnalyse::Analyse);
   connect(BoutonOuvrir, &QPushButton::clicked, this, &TFAnalyse::Ouvre);
   // Its own keys, apart from those of the table window, its parent.
-  for (auto* raccourci : {new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close),
-                          new QShortcut(QKeySequence::Open, this, this, &TFAnalyse::Ouvre)})
+  for (auto* raccourci :
+       {new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close),
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, this, &QWidget::close),
+        new QShortcut(QKeySequence::Open, this, this, &TFAnalyse::Ouvre)})
     raccourci->setContext(Qt::WidgetWithChildrenShortcut);
   connect(ListeGroupes, &QTreeWidget::itemClicked, this, &TFAnalyse::Choisit);
   connect(ListeGroupes, &QTreeWidget::itemActivated, this, &TFAnalyse::Choisit);
@@ -77,8 +160,10 @@ void TFAnalyse::CreeControles() {
   ListeGroupes = new QTreeWidget(this);
   ListeGroupes->setObjectName(QStringLiteral("ListeGroupes"));
   ListeGroupes->setAccessibleName(QStringLiteral("Groupes verbaux"));
-  ListeGroupes->setHeaderHidden(true);
-  ListeGroupes->setColumnCount(1);
+  ListeGroupes->setHeaderLabels({QStringLiteral("Position"), QStringLiteral("Groupe"),
+                                 QStringLiteral("Verbe"), QStringLiteral("Temps"),
+                                 QStringLiteral("Personne"), QStringLiteral("Tournure")});
+  ListeGroupes->setUniformRowHeights(true);
   LabelEtat = new QLabel(this);
   LabelEtat->setObjectName(QStringLiteral("LabelEtat"));
   LabelEtat->setWordWrap(true);
@@ -86,12 +171,12 @@ void TFAnalyse::CreeControles() {
   Attente->setSingleShot(true);
   Attente->setInterval(DelaiAnalyse);
 
-  auto* etiquette = new QLabel(QStringLiteral("&Texte :"), this);
+  auto* etiquette = new QLabel(QStringLiteral("Te&xte :"), this);
   etiquette->setBuddy(EditTexte);
   auto* haut = new QHBoxLayout;
   haut->addWidget(etiquette, 1);
   haut->addWidget(BoutonOuvrir);
-  auto* groupes = new QLabel(QStringLiteral("&Groupes verbaux :"), this);
+  auto* groupes = new QLabel(QStringLiteral("Groupes &verbaux :"), this);
   groupes->setBuddy(ListeGroupes);
   auto* disposition = new QVBoxLayout(this);
   disposition->addLayout(haut);
@@ -99,6 +184,16 @@ void TFAnalyse::CreeControles() {
   disposition->addWidget(groupes);
   disposition->addWidget(ListeGroupes, 1);
   disposition->addWidget(LabelEtat);
+}
+
+void TFAnalyse::hideEvent(QHideEvent* evenement) {
+  QSettings reglages;
+  const QString texte = EditTexte->toPlainText();
+  reglages.setValue(QStringLiteral("analyse/texte"),
+                    texte.toUtf8().size() <= TexteMax ? texte : QString());
+  reglages.setValue(QStringLiteral("analyse/dossier"), dossier_);
+  reglages.setValue(QStringLiteral("analyse/geometrie"), saveGeometry());
+  QWidget::hideEvent(evenement);
 }
 
 void TFAnalyse::AssocieLexique(const TLexiqueFond* lexique) {
@@ -111,8 +206,15 @@ void TFAnalyse::Analyse() {
   Attente->stop();
   groupes_.clear();
   const morvello::Lexique* lexique = lexique_ != nullptr ? lexique_->Lexique() : nullptr;
+  const QByteArray texte = EditTexte->toPlainText().toUtf8();
+  // Pasted or opened, one limit.
+  if (texte.size() > TexteMax) {
+    Remplit();
+    LabelEtat->setText(QStringLiteral(
+        "Texte de plus de 2 Mo : trop long pour être analysé. Coupez-le en parties."));
+    return;
+  }
   if (lexique != nullptr) {
-    const QByteArray texte = EditTexte->toPlainText().toUtf8();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     groupes_ = AnalyseTexte(*lexique, std::string_view(texte.constData(), texte.size()));
     QApplication::restoreOverrideCursor();
@@ -133,28 +235,34 @@ void TFAnalyse::Analyse() {
   }
 }
 
-// One item per group: its place, its text and its first reading; every
-// reading under it when there are several.
+// One row per group: its place, its text, then its first reading in
+// columns, the whole reading on hover; every reading under it when there
+// are several.
 void TFAnalyse::Remplit() {
   ListeGroupes->clear();
   QList<QTreeWidgetItem*> items;
   for (std::size_t g = 0; g < groupes_.size(); ++g) {
     const GroupeVerbal& groupe = groupes_[g];
-    auto* item = new QTreeWidgetItem(
-        QStringList(QStringLiteral("%1:%2  %3 : %4")
-                        .arg(groupe.ligne)
-                        .arg(groupe.colonne)
-                        .arg(DeUtf8(groupe.texte), Libelle(groupe.lectures.front()))));
-    item->setData(0, RoleGroupe, static_cast<qulonglong>(g));
-    item->setData(0, RoleLecture, 0);
-    for (std::size_t l = 0; groupe.lectures.size() > 1 && l < groupe.lectures.size(); ++l) {
-      auto* lecture = new QTreeWidgetItem(item, QStringList(Libelle(groupe.lectures[l])));
-      lecture->setData(0, RoleGroupe, static_cast<qulonglong>(g));
-      lecture->setData(0, RoleLecture, static_cast<qulonglong>(l));
-    }
+    const QString place = QStringLiteral("l. %1, car. %2").arg(groupe.ligne).arg(groupe.colonne);
+    const auto nouvel = [&](QTreeWidgetItem* parent, std::size_t l) {
+      const Lecture& lecture = groupe.lectures[l];
+      auto* item = new QTreeWidgetItem(
+          parent, parent != nullptr ? Colonnes({}, {}, lecture)
+                                    : Colonnes(place, DeUtf8(groupe.texte), lecture));
+      const QString entiere = DeUtf8(groupe.texte) + QStringLiteral(" : ") + Libelle(lecture);
+      for (int c = 0; c < item->columnCount(); ++c) item->setToolTip(c, entiere);
+      item->setData(0, RoleGroupe, static_cast<qulonglong>(g));
+      item->setData(0, RoleLecture, static_cast<qulonglong>(l));
+      return item;
+    };
+    QTreeWidgetItem* item = nouvel(nullptr, 0);
+    for (std::size_t l = 0; groupe.lectures.size() > 1 && l < groupe.lectures.size(); ++l)
+      nouvel(item, l);
     items << item;
   }
   ListeGroupes->addTopLevelItems(items);
+  // Sized to their texts while that stays quick.
+  if (items.size() < 2000) ListeGroupes->header()->resizeSections(QHeaderView::ResizeToContents);
 }
 
 void TFAnalyse::Choisit(QTreeWidgetItem* item) {
@@ -186,67 +294,41 @@ void TFAnalyse::Selectionne(const GroupeVerbal& groupe) {
 }
 
 bool TFAnalyse::OuvreFichier(const QString& chemin, QString* erreur) {
+  QString raison;
+  QString texte;
   QFile fichier(chemin);
   if (!fichier.open(QIODevice::ReadOnly)) {
-    if (erreur != nullptr) *erreur = fichier.errorString();
+    raison = fichier.errorString();
+  } else if (const QByteArray octets = fichier.read(TexteMax + 1); octets.size() > TexteMax) {
+    raison = QStringLiteral("fichier de plus de 2 Mo");
+  } else {
+    LitTexte(octets, texte, raison);
+  }
+  if (!raison.isEmpty()) {
+    if (erreur != nullptr) *erreur = raison;
     return false;
   }
-  if (fichier.size() > FichierMax) {
-    if (erreur != nullptr) *erreur = QStringLiteral("fichier de plus de 2 Mo");
-    return false;
-  }
-  const QByteArray octets = fichier.read(FichierMax + 1);
-  if (octets.size() > FichierMax) {
-    if (erreur != nullptr) *erreur = QStringLiteral("fichier de plus de 2 Mo");
-    return false;
-  }
-  EditTexte->setPlainText(QString::fromUtf8(octets));
+  // One edit, which Ctrl+Z takes back.
+  QTextCursor curseur(EditTexte->document());
+  curseur.select(QTextCursor::Document);
+  curseur.insertText(texte);
   Analyse();
   return true;
 }
 
 void TFAnalyse::Ouvre() {
-  const QString chemin = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Ouvrir un texte"),
-      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-      QStringLiteral("Textes (*.txt);;Tous les fichiers (*)"));
+  const QString depart = !dossier_.isEmpty() && QDir(dossier_).exists()
+                             ? dossier_
+                             : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString chemin =
+      QFileDialog::getOpenFileName(this, QStringLiteral("Ouvrir un texte"), depart,
+                                   QStringLiteral("Textes (*.txt);;Tous les fichiers (*)"));
   if (chemin.isEmpty()) return;
+  dossier_ = QFileInfo(chemin).absolutePath();
   QString erreur;
   if (!OuvreFichier(chemin, &erreur))
     QMessageBox::warning(this, windowTitle(),
                          QStringLiteral("Impossible d'ouvrir « %1 » : %2.").arg(chemin, erreur));
-}
-
-void TFTableau::MontreTournure(const Tournure& tournure) {
-  CaseNegation->setChecked(tournure.negation);
-  CaseInterrogation->setChecked(tournure.interrogation);
-  CaseFeminin->setChecked(tournure.feminin);
-}
-
-QPushButton* TFTableau::NouveauBoutonAnalyser() {
-  auto* bouton = new QPushButton(QIcon::fromTheme(QStringLiteral("document-open")),
-                                 QStringLiteral("Analyser un texte…"), this);
-  bouton->setObjectName(QStringLiteral("BoutonAnalyser"));
-  bouton->setToolTip(QStringLiteral("Relève les groupes verbaux d'un texte (Ctrl+T)"));
-  bouton->setAutoDefault(false);
-  return bouton;
-}
-
-void TFTableau::OuvreAnalyse() {
-  if (FAnalyse == nullptr) {
-    FAnalyse = new TFAnalyse(this);
-    if (lexique_ != nullptr) FAnalyse->AssocieLexique(lexique_);
-    connect(FAnalyse, &TFAnalyse::LectureChoisie, this,
-            [this](const QString& verbe, const Requete& requete, const Tournure& tournure) {
-              MontreTournure(tournure);
-              emit RequeteChoisie(verbe, requete);
-            });
-  }
-  FAnalyse->show();
-  FAnalyse->raise();
-  FAnalyse->activateWindow();
-  FAnalyse->findChild<QPlainTextEdit*>(QStringLiteral("EditTexte"))
-      ->setFocus(Qt::ShortcutFocusReason);
 }
 
 }  // namespace morvello

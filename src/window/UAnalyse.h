@@ -21,6 +21,13 @@ namespace morvello {
 
 class TLexiqueFond;
 
+// The text of a file's bytes: UTF-8 (a byte-order mark dropped), else
+// Windows-1252 when every byte is a character there; false, with why in
+// `erreur`, for a binary file (« ce n'est pas un fichier texte ») or bytes
+// that are neither (« ligne 3 : UTF-8 invalide », as flechir --analyser
+// says it).
+bool LitTexte(const QByteArray& octets, QString& texte, QString& erreur);
+
 // A window of its own, opened from the table window (« Analyser un
 // texte… », Ctrl+T; Ctrl+T in the main window too). Text typed, pasted or
 // opened (« Ouvrir… », Ctrl+O) in its box is read a moment after the last
@@ -37,9 +44,9 @@ class TFAnalyse : public QWidget {
   Q_OBJECT
 
  public:
-  // The longest file that « Ouvrir… » reads: 2 MB, which the window reads
-  // in a few seconds (the wait cursor shows meanwhile).
-  static constexpr qint64 FichierMax = qint64{2} << 20;
+  // The longest text the window reads, opened or pasted: 2 MB, which it
+  // reads in a few seconds (the wait cursor shows meanwhile).
+  static constexpr qint64 TexteMax = qint64{2} << 20;
 
   explicit TFAnalyse(QWidget* parent = nullptr);
 
@@ -47,12 +54,17 @@ class TFAnalyse : public QWidget {
   void AssocieLexique(const TLexiqueFond* lexique);
   // Reads the text of the box now and lists its groups.
   void Analyse();
-  // Puts the text of the file `chemin` (UTF-8) in the box and reads it; on
-  // failure, false and the reason in `erreur`.
+  // Puts the text of the file `chemin` in the box, as one edit that Ctrl+Z
+  // takes back, and reads it; on failure, false and the reason in
+  // `erreur` (LitTexte's, or the file's size).
   bool OuvreFichier(const QString& chemin, QString* erreur = nullptr);
   // Asks for a file, in the documents folder, then opens it, saying in a
   // message box why it could not.
   void Ouvre();
+  // Whether the window has had a place yet: restored, or given by the
+  // table window the first time it opens.
+  bool Place() const { return place_; }
+  void Placee() { place_ = true; }
   // The groups that the list shows.
   const std::vector<GroupeVerbal>& Groupes() const { return groupes_; }
 
@@ -62,6 +74,10 @@ class TFAnalyse : public QWidget {
   void LectureChoisie(const QString& verbe, const morvello::Requete& requete,
                       const morvello::Tournure& tournure);
 
+ protected:
+  // Keeps the text, the folder and the place for the next start.
+  void hideEvent(QHideEvent* evenement) override;
+
  private:
   void CreeControles();
   void Remplit();
@@ -70,6 +86,8 @@ class TFAnalyse : public QWidget {
   void Selectionne(const GroupeVerbal& groupe);
 
   const TLexiqueFond* lexique_ = nullptr;
+  QString dossier_;  // the folder last opened from
+  bool place_ = false;
   std::vector<GroupeVerbal> groupes_;
 
   QPlainTextEdit* EditTexte;

@@ -46,4 +46,12 @@ QString PasDansLeDictionnaire(std::string_view verbe, const Lexique& lexique,
   return DeUtf8(PasDansLeDictionnaire(verbe, lexique.Suggestions(verbe), true, EnUtf8(cite)));
 }
 
+QString HorsDictionnaire(std::string_view verbe, const Lexique* lexique) {
+  if (lexique == nullptr || !VerbeClasse(verbe).Connu() ||
+      lexique->Connait(verbe).etat != Connaissance::Inconnu)
+    return {};
+  return DeUtf8(PasDansLeDictionnaire(verbe, lexique->Suggestions(verbe), false,
+                                      [](const std::string& v) { return EntreGuillemets(v); }));
+}
+
 }  // namespace morvello

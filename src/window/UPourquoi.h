@@ -32,4 +32,10 @@ QString PourquoiPasDeForme(std::string_view verbe, const Requete& requete, const
 QString PasDansLeDictionnaire(std::string_view verbe, const Lexique& lexique,
                               const CiteVerbeQt& cite);
 
+// For a verb the rules conjugate and `lexique` does not list, the
+// sentence that says so with its suggestions, in plain text: « « apeler »
+// n'est pas dans le dictionnaire. Vouliez-vous dire : « appeler » ? ».
+// Empty otherwise, and without a dictionary.
+QString HorsDictionnaire(std::string_view verbe, const Lexique* lexique);
+
 }  // namespace morvello

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStringListModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -45,8 +46,10 @@ namespace {
 constexpr int HauteurElement = 13;
 // The form label's height when it was drawn.
 constexpr int HauteurForme = 24;
-// Infinitives the completion list offers at most.
+// Infinitives the completion list shows at once; more scroll.
 constexpr int Completions = 12;
+// Infinitives it offers at most.
+constexpr int OffresMax = 100;
 
 // Draws the entries of an open list in rows of a fixed height.
 class TDelegueHauteur : public QStyledItemDelegate {
@@ -289,6 +292,10 @@ void TFPrinc::Relie() {
     if (completionAttendue_ && EditV->isVisible()) Complete(EditV->text());
     completionAttendue_ = false;
   });
+  // Keys of every window: Ctrl+Q ends the program, F1 lists the keys.
+  auto* quitter = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, &QWidget::close);
+  auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this, this, &TFPrinc::MontreAide);
+  for (QShortcut* raccourci : {quitter, aide}) raccourci->setContext(Qt::ApplicationShortcut);
   // The application sees a key before any control does, an open list too.
   QCoreApplication::instance()->installEventFilter(this);
 }
@@ -317,7 +324,7 @@ void TFPrinc::FormActivate() { EditVChange(); }
 void TFPrinc::Complete(const QString& texte) {
   completionAttendue_ = !Lexique_->Termine() && !EstVide(texte);
   const QStringList offres =
-      EstVide(texte) ? QStringList() : Lexique_->Completions(texte, Completions);
+      EstVide(texte) ? QStringList() : Lexique_->Completions(texte, OffresMax);
   QAbstractItemView* liste = Completeur->popup();
   if (offres.isEmpty()) {
     ModeleCompletion->setStringList({});
@@ -380,7 +387,10 @@ void TFPrinc::ExpliqueForme() {
   const QString texte = EditV->text();
   if (EstVide(texte)) return;
   QByteArray octets;
-  const QString pourquoi = PourquoiPasDeForme(Utf8(texte, octets), Demande(), Lexique_->Lexique());
+  QString pourquoi = PourquoiPasDeForme(Utf8(texte, octets), Demande(), Lexique_->Lexique());
+  // A form of a verb outside the dictionary: said in the tooltip alone, the
+  // window's layout unchanged.
+  if (pourquoi.isEmpty()) pourquoi = HorsDictionnaire(Utf8(texte, octets), Lexique_->Lexique());
   // As rich text, the typed verb escaped: the sentence wraps, no markup
   // typed in the edit box is ever read as such, and its blanks show (no-break
   // spaces inside « », as French sets them, and for a blank after a blank).
@@ -431,6 +441,12 @@ bool TFPrinc::FormKeyDown(const QObject& cible, const QKeyEvent& touche) {
   const bool chercher = touche.matches(QKeySequence::Find);
   const bool analyser = touche.key() == Qt::Key_T && touche.modifiers() == Qt::ControlModifier;
   if (touche.key() != Qt::Key_F2 && !chercher && !analyser) return false;
+  // F2 with the table open: the keyboard goes to it.
+  if (touche.key() == Qt::Key_F2 && FTableau->isVisible()) {
+    SuitTableau();
+    FTableau->PrendClavier();
+    return true;
+  }
   // A menu would outlive the table's opening over it.
   for (QWidget* menu = QApplication::activePopupWidget(); menu != nullptr;
        menu = QApplication::activePopupWidget())
@@ -455,7 +471,10 @@ bool TFPrinc::EstDansLaFenetre(const QObject* objet) const {
 }
 
 void TFPrinc::closeEvent(QCloseEvent* evenement) {
-  FTableau->close();
+  // Every window of the program goes with the main window: the table, its
+  // analysis, the help.
+  for (QWidget* fenetre : findChildren<QWidget*>())
+    if (fenetre->isWindow() && fenetre->isVisible()) fenetre->close();
   QWidget::closeEvent(evenement);
 }
 

@@ -30,7 +30,9 @@ class TLexiqueFond;
 // the keyboard stays here; Ctrl+F opens it with the keyboard in its search
 // field; Ctrl+T opens it and its window « Analyser un texte ». Escape
 // closes the window from any control; with a list or a menu
-// open, it closes only that first. Alt with a letter that is no access key
+// open, it closes only that first. F2 with the table open gives it the
+// keyboard. In every window of the program, Ctrl+Q ends it (as closing the
+// main window does) and F1 shows the keys (UAide.h). Alt with a letter that is no access key
 // types nothing. The edit box's "aimer" is selected at start, so that what
 // is typed first replaces it; a click on the pronoun box leaves the
 // keyboard where it was. The lists use a narrow face of the
@@ -76,11 +78,14 @@ class TFPrinc : public QWidget {
   // Shows the form of the request that the controls make up.
   void EditVChange();
   // The form label's tooltip: why the answer is no form ("?", "erreur",
-  // nothing), in one sentence; none for a form.
+  // nothing), in one sentence; for a form of a verb the dictionary does not
+  // list, that it does not, with its suggestions; none for any other form.
   void ExpliqueForme();
   // Hands the request that the controls make up to the table window.
   void SuitTableau();
   void OuvreTableau();
+  // The window « Raccourcis clavier » (F1 in every window).
+  void MontreAide();
   // Escape closes the open popup, else the window; F2 opens the table,
   // Ctrl+F its search; Alt with a letter is kept from the edit box. True
   // when the key was used here.
@@ -100,6 +105,7 @@ class TFPrinc : public QWidget {
   QCheckBox* CheckPronom;
   QPushButton* BitBtn1;
   QPushButton* BoutonTableau;
+  QWidget* Aide = nullptr;
   TFTableau* FTableau;
   TLexiqueFond* Lexique_;
   QCompleter* Completeur;

@@ -14,14 +14,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPoint>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -31,11 +32,12 @@
 #include <algorithm>
 #include <numeric>
 #include <string_view>
+#include <utility>
 
 #include "engine/requete.h"
 #include "rendu/dictionnaire.h"
-#include "window/UAccessible.h"
-#include "window/UFichier.h"
+#include "window/UAnalyse.h"
+#include "window/UGrille.h"
 #include "window/ULexique.h"
 #include "window/UPourquoi.h"
 
@@ -48,64 +50,9 @@ namespace {
 constexpr int Colonnes = 4;
 constexpr int LargeurInitiale = 820;
 constexpr int HauteurInitiale = 640;
-constexpr int EcartFenetres = 12;
 // Room between two columns, which have no rule between them.
 constexpr int Aeration = 10;
 constexpr int DureeEtatMs = 6000;
-// A reflexive verb with long forms (nous nous serions ressouvenus): the
-// window's first width fits its table where the screen allows.
-constexpr std::string_view VerbeLarge = "se ressouvenir";
-
-// The engine's titles begin with a small letter; the grid's headings do not.
-QString Titre(std::string_view s) {
-  QString titre = DeUtf8(s);
-  if (!titre.isEmpty()) titre[0] = titre[0].toUpper();
-  return titre;
-}
-
-QString TexteAffiche(const ElementGrille& e) {
-  const bool titre = e.genre != ElementGrille::Forme && e.genre != ElementGrille::Absence;
-  return titre ? Titre(e.texte) : DeUtf8(e.texte);
-}
-
-QColor FondSurligne() { return {255, 222, 130}; }
-QColor TexteManquant() { return {128, 128, 128}; }
-
-// How a form cell looks, highlighted or not. The highlight sets its own text
-// colour: a dark theme's light text would not read on its background.
-void Apparence(QTableWidgetItem& item, const CaseTableau& cellule, bool surligne) {
-  QFont police = item.font();
-  police.setBold(surligne);
-  item.setFont(police);
-  item.setData(Qt::BackgroundRole, surligne ? QVariant(FondSurligne()) : QVariant());
-  item.setData(Qt::ForegroundRole, !cellule.existe ? QVariant(TexteManquant())
-                                   : surligne      ? QVariant(QColor(Qt::black))
-                                                   : QVariant());
-  item.setData(TFTableau::RoleSurligne, surligne ? QVariant(true) : QVariant());
-}
-
-// The font of each kind of heading, from the grid's own.
-QFont PoliceDe(QFont police, ElementGrille::Genre genre) {
-  switch (genre) {
-    case ElementGrille::TitreVoix:
-      police.setBold(true);
-      police.setPointSizeF(police.pointSizeF() * 1.3);
-      break;
-    case ElementGrille::TitreMode:
-      police.setBold(true);
-      break;
-    case ElementGrille::TitreTemps:
-      police.setItalic(true);
-      police.setUnderline(true);
-      break;
-    case ElementGrille::Absence:
-      police.setItalic(true);
-      break;
-    case ElementGrille::Forme:
-      break;
-  }
-  return police;
-}
 
 const CaseTableau& CaseDe(const Tableau& t, const PositionCase& p) {
   return t.voix[p.voix].modes[p.mode].temps[p.temps].cases[p.cellule];
@@ -115,67 +62,12 @@ const CaseTableau& CaseDe(const Tableau& t, const PositionCase& p) {
 constexpr int RoleElement = Qt::UserRole + 4;
 constexpr int ReponsesVisibles = 6;
 
-QString DossierDocuments() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return QDir(documents).exists() ? documents : QDir::homePath();
-}
-
 // A label named `nom`, showing its text in `format`.
 QLabel* NouveauLabel(QWidget* parent, const QString& nom, Qt::TextFormat format) {
   auto* label = new QLabel(parent);
   label->setObjectName(nom);
   label->setTextFormat(format);
   return label;
-}
-
-// Draws the highlighted cell as highlighted even when it is the selected
-// one too, as a click leaves it.
-class TDelegueSurligne : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    if (index.data(TFTableau::RoleSurligne).toBool()) option->state &= ~QStyle::State_Selected;
-  }
-};
-
-// The grid of the table: no headers and no lines, rows of one height, one
-// cell selected at a time, nothing to edit, no text wrapped or elided.
-QTableWidget* NouvelleGrille(QWidget* parent) {
-  auto* grille = new QTableWidget(0, Colonnes, parent);
-  grille->setItemDelegate(new TDelegueSurligne(grille));
-  grille->setObjectName(QStringLiteral("Grille"));
-  grille->horizontalHeader()->hide();
-  grille->verticalHeader()->hide();
-  grille->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grille->verticalHeader()->setDefaultSectionSize(grille->fontMetrics().height() + 6);
-  grille->setShowGrid(false);
-  grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grille->setSelectionMode(QAbstractItemView::SingleSelection);
-  grille->setWordWrap(false);
-  grille->setTextElideMode(Qt::ElideNone);
-  RendLisible(*grille);
-  return grille;
-}
-
-// What a screen reader finds in the item of `plan.elements[n]`: a title is
-// a column header; a form has its titles for column headers and its
-// person for row header.
-void Lisible(QTableWidgetItem& item, const PlanGrille& plan, int n) {
-  const ElementGrille& e = plan.elements[static_cast<std::size_t>(n)];
-  if (e.genre != ElementGrille::Forme) {
-    if (e.genre != ElementGrille::Absence) item.setData(RoleTitre, true);
-    return;
-  }
-  QVariantList titres;
-  for (const int t : TitresDe(plan, n)) {
-    const ElementGrille& titre = plan.elements[static_cast<std::size_t>(t)];
-    titres << QPoint(titre.colonne, titre.ligne);
-  }
-  item.setData(RoleTitres, titres);
-  if (!e.personne.empty()) item.setData(RolePersonne, DeUtf8(e.personne));
 }
 
 // A button with the theme's icon `icone`, named `nom`, tooltip `bulle`,
@@ -199,9 +91,13 @@ TFTableau::TFTableau(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   resize(LargeurInitiale, HauteurInitiale);
   CreeControles();
+  Restaure();
 
   connect(BoutonCopier, &QPushButton::clicked, this, &TFTableau::Copie);
   connect(BoutonEnregistrer, &QPushButton::clicked, this, &TFTableau::EnregistreSous);
+  connect(BoutonImprimer, &QPushButton::clicked, this, &TFTableau::ImprimeAvecDialogue);
+  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+          &TFTableau::ImprimeAvecDialogue);
   connect(BoutonAnalyser, &QPushButton::clicked, this, &TFTableau::OuvreAnalyse);
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, this,
           &TFTableau::OuvreAnalyse);
@@ -209,10 +105,18 @@ TFTableau::TFTableau(QWidget* parent) : QWidget(parent, Qt::Window) {
   // when it has nothing selected.
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
           &TFTableau::CopieChoix);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
+          &QShortcut::activated, this, &TFTableau::Copie);
+  // Ctrl+A selects the grid, unless a field takes it for its own text.
+  connect(new QShortcut(QKeySequence::SelectAll, this), &QShortcut::activated, this, [this] {
+    Grille->setFocus(Qt::ShortcutFocusReason);
+    Grille->selectAll();
+  });
   connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
           &TFTableau::EnregistreSous);
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-          &QWidget::close);
+  for (const QKeySequence& touche :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    connect(new QShortcut(touche, this), &QShortcut::activated, this, &QWidget::close);
   connect(EffaceEtat, &QTimer::timeout, LabelEtat, &QLabel::clear);
   Grille->viewport()->installEventFilter(this);
   ChampRecherche->installEventFilter(this);
@@ -232,7 +136,19 @@ TFTableau::TFTableau(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(ListeReponses, &QListWidget::itemClicked, this, &TFTableau::ChoisitReponse);
   connect(LabelDictionnaire, &QLabel::linkActivated, this, [this](const QString& lien) {
     emit VerbeChoisi(QUrl::fromPercentEncoding(lien.toLatin1()));
+    // The line goes once the verb is in the dictionary: the keyboard goes
+    // to the table rather than stay on a hidden label.
+    if (!LabelDictionnaire->isVisible() && LabelDictionnaire->hasFocus()) Grille->setFocus();
   });
+}
+
+// The boxes and the folder as the user left them.
+void TFTableau::Restaure() {
+  const QSettings reglages;
+  CaseNegation->setChecked(reglages.value(QStringLiteral("tableau/negation")).toBool());
+  CaseInterrogation->setChecked(reglages.value(QStringLiteral("tableau/interrogation")).toBool());
+  CaseFeminin->setChecked(reglages.value(QStringLiteral("tableau/feminin")).toBool());
+  dossier_ = reglages.value(QStringLiteral("tableau/dossier")).toString();
 }
 
 void TFTableau::CreeControles() {
@@ -266,7 +182,7 @@ void TFTableau::CreeControles() {
   ListeReponses->setMaximumHeight(ListeReponses->fontMetrics().height() * ReponsesVisibles + 8);
   ListeReponses->hide();
 
-  Grille = NouvelleGrille(this);
+  Grille = NouvelleGrille(this, Colonnes);
 
   // The tournure of the table: Alt+G, Alt+I, Alt+M. Made after the grid,
   // which keeps the keyboard first when the window is activated.
@@ -283,18 +199,26 @@ void TFTableau::CreeControles() {
       nouvelleCase(QStringLiteral("&Interrogation"), QStringLiteral("CaseInterrogation"));
   CaseFeminin = nouvelleCase(QStringLiteral("Fé&minin"), QStringLiteral("CaseFeminin"));
 
-  BoutonCopier = NouveauBouton(this, QStringLiteral("edit-copy"), QStringLiteral("Copier"),
-                               QStringLiteral("BoutonCopier"),
-                               QStringLiteral("Copie le tableau en texte (Ctrl+C)"));
+  CreeBoutons();
+  Dispose();
+}
+
+void TFTableau::CreeBoutons() {
+  BoutonCopier = NouveauBouton(
+      this, QStringLiteral("edit-copy"), QStringLiteral("Copier"), QStringLiteral("BoutonCopier"),
+      QStringLiteral("Copie le tableau, en texte et en HTML (Ctrl+Maj+C)"));
   BoutonEnregistrer =
       NouveauBouton(this, QStringLiteral("document-save-as"), QStringLiteral("Enregistrer…"),
                     QStringLiteral("BoutonEnregistrer"),
                     QStringLiteral("Enregistre le tableau en page HTML (Ctrl+S)"));
+  BoutonImprimer =
+      NouveauBouton(this, QStringLiteral("document-print"), QStringLiteral("Im&primer…"),
+                    QStringLiteral("BoutonImprimer"),
+                    QStringLiteral("Imprime le tableau, ou l'enregistre en PDF (Ctrl+P)"));
   BoutonAnalyser = NouveauBoutonAnalyser();
   LabelEtat = NouveauLabel(this, QStringLiteral("LabelEtat"), Qt::PlainText);
   EffaceEtat = new QTimer(this);
   EffaceEtat->setSingleShot(true);
-  Dispose();
 }
 
 // Lays the controls out: the search above, then the verb, its heading and
@@ -303,10 +227,11 @@ void TFTableau::Dispose() {
   auto* boutons = new QHBoxLayout;
   boutons->addWidget(BoutonCopier);
   boutons->addWidget(BoutonEnregistrer);
+  boutons->addWidget(BoutonImprimer);
   boutons->addWidget(LabelEtat, 1);
   boutons->addWidget(BoutonAnalyser);
   auto* recherche = new QHBoxLayout;
-  auto* etiquette = new QLabel(QStringLiteral("Chercher une &forme :"), this);
+  auto* etiquette = new QLabel(QStringLiteral("&Chercher une forme :"), this);
   etiquette->setBuddy(ChampRecherche);
   recherche->addWidget(etiquette);
   recherche->addWidget(ChampRecherche, 1);
@@ -326,6 +251,12 @@ void TFTableau::Dispose() {
   // Takes the room of a hidden grid, so the lines above stay together.
   disposition->addStretch();
   disposition->addLayout(boutons);
+  // Tab follows the screen, top to bottom and left to right; the grid is
+  // one stop.
+  QWidget* const ordre[] = {
+      ChampRecherche, ListeReponses, LabelDictionnaire, CaseNegation,      CaseInterrogation,
+      CaseFeminin,    Grille,        BoutonCopier,      BoutonEnregistrer, BoutonAnalyser};
+  for (std::size_t i = 1; i < std::size(ordre); ++i) setTabOrder(ordre[i - 1], ordre[i]);
 }
 
 void TFTableau::Suit(const QString& verbe, const Requete& requete) {
@@ -333,29 +264,6 @@ void TFTableau::Suit(const QString& verbe, const Requete& requete) {
   verbe_.assign(octets.constData(), static_cast<std::size_t>(octets.size()));
   requete_ = requete;
   if (isVisible()) Actualise();
-}
-
-void TFTableau::MontreAupres(QWidget& principale) {
-  Actualise();
-  if (!place_) {
-    place_ = true;
-    // The frame's decorations are taken to be those of the main window.
-    const QSize decor = principale.frameGeometry().size() - principale.size();
-    const int largeur = std::max(LargeurGrille(Conjugue(VerbeLarge, true)),
-                                 tableau_ ? LargeurGrille(*tableau_) : 0) +
-                        layout()->contentsMargins().left() + layout()->contentsMargins().right();
-    const QRect ecran = principale.screen()->availableGeometry();
-    const QRect place = PlaceAupres(principale.frameGeometry(),
-                                    QSize(largeur, HauteurInitiale) + decor, ecran, EcartFenetres);
-    resize((place.size() - decor).expandedTo(minimumSizeHint()));
-    move(place.topLeft());
-    // The keyboard goes to the table when the window is first activated,
-    // whether or not the dictionary has enabled the search field yet.
-    Grille->setFocus();
-  }
-  show();
-  raise();
-  principale.activateWindow();
 }
 
 void TFTableau::showEvent(QShowEvent* evenement) {
@@ -369,7 +277,7 @@ bool TFTableau::eventFilter(QObject* objet, QEvent* evenement) {
   if (objet == Grille->viewport() && evenement->type() == QEvent::Resize) AjusteColonnes();
   const QEvent::Type type = evenement->type();
   if (objet == ChampRecherche && (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
-      ToucheDeRecherche(static_cast<const QKeyEvent&>(*evenement)))
+      ToucheDeRecherche(static_cast<QKeyEvent&>(*evenement)))
     return true;
   return QWidget::eventFilter(objet, evenement);
 }
@@ -377,17 +285,42 @@ bool TFTableau::eventFilter(QObject* objet, QEvent* evenement) {
 void TFTableau::Actualise() {
   if (!requete_) return;
   const Tournure tournure = TournureChoisie();
-  if (!tableau_ || tableau_->verbe != verbe_ || tableau_->pronom != requete_->pronom ||
-      tourne_ != tournure) {
-    tableau_ = ConjugueTourne(VerbeClasse(verbe_), requete_->pronom, tournure);
+  const bool aJour = tableau_ && tableau_->pronom == requete_->pronom && tourne_ == tournure &&
+                     (grise_ ? verbeGrise_ == verbe_ : tableau_->verbe == verbe_);
+  if (!aJour) {
+    Tableau nouveau = ConjugueTourne(VerbeClasse(verbe_), requete_->pronom, tournure);
+    // A verb half typed (« s'as ») has no class: the last table stays in
+    // place, greyed, until the verb is whole again.
+    if (!nouveau.connu && tableau_ && tableau_->connu && tableau_->pronom == nouveau.pronom &&
+        tourne_ == tournure) {
+      Grise();
+      return;
+    }
+    tableau_ = std::move(nouveau);
     tourne_ = tournure;
     Construit();
   }
-  Surligne();
+  if (!grise_) Surligne();
+}
+
+void TFTableau::Grise() {
+  grise_ = true;
+  verbeGrise_ = verbe_;
+  Grille->setEnabled(false);
+  LabelVerbe->setEnabled(false);
+  LabelEntete->setText(DeUtf8(MessageInconnu(verbe_)));
+  MontreDictionnaire();
 }
 
 void TFTableau::Construit() {
   const Tableau& t = *tableau_;
+  grise_ = false;
+  Grille->setEnabled(true);
+  LabelVerbe->setEnabled(true);
+  horsVue_ = surlignee_ >= 0 && Grille->isVisible() &&
+             !Grille->viewport()->rect().contains(Grille->visualItemRect(
+                 Grille->item(plan_.elements[static_cast<std::size_t>(surlignee_)].ligne,
+                              plan_.elements[static_cast<std::size_t>(surlignee_)].colonne)));
   surlignee_ = -1;
   plan_ = PlanDe(t, Colonnes);
   setWindowTitle(DeUtf8(TitrePage()));
@@ -418,6 +351,8 @@ void TFTableau::ChoisitCase(QTableWidgetItem* item) {
 }
 
 void TFTableau::Remplit() {
+  // The new table opens where the last one was read.
+  const int defilement = Grille->verticalScrollBar()->value();
   Grille->clearSpans();
   Grille->setRowCount(0);
   Grille->setRowCount(plan_.lignes);
@@ -450,6 +385,8 @@ void TFTableau::Remplit() {
       }
   largeurs_ = Largeurs(plan_);
   AjusteColonnes();
+  Grille->doItemsLayout();
+  Grille->verticalScrollBar()->setValue(defilement);
 }
 
 std::vector<int> TFTableau::Largeurs(const PlanGrille& plan) const {
@@ -510,9 +447,17 @@ void TFTableau::Surligne() {
   // Current without being selected: the keyboard starts from it, and the
   // selection's colour does not hide the highlight. The grid scrolls to its
   // current cell by itself, just enough to show it, hence the look before.
+  // A new verb for the same request leaves the view where the user had
+  // scrolled it away from the highlight; else the highlight comes into view.
+  const bool laisse = vue_ == e.position && horsVue_;
+  const int defilement = Grille->verticalScrollBar()->value();
   Grille->selectionModel()->setCurrentIndex(Grille->indexFromItem(surlignee),
                                             QItemSelectionModel::NoUpdate);
-  if (isVisible() && !enVue) MontreSurlignee();
+  if (laisse)
+    Grille->verticalScrollBar()->setValue(defilement);
+  else if (isVisible() && !enVue)
+    MontreSurlignee();
+  vue_ = e.position;
 }
 
 void TFTableau::MontreSurlignee() {
@@ -530,77 +475,9 @@ Tournure TFTableau::TournureChoisie() const {
           .feminin = CaseFeminin->isChecked()};
 }
 
-std::string TFTableau::TitrePage() const {
-  std::string titre = "Conjugaison : " + (tableau_ ? tableau_->verbe : verbe_);
-  if (!tourne_.Aucune()) titre += " — forme " + NomTournure(tourne_);
-  return titre;
-}
-
 void TFTableau::Annonce(const QString& message) {
   LabelEtat->setText(message);
   EffaceEtat->start(DureeEtatMs);
-}
-
-void TFTableau::CopieChoix() {
-  const QList<QTableWidgetItem*> choisies = Grille->selectedItems();
-  if (!Grille->hasFocus() || choisies.size() != 1) {
-    Copie();
-    return;
-  }
-  const QString forme = choisies.constFirst()->text();
-  QGuiApplication::clipboard()->setText(forme);
-  Annonce(QStringLiteral("Forme copiée : « %1 ».").arg(forme));
-}
-
-void TFTableau::Copie() {
-  if (!tableau_) return;
-  std::string texte = TableauTexte(*tableau_);
-  // The tournure named under the header, as flechir --tableau names it.
-  if (tableau_->connu) NommeTournureTexte(texte, tourne_);
-  QGuiApplication::clipboard()->setText(DeUtf8(texte));
-  Annonce(QStringLiteral("Tableau copié en texte."));
-}
-
-bool TFTableau::Enregistre(const QString& chemin, QString* erreur) const {
-  if (!tableau_) {
-    if (erreur != nullptr) *erreur = QStringLiteral("il n'y a pas encore de tableau");
-    return false;
-  }
-  const std::string page = DebutHtml(TitrePage()) + TableauHtml(*tableau_) + std::string(FinHtml());
-  return EcritFichier(
-      chemin,
-      [&](QIODevice& fichier) {
-        return fichier.write(page.data(), static_cast<qint64>(page.size())) ==
-               static_cast<qint64>(page.size());
-      },
-      erreur);
-}
-
-bool TFTableau::EnregistreOuSignale(const QString& chemin) {
-  QString erreur;
-  if (Enregistre(chemin, &erreur)) {
-    Annonce(QStringLiteral("Enregistré dans « %1 ».").arg(QDir::toNativeSeparators(chemin)));
-    return true;
-  }
-  QMessageBox::warning(this, QStringLiteral("Enregistrement impossible"),
-                       QStringLiteral("Le tableau n'a pas pu être enregistré dans « %1 » : %2.")
-                           .arg(QDir::toNativeSeparators(chemin), erreur));
-  return false;
-}
-
-void TFTableau::EnregistreSous() {
-  if (!tableau_) return;
-  QFileDialog dialogue(this, QStringLiteral("Enregistrer le tableau"));
-  dialogue.setAcceptMode(QFileDialog::AcceptSave);
-  dialogue.setNameFilter(QStringLiteral("Pages HTML (*.html)"));
-  // The suffix is added before the dialog asks about overwriting.
-  dialogue.setDefaultSuffix(QStringLiteral("html"));
-  dialogue.setDirectory(DossierDocuments());
-  QString nom = DeUtf8(tableau_->verbe);
-  nom.replace(QLatin1Char('/'), QLatin1Char('_'));
-  dialogue.selectFile(nom + QStringLiteral(".html"));
-  if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
-  EnregistreOuSignale(dialogue.selectedFiles().constFirst());
 }
 
 }  // namespace morvello

@@ -12,6 +12,7 @@
 #include "engine/tableau.h"
 #include "rendu/rendu.h"
 #include "tournures/tournures.h"
+#include "window/UGrille.h"
 #include "window/UPlan.h"
 
 class QCheckBox;
@@ -20,6 +21,7 @@ class QLineEdit;
 class QListWidget;
 class QKeyEvent;
 class QListWidgetItem;
+class QPrinter;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -70,7 +72,7 @@ class TFTableau : public QWidget {
 
  public:
   // Set to true on the item of the highlighted cell, absent elsewhere.
-  static constexpr int RoleSurligne = Qt::UserRole + 1;
+  static constexpr int RoleSurligne = morvello::RoleSurligne;
 
   explicit TFTableau(QWidget* parent = nullptr);
 
@@ -84,10 +86,15 @@ class TFTableau : public QWidget {
   // it the first time, sized to the screen's room there (PlaceAupres).
   void MontreAupres(QWidget& principale);
 
-  // The table as text on the clipboard.
+  // The window to the front with the keyboard in its grid.
+  void PrendClavier();
+
+  // The table on the clipboard, as text and as HTML beside it (the button,
+  // Ctrl+Shift+C).
   void Copie();
-  // Ctrl+C: the form of the cell selected in the grid when the grid has the
-  // keyboard, else the table (Copie); either way, saying so in the window.
+  // Ctrl+C: the forms selected in the grid (a tab between those of a row,
+  // a line for each row; an HTML table beside), else the table (Copie);
+  // either way, saying so in the window.
   void CopieChoix();
   // The search field with the keyboard, its text selected: the window
   // comes to the front. Nothing without a dictionary.
@@ -98,9 +105,16 @@ class TFTableau : public QWidget {
   // Enregistre, saying in the window that it worked, or in a message box
   // why it failed.
   bool EnregistreOuSignale(const QString& chemin);
-  // Asks for a file name, in the documents folder, « aimer.html » to
-  // begin with, then saves there.
+  // Asks for a file name, in the folder last saved to (the documents
+  // folder at first), « aimer.html » to begin with (« aimer (forme
+  // négative).html » in a tournure), then saves there.
   void EnregistreSous();
+  // The file name EnregistreSous offers.
+  QString NomDeFichier() const;
+  // Prints the table as the saved page shows it.
+  void Imprime(QPrinter& imprimante) const;
+  // Ctrl+P: Qt's print dialog (a PDF file included), then Imprime.
+  void ImprimeAvecDialogue();
 
   // The width the grid needs for `tableau` without a horizontal scroll bar.
   int LargeurGrille(const Tableau& tableau) const;
@@ -124,15 +138,25 @@ class TFTableau : public QWidget {
 
  protected:
   void showEvent(QShowEvent* evenement) override;
+  // Keeps the window's place, boxes and folder for the next start.
+  void hideEvent(QHideEvent* evenement) override;
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
   void CreeControles();
+  // The boxes and the folder of the last start (hideEvent keeps them).
+  void Restaure();
+  // The buttons under the grid and the status line beside them.
+  void CreeBoutons();
   // The button « Analyser un texte… ».
   QPushButton* NouveauBoutonAnalyser();
   void Dispose();
   void Actualise();
   void Construit();
+  // Keeps the last table, greyed, for a verb without a class.
+  void Grise();
+  // Whether the typed verb has no class (its table, or the last one greyed).
+  bool Inconnu() const { return grise_ || (tableau_ && !tableau_->connu); }
   void Remplit();
   void Surligne();
   // Scrolls the highlighted cell's band to the top of the view.
@@ -145,6 +169,10 @@ class TFTableau : public QWidget {
   // The title of the window and of the saved page: « Conjugaison : aimer »,
   // then « — forme négative » in a tournure.
   std::string TitrePage() const;
+  // The table as the saved page has it.
+  std::string PageTableau() const;
+  // How many forms the grid shows.
+  int NombreDeFormes() const;
   // The line about the verb in the dictionary.
   void MontreDictionnaire();
   // Lists the answers of the search field's text.
@@ -152,7 +180,7 @@ class TFTableau : public QWidget {
   void ChoisitReponse(QListWidgetItem* item);
   // A key pressed or offered around (ShortcutOverride) in the search field
   // that the window handles; true when used.
-  bool ToucheDeRecherche(const QKeyEvent& touche);
+  bool ToucheDeRecherche(QKeyEvent& touche);
   // A form cell clicked or activated: the main window shows its request.
   void ChoisitCase(QTableWidgetItem* item);
   // The request of the cell at `position`, with the pronoun flag followed.
@@ -162,11 +190,16 @@ class TFTableau : public QWidget {
   std::optional<Requete> requete_;
   std::optional<Tableau> tableau_;  // what the window shows
   Tournure tourne_;                 // the tournure of tableau_
+  bool grise_ = false;              // tableau_ greyed, for verbeGrise_
+  std::string verbeGrise_;
   PlanGrille plan_;
   std::vector<int> largeurs_;
-  int surlignee_ = -1;  // into plan_.elements
+  int surlignee_ = -1;               // into plan_.elements
+  std::optional<PositionCase> vue_;  // the cell last highlighted
+  bool horsVue_ = false;             // it was out of view when the table changed
   bool place_ = false;
   const TLexiqueFond* lexique_ = nullptr;
+  QString dossier_;  // the folder last saved to
 
   QLabel* LabelVerbe;
   QLabel* LabelEntete;
@@ -179,6 +212,7 @@ class TFTableau : public QWidget {
   QTableWidget* Grille;
   QPushButton* BoutonCopier;
   QPushButton* BoutonEnregistrer;
+  QPushButton* BoutonImprimer;
   QPushButton* BoutonAnalyser;
   TFAnalyse* FAnalyse = nullptr;
   QLabel* LabelEtat;

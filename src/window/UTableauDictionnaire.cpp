@@ -13,7 +13,6 @@
 #include <QUrl>
 
 #include "engine/requete.h"
-#include "lecture/lecture.h"
 #include "rendu/dictionnaire.h"
 #include "window/ULexique.h"
 #include "window/UPourquoi.h"
@@ -26,6 +25,8 @@ namespace {
 constexpr int RoleVerbe = Qt::UserRole + 2;
 constexpr int RoleRequete = Qt::UserRole + 3;
 constexpr int RoleTournure = Qt::UserRole + 4;
+// The verb a suggestion offers.
+constexpr int RoleSuggestion = Qt::UserRole + 5;
 
 // A link that the label hands back as the verb it names.
 QString Lien(const std::string& verbe) {
@@ -36,10 +37,18 @@ QString Lien(const std::string& verbe) {
 
 }  // namespace
 
-bool TFTableau::ToucheDeRecherche(const QKeyEvent& touche) {
-  // Ctrl+C with nothing selected in the field is the window's: the table.
-  if (touche.type() == QEvent::ShortcutOverride)
-    return touche.matches(QKeySequence::Copy) && !ChampRecherche->hasSelectedText();
+bool TFTableau::ToucheDeRecherche(QKeyEvent& touche) {
+  // Escape in a field with text clears it; the next one closes the window.
+  const bool efface = touche.key() == Qt::Key_Escape && !ChampRecherche->text().isEmpty();
+  if (touche.type() == QEvent::ShortcutOverride) {
+    if (efface) touche.accept();
+    // Ctrl+C with nothing selected in the field is the window's: the table.
+    return efface || (touche.matches(QKeySequence::Copy) && !ChampRecherche->hasSelectedText());
+  }
+  if (efface) {
+    ChampRecherche->clear();
+    return true;
+  }
   if (!ListeReponses->isVisible()) return false;
   // The arrows move the highlight through the answers while the keyboard
   // stays in the field.
@@ -86,7 +95,7 @@ void TFTableau::MontreDictionnaire() {
   const Lexique* lexique = lexique_ != nullptr ? lexique_->Lexique() : nullptr;
   if (lexique_ != nullptr && lexique_->Termine() && lexique == nullptr) {
     texte = lexique_->Erreur().toHtmlEscaped();
-  } else if (lexique != nullptr && tableau_ && !tableau_->connu) {
+  } else if (lexique != nullptr && Inconnu()) {
     // One sentence, in place of the heading's, says why there is no table.
     texte = PourquoiInconnu(verbe_, lexique, true, [](const std::string& verbe) {
       return QStringLiteral("« ") + Lien(verbe) + QStringLiteral(" »");
@@ -95,7 +104,7 @@ void TFTableau::MontreDictionnaire() {
              lexique->Connait(verbe_).etat == Connaissance::Inconnu) {
     texte = PasDansLeDictionnaire(verbe_, *lexique, Lien);
   }
-  LabelEntete->setVisible(!tableau_ || tableau_->connu || lexique == nullptr);
+  LabelEntete->setVisible(!Inconnu() || lexique == nullptr);
   LabelDictionnaire->setText(texte);
   LabelDictionnaire->setVisible(!texte.isEmpty());
 }
@@ -109,7 +118,8 @@ void TFTableau::Cherche() {
     return;
   }
   QByteArray octets;
-  for (const Lecture& l : LitGroupe(*lexique, Utf8(texte, octets))) {
+  const ReponseRecherche reponse = Recherche(*lexique, Utf8(texte, octets));
+  for (const Lecture& l : reponse.resultats) {
     const ResultatRecherche& r = l.resultat;
     auto* item = new QListWidgetItem(DeUtf8(LigneReponse(l)), ListeReponses);
     item->setData(RoleVerbe, DeUtf8(r.infinitif));
@@ -118,16 +128,30 @@ void TFTableau::Cherche() {
     item->setData(RoleTournure,
                   QVariantList{l.tournure.negation, l.tournure.interrogation, l.tournure.feminin});
   }
-  if (ListeReponses->count() == 0) {
+  if (reponse.resultats.empty()) {
     auto* item = new QListWidgetItem(DeUtf8(PhraseAucuneReponse), ListeReponses);
     item->setFlags(Qt::NoItemFlags);
-  } else {
-    ListeReponses->setCurrentRow(0);
   }
+  // The command line's suggestions, each of which replaces the verb.
+  for (const std::string& verbe : reponse.suggestions) {
+    auto* item = new QListWidgetItem(
+        QStringLiteral("Vouliez-vous dire « %1 » ?").arg(DeUtf8(verbe)), ListeReponses);
+    item->setData(RoleSuggestion, DeUtf8(verbe));
+  }
+  for (int i = 0; i < ListeReponses->count(); ++i)
+    if (ListeReponses->item(i)->flags() & Qt::ItemIsSelectable) {
+      ListeReponses->setCurrentRow(i);
+      break;
+    }
   ListeReponses->show();
 }
 
 void TFTableau::ChoisitReponse(QListWidgetItem* item) {
+  if (item != nullptr && item->data(RoleSuggestion).isValid()) {
+    ListeReponses->hide();
+    emit VerbeChoisi(item->data(RoleSuggestion).toString());
+    return;
+  }
   if (item == nullptr || !item->data(RoleVerbe).isValid()) return;
   const QVariantList q = item->data(RoleRequete).toList();
   Requete requete{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
@@ -139,6 +163,8 @@ void TFTableau::ChoisitReponse(QListWidgetItem* item) {
     const QSignalBlocker bloque(c);
     c->setChecked(t.value(i++).toBool());
   }
+  // The answers give the room back to the table.
+  ListeReponses->hide();
   emit RequeteChoisie(item->data(RoleVerbe).toString(), requete);
   if (isVisible()) Actualise();
 }

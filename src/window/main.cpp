@@ -228,6 +228,8 @@ int main(int argc, char** argv) {
   }
 
   QApplication::setApplicationName(QStringLiteral("morvello"));
+  // Where QSettings keeps what the windows remember: ~/.config/morvello/.
+  QApplication::setOrganizationName(QStringLiteral("morvello"));
   QApplication::setApplicationVersion(QStringLiteral(MORVELLO_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("morvello"));
   GestionnairePrecedent = qInstallMessageHandler(GestionnaireDemarrage);

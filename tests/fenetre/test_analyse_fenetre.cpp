@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -55,7 +56,11 @@ class FenetreAnalyse : public Fenetre {
   QStringList Lignes() {
     QStringList r;
     auto* liste = DansAnalyse<QTreeWidget>("ListeGroupes");
-    for (int i = 0; i < liste->topLevelItemCount(); ++i) r << liste->topLevelItem(i)->text(0);
+    for (int i = 0; i < liste->topLevelItemCount(); ++i) {
+      QStringList colonnes;
+      for (int c = 0; c < liste->columnCount(); ++c) colonnes << liste->topLevelItem(i)->text(c);
+      r << colonnes.join(QLatin1Char('|'));
+    }
     return r;
   }
 };
@@ -65,16 +70,24 @@ TEST_F(FenetreAnalyse, GroupesDuTexteColle) {
   Colle(QStringLiteral("Hier, Claire ne l’a pas vu.\nLa porte est ouverte."));
   const QStringList lignes = Lignes();
   ASSERT_EQ(lignes.size(), 2) << lignes.join(QLatin1Char('\n')).toStdString();
-  EXPECT_TRUE(lignes[0].startsWith(
-      QStringLiteral("1:14  ne l’a pas vu : voir — indicatif passé composé, il")))
-      << lignes[0].toStdString();
-  EXPECT_TRUE(lignes[1].startsWith(QStringLiteral("2:10  est ouverte : ouvrir — ")))
+  // In columns: place, group, verb, tense, person, tournure; the whole
+  // reading on hover.
+  EXPECT_EQ(lignes[0], QStringLiteral("l. 1, car. 14|ne l’a pas vu|voir|indicatif passé "
+                                      "composé|il|négation ; pronom : le"));
+  EXPECT_TRUE(lignes[1].startsWith(QStringLiteral("l. 2, car. 10|est ouverte|ouvrir|")))
       << lignes[1].toStdString();
+  const QTreeWidgetItem* premier = DansAnalyse<QTreeWidget>("ListeGroupes")->topLevelItem(0);
+  EXPECT_EQ(premier->toolTip(5), QStringLiteral("ne l’a pas vu : voir — indicatif passé "
+                                                "composé, il ; négation ; pronom : le"));
   EXPECT_EQ(DansAnalyse<QLabel>("LabelEtat")->text(), QStringLiteral("2 groupes verbaux."));
 }
 
 TEST_F(FenetreAnalyse, UnGroupeChoisiVaAuxFenetres) {
   OuvreAnalyse();
+  // The window opens beside the others; the table, closed, comes back with
+  // the group chosen.
+  EXPECT_TRUE(fprinc_.screen()->availableGeometry().contains(Analyse()->frameGeometry()));
+  Table()->close();
   Colle(QStringLiteral("Bonjour.\nNous ne nous sommes pas levés."));
   auto* liste = DansAnalyse<QTreeWidget>("ListeGroupes");
   QTreeWidgetItem* item = liste->topLevelItem(0);
@@ -89,9 +102,77 @@ TEST_F(FenetreAnalyse, UnGroupeChoisiVaAuxFenetres) {
   // The table, its tournure.
   EXPECT_TRUE(Table()->findChild<QCheckBox*>(QStringLiteral("CaseNegation"))->isChecked());
   EXPECT_FALSE(Table()->findChild<QCheckBox*>(QStringLiteral("CaseInterrogation"))->isChecked());
+  EXPECT_TRUE(Table()->isVisible());
   // The group, selected in the text.
   EXPECT_EQ(DansAnalyse<QPlainTextEdit>("EditTexte")->textCursor().selectedText(),
             QStringLiteral("Nous ne nous sommes pas levés"));
+}
+
+// A file's bytes: UTF-8, else Windows-1252 when they are text there, else
+// refused as the command line refuses them; a binary file refused.
+TEST(LectureDeFichier, Utf8Windows1252OuRefus) {
+  struct Cas {
+    QByteArray octets;
+    const char* texte;  // nullptr: refused
+    const char* erreur;
+  };
+  const Cas cas[] = {
+      {"Nous sommes all\xc3\xa9s.\n", "Nous sommes allés.\n", ""},
+      {"\xef\xbb\xbfIl pleut.", "Il pleut.", ""},
+      {"Nous sommes all\xe9s \x93vite\x94.\n", "Nous sommes allés “vite”.\n", ""},
+      {"Une ligne.\nDeux \x81.\n", nullptr, "ligne 2 : UTF-8 invalide"},
+      {QByteArray("\x7f"
+                  "ELF\x02\x01\x01\0\0\0",
+                  10),
+       nullptr, "ce n'est pas un fichier texte"},
+      {"texte\x01\x02", nullptr, "ce n'est pas un fichier texte"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.octets.toStdString());
+    QString texte;
+    QString erreur;
+    EXPECT_EQ(LitTexte(c.octets, texte, erreur), c.texte != nullptr);
+    if (c.texte != nullptr) EXPECT_EQ(texte, QString::fromUtf8(c.texte));
+    EXPECT_EQ(erreur, QString::fromUtf8(c.erreur));
+  }
+}
+
+// Opening a file is one edit, which Ctrl+Z takes back; a file over the
+// size limit or a binary one is refused; the text comes back at the next
+// start.
+TEST_F(FenetreAnalyse, OuvrirSeDefaitLesRefusEtLeTexteQuiReste) {
+  OuvreAnalyse();
+  Colle(QStringLiteral("Je chante."));
+  QTemporaryDir dossier;
+  const auto ecrit = [&](const char* nom, const QByteArray& octets) {
+    QFile fichier(dossier.filePath(QString::fromLatin1(nom)));
+    EXPECT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write(octets);
+    return fichier.fileName();
+  };
+  QString erreur;
+  ASSERT_TRUE(Analyse()->OuvreFichier(ecrit("latin1.txt", "Ils sont all\xe9s."), &erreur));
+  auto* boite = DansAnalyse<QPlainTextEdit>("EditTexte");
+  EXPECT_EQ(boite->toPlainText(), QStringLiteral("Ils sont allés."));
+  boite->setFocus();
+  Touche(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(boite->toPlainText(), QStringLiteral("Je chante."));
+
+  const QByteArray long_(static_cast<qsizetype>(TFAnalyse::TexteMax) + 1, 'a');
+  EXPECT_FALSE(Analyse()->OuvreFichier(ecrit("long.txt", long_), &erreur));
+  EXPECT_EQ(erreur, QStringLiteral("fichier de plus de 2 Mo"));
+  EXPECT_FALSE(Analyse()->OuvreFichier(ecrit("binaire", QByteArray("a\0b", 3)), &erreur));
+  EXPECT_EQ(erreur, QStringLiteral("ce n'est pas un fichier texte"));
+  Colle(QStringLiteral("Nous partons."));
+  fprinc_.close();
+  TFPrinc suivante;
+  Ouvre(suivante);
+  suivante.findChild<TLexiqueFond*>(QStringLiteral("Lexique"))->Attend();
+  Touche(Qt::Key_T, Qt::ControlModifier);
+  auto* analyse = suivante.findChild<TFAnalyse*>(QStringLiteral("FAnalyse"));
+  ASSERT_NE(analyse, nullptr);
+  EXPECT_EQ(analyse->findChild<QPlainTextEdit*>(QStringLiteral("EditTexte"))->toPlainText(),
+            QStringLiteral("Nous partons."));
 }
 
 TEST_F(FenetreAnalyse, DepuisLaTableEtUnFichier) {

@@ -23,6 +23,7 @@
 #include "engine/tableau.h"
 #include "lexique/lexique.h"
 #include "pilotage.h"
+#include "rendu/dictionnaire.h"
 #include "rendu/rendu.h"
 #include "window/ULexique.h"
 #include "window/UTableau.h"
@@ -251,11 +252,15 @@ TEST_F(FenetreLexique, ChercherUneFormeRemplitLaFenetre) {
   EXPECT_EQ(reponses.constFirst(), QStringLiteral("être — indicatif présent, je"));
   EXPECT_TRUE(reponses.contains(QStringLiteral("suivre — impératif présent, tu")));
 
-  // Enter takes the first answer.
+  // Enter takes the first answer, and the answers give the room back.
   Touche(Qt::Key_Return);
   EXPECT_EQ(EditV()->text(), QStringLiteral("être"));
   EXPECT_EQ(Forme(), QStringLiteral("je suis"));
   EXPECT_EQ(Surlignee(), QStringLiteral("je suis"));
+  EXPECT_FALSE(liste->isVisible());
+  Touche(Qt::Key_Backspace);
+  Tape(QStringLiteral("s"));
+  ASSERT_TRUE(liste->isVisible());
 
   // A click on another.
   const QListWidgetItem* imperatif = liste->item(
@@ -307,7 +312,7 @@ TEST_F(FenetreLexique, ChercherAuClavierDepuisLaFenetre) {
   Touche(Qt::Key_End);
   Touche(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(pressePapiers->text(), Texte(TableauTexte(Conjugue("suivre", true))));
-  EXPECT_EQ(DansLaTable<QLabel>("LabelEtat")->text(), QStringLiteral("Tableau copié en texte."));
+  EXPECT_EQ(DansLaTable<QLabel>("LabelEtat")->text(), QStringLiteral("Tableau copié."));
   pressePapiers->clear();
 
   champ->clear();
@@ -408,6 +413,41 @@ TEST_F(FenetreLexique, LesSuggestionsRemplacentLeVerbe) {
       QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).match(ligne->text()).captured(1));
   EXPECT_EQ(EditV()->text(), QStringLiteral("connaître"));
   EXPECT_EQ(Forme(), QStringLiteral("je connais"));
+}
+
+// A misspelt verb: the search offers the command line's suggestions, which
+// replace the verb; the main window says in its form's tooltip alone that
+// a verb it conjugates is not in the dictionary.
+TEST_F(FenetreLexique, LesSuggestionsDeLaLigneDeCommande) {
+  QLineEdit* champ = (OuvreTable(), Cherche());
+  auto* liste = DansLaTable<QListWidget>("ListeReponses");
+  for (const char* faute : {"recevwar", "craindr"}) {
+    SCOPED_TRACE(faute);
+    champ->selectAll();
+    Tape(QString::fromUtf8(faute));
+    ASSERT_TRUE(liste->isVisible());
+    EXPECT_EQ(liste->item(0)->text(), Texte(PhraseAucuneReponse));
+    const QString attendue = faute == std::string_view("recevwar") ? "recevoir" : "craindre";
+    ASSERT_GE(liste->count(), 2);
+    EXPECT_EQ(liste->item(1)->text(), "Vouliez-vous dire « " + attendue + " » ?");
+    // Enter takes the first suggestion.
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(EditV()->text(), attendue);
+    EXPECT_FALSE(liste->isVisible());
+  }
+
+  fprinc_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fprinc_; }));
+  const QRect avant = Controle<QLabel>(fprinc_, "LabelForme")->geometry();
+  Remplace(QStringLiteral("apeler"));
+  FermeListe();
+  EXPECT_EQ(Forme(), Attendue());
+  const QString bulle = Bulle(Controle<QLabel>(fprinc_, "LabelForme"));
+  EXPECT_TRUE(bulle.contains("« apeler » n'est pas dans le dictionnaire")) << bulle.toStdString();
+  EXPECT_TRUE(bulle.contains("« appeler »")) << bulle.toStdString();
+  EXPECT_EQ(Controle<QLabel>(fprinc_, "LabelForme")->geometry().topLeft(), avant.topLeft());
+  Remplace(QStringLiteral("appeler"));
+  EXPECT_EQ(Bulle(Controle<QLabel>(fprinc_, "LabelForme")), QString());
 }
 
 // Without a dictionary the window works as before, and the table window

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -261,13 +263,17 @@ TEST_F(FenetreTableau, UnePhraseAuLieuDesFormesAbsentes) {
     SCOPED_TRACE(c.verbe);
     const QString verbe = QString::fromUtf8(c.verbe);
     Remplace(verbe);
-    EXPECT_EQ(Surlignee(), QString());
     const QTableWidget* grille = GrilleDe(fprinc_);
     if (c.phrase == nullptr) {
+      // The last table stays, greyed, while the verb has no class.
       EXPECT_EQ(Entete(), Texte(MessageInconnu(verbe.toStdString())));
-      EXPECT_FALSE(grille->isVisible());
-      EXPECT_FALSE(Table()->findChild<QLabel*>(QStringLiteral("LabelVerbe"))->isVisible());
+      EXPECT_TRUE(grille->isVisible());
+      EXPECT_FALSE(grille->isEnabled());
+      EXPECT_EQ(Verbe(), "aimer");
+      EXPECT_FALSE(Table()->findChild<QLabel*>(QStringLiteral("LabelVerbe"))->isEnabled());
     } else {
+      EXPECT_EQ(Surlignee(), QString());
+      EXPECT_TRUE(grille->isEnabled());
       EXPECT_TRUE(grille->isVisible());
       EXPECT_FALSE(grille->findItems(QString::fromUtf8(c.phrase), Qt::MatchExactly).isEmpty());
     }
@@ -289,7 +295,7 @@ TEST_F(FenetreTableau, CopieEnTexteEtEnregistreEnHtml) {
   ASSERT_EQ(QApplication::focusWidget(), GrilleDe(fprinc_));
   Touche(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(pressePapiers->text(), Texte(TableauTexte(Conjugue("aimer", true))));
-  EXPECT_EQ(etat(), "Tableau copié en texte.");
+  EXPECT_EQ(etat(), "Tableau copié.");
 
   RevientALaFenetre();
   CliqueCase();
@@ -359,6 +365,126 @@ TEST_F(FenetreTableau, CopieEnTexteEtEnregistreEnHtml) {
   EXPECT_TRUE(message.contains(impossible)) << message.toStdString();
   EXPECT_TRUE(message.contains("n'existe pas")) << message.toStdString();
   EXPECT_FALSE(message.contains("No such")) << message.toStdString();
+}
+
+// Ctrl+C copies what is selected, Ctrl+A selects the whole grid, and the
+// button and Ctrl+Shift+C copy the table; an HTML table goes beside the
+// text, for a word processor.
+TEST_F(FenetreTableau, CopieLaSelectionOuLeTableauAvecSonHtml) {
+  QClipboard* pressePapiers = QGuiApplication::clipboard();
+  OuvreTable();
+  ActiveTable();
+  QTableWidget* grille = GrilleDe(fprinc_);
+  const auto cellule = [&](const char* texte) {
+    const QList<QTableWidgetItem*> items =
+        grille->findItems(QString::fromUtf8(texte), Qt::MatchExactly);
+    EXPECT_FALSE(items.isEmpty()) << texte;
+    return items.isEmpty() ? nullptr : items.constFirst();
+  };
+  const QString tableau = Texte(TableauTexte(Conjugue("aimer", true)));
+  // Two forms of a row and one below: a tab between, a line apart.
+  grille->clearSelection();
+  for (const char* forme : {"j'aime", "j'ai aimé", "tu aimes"}) cellule(forme)->setSelected(true);
+  Touche(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(pressePapiers->text(), "j'aime\tj'ai aimé\ntu aimes");
+  EXPECT_EQ(pressePapiers->mimeData()->html(),
+            "<table><tr><td>j'aime</td><td>j'ai aimé</td></tr><tr><td>tu aimes</td></tr></table>");
+  EXPECT_EQ(LibelleDe(fprinc_, "LabelEtat"), "3 formes copiées.");
+  // Ctrl+Shift+C: the table, whatever is selected.
+  Touche(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(pressePapiers->text(), tableau);
+  const QString html = pressePapiers->mimeData()->html();
+  EXPECT_TRUE(html.contains("<h1>aimer</h1>")) << html.toStdString();
+  EXPECT_TRUE(html.contains("nous aurions été aimés")) << html.toStdString();
+  // Ctrl+A from a box above the grid: every form, which is the table.
+  Table()->findChild<QCheckBox*>(QStringLiteral("CaseFeminin"))->setFocus();
+  pressePapiers->clear();
+  Touche(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget(), grille);
+  EXPECT_EQ(grille->selectedItems().size(), Cases().size());
+  Touche(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(pressePapiers->text(), tableau);
+  EXPECT_TRUE(pressePapiers->mimeData()->hasHtml());
+  EXPECT_TRUE(Table()
+                  ->findChild<QPushButton*>(QStringLiteral("BoutonCopier"))
+                  ->toolTip()
+                  .contains("Ctrl+Maj+C"));
+}
+
+// While a verb is being typed the last table stays, greyed, and a new verb
+// opens where the table had been scrolled to.
+TEST_F(FenetreTableau, LeDernierTableauResteGriseEtALaMemePlace) {
+  OuvreTable();
+  QTableWidget* grille = GrilleDe(fprinc_);
+  QScrollBar* barre = grille->verticalScrollBar();
+  ASSERT_GT(barre->maximum(), 0);
+  barre->setValue(barre->maximum() / 4);
+  const int defilement = barre->value();
+  Remplace(QString());
+  for (const char* partiel : {"s", "s'", "s'a", "s'as"}) {
+    SCOPED_TRACE(partiel);
+    Tape(QString::fromUtf8(partiel).right(1));
+    EXPECT_EQ(Verbe(), "aimer");
+    EXPECT_FALSE(grille->isEnabled());
+    EXPECT_TRUE(grille->isVisible());
+    EXPECT_EQ(barre->value(), defilement);
+    EXPECT_EQ(Entete(), Texte(MessageInconnu(EditV()->text().toStdString())));
+  }
+  Tape(QStringLiteral("seoir"));
+  EXPECT_EQ(Verbe(), "s'asseoir");
+  EXPECT_TRUE(grille->isEnabled());
+  EXPECT_EQ(barre->value(), defilement);
+  // A new request brings its cell into view again.
+  Choisit("ComboM", 2);
+  EXPECT_EQ(Surlignee(), Forme());
+}
+
+// Saved and printed tables say their tournure in their visible title and
+// their file name; Ctrl+P asks Qt's print dialog; the boxes, the folder and
+// the place of the window come back at the next start.
+TEST_F(FenetreTableau, ImprimeEnregistreEtSeSouvient) {
+  OuvreTable();
+  ActiveTable();
+  EXPECT_EQ(Table()->NomDeFichier(), "aimer.html");
+  Table()->findChild<QCheckBox*>(QStringLiteral("CaseNegation"))->setChecked(true);
+  const std::string nom = NomTournure(Tournure{.negation = true});
+  EXPECT_EQ(Table()->NomDeFichier(), "aimer (forme " + Texte(nom) + ").html");
+  const QString chemin = Temporaire("negation_") + QStringLiteral(".html");
+  ASSERT_TRUE(Table()->Enregistre(chemin));
+  QFile page(chemin);
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(page.readAll().contains(("<h1>aimer — forme " + nom + "</h1>").c_str()));
+  QFile::remove(chemin);
+
+  // To a PDF file, as the print dialog offers it.
+  QPrinter imprimante;
+  imprimante.setOutputFormat(QPrinter::PdfFormat);
+  const QString pdf = Temporaire("tableau_") + QStringLiteral(".pdf");
+  imprimante.setOutputFileName(pdf);
+  Table()->Imprime(imprimante);
+  QFile fichier(pdf);
+  ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(fichier.read(4) == "%PDF");
+  QFile::remove(pdf);
+  QString titre;
+  auto dialogue = QuandModal([&](QWidget* modale) {
+    titre = modale->windowTitle();
+    static_cast<QDialog*>(modale)->reject();
+  });
+  Touche(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(titre, "Imprimer le tableau");
+
+  Table()->move(Table()->pos() + QPoint(7, 5));
+  const QPoint place = Table()->pos();
+  fprinc_.close();
+  TFPrinc suivante;
+  Ouvre(suivante);
+  suivante.findChild<QLineEdit*>(QStringLiteral("EditV"))->setFocus();
+  Touche(Qt::Key_F2);
+  auto* table = TableDe(suivante);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return table->isVisible(); }));
+  EXPECT_TRUE(table->findChild<QCheckBox*>(QStringLiteral("CaseNegation"))->isChecked());
+  EXPECT_EQ(table->pos(), place);
 }
 
 // The three boxes above the grid put the table in a tournure, stay checked
