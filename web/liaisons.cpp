@@ -277,6 +277,11 @@ std::string ChargeDictionnaire() {
   return {};
 }
 
+// Puts the verb frequency table (frequences-verbes.tsv, shipped beside the
+// module) in place of the file the lexicon would look for; an empty text
+// leaves every verb at 0, the verbs then in alphabetical order.
+void ChargeFrequences(const std::string& tsv) { morvello::Lexique::ChargeFrequences(tsv); }
+
 // Whether the dictionary knows `verbe` as typed: 0 not (or no dictionary),
 // 1 a verb the rules conjugate, 2 one they do not (Connaissance::Etat).
 int Connait(const std::string& verbe) {
@@ -446,6 +451,7 @@ EMSCRIPTEN_BINDINGS(morvello) {
   emscripten::function("normalise", &NormaliseJs);
   emscripten::function("pourquoi", &Pourquoi);
   emscripten::function("chargeDictionnaire", &ChargeDictionnaire);
+  emscripten::function("chargeFrequences", &ChargeFrequences);
   emscripten::function("completionsJson", &CompletionsJson);
   emscripten::function("connait", &Connait);
   emscripten::function("suggestionsJson", &SuggestionsJson);

@@ -7,7 +7,9 @@
 // The dictionary's index image comes beside them, folded (web/image.h) and
 // gzipped: lexique.bin in the package, read from the disk; lexique.js
 // beside the page, the same bytes in base64, loaded as a script (a page
-// opened from file:// may not fetch a file).
+// opened from file:// may not fetch a file). The verb frequencies likewise:
+// frequences-verbes.tsv read from the disk, frequences-verbes.js in a page;
+// without them the dictionary's verbs come in alphabetical order.
 (function (racine, fabrique) {
   if (typeof module === 'object' && module.exports) {
     const zlib = require('zlib');
@@ -24,35 +26,45 @@
         else resolu(new Uint8Array(octets.buffer, octets.byteOffset, octets.length));
       });
     });
-    module.exports = fabrique(require('./moteur.js'), lireImage, degonfle);
+    // The verb frequencies, "" without the file (the verbs then come in
+    // alphabetical order).
+    const lireFrequences = () => new Promise((resolu) => {
+      require('fs').readFile(require('path').join(__dirname, 'frequences-verbes.tsv'), 'utf8',
+        (erreur, texte) => resolu(erreur ? '' : texte));
+    });
+    module.exports = fabrique(require('./moteur.js'), lireImage, degonfle, lireFrequences);
     // `import morvello from 'morvello'` compiled by TypeScript without
     // esModuleInterop reads the export's "default".
     module.exports.default = module.exports;
   } else {
     const script = typeof document !== 'undefined' && document.currentScript;
-    const adresse = new URL('lexique.js', script ? script.src : racine.location.href).href;
-    const lireImage = () => new Promise((resolu, refuse) => {
+    const base = script ? script.src : racine.location.href;
+    // A file shipped beside this one as a script that sets `variable` on
+    // the global object (a page opened from file:// may load a script but
+    // not fetch a file): its value, taken off the global object.
+    const litScript = (nom, variable, contenu) => new Promise((resolu, refuse) => {
       const element = document.createElement('script');
-      element.src = adresse;
+      element.src = new URL(nom, base).href;
       element.onload = () => {
-        const base64 = racine.morvelloDictionnaire;
-        delete racine.morvelloDictionnaire;
+        const valeur = racine[variable];
+        delete racine[variable];
         element.remove();
-        if (typeof base64 !== 'string') {
-          refuse(new Error('lexique.js ne contient pas le dictionnaire'));
-          return;
-        }
-        const binaire = atob(base64);
-        const octets = new Uint8Array(binaire.length);
-        for (let i = 0; i < binaire.length; ++i) octets[i] = binaire.charCodeAt(i);
-        resolu(octets);
+        if (typeof valeur !== 'string') refuse(new Error(nom + ' ne contient pas ' + contenu));
+        else resolu(valeur);
       };
       element.onerror = () => {
         element.remove();
-        refuse(new Error('lexique.js introuvable'));
+        refuse(new Error(nom + ' introuvable'));
       };
       document.head.append(element);
     });
+    const lireImage = () => litScript('lexique.js', 'morvelloDictionnaire', 'le dictionnaire').then((base64) => {
+      const binaire = atob(base64);
+      const octets = new Uint8Array(binaire.length);
+      for (let i = 0; i < binaire.length; ++i) octets[i] = binaire.charCodeAt(i);
+      return octets;
+    });
+    const lireFrequences = () => litScript('frequences-verbes.js', 'morvelloFrequences', 'les fréquences').catch(() => '');
     const degonfle = (gz) => {
       if (typeof DecompressionStream !== 'function') {
         return Promise.reject(new Error('ce navigateur ne sait pas décompresser le dictionnaire'));
@@ -60,9 +72,9 @@
       const flux = new Blob([gz]).stream().pipeThrough(new DecompressionStream('gzip'));
       return new Response(flux).arrayBuffer().then((b) => new Uint8Array(b));
     };
-    racine.chargerMorvello = fabrique(racine.creerMoteur, lireImage, degonfle);
+    racine.chargerMorvello = fabrique(racine.creerMoteur, lireImage, degonfle, lireFrequences);
   }
-})(typeof self !== 'undefined' ? self : this, function (creerMoteur, lireImage, degonfle) {
+})(typeof self !== 'undefined' ? self : this, function (creerMoteur, lireImage, degonfle, lireFrequences) {
   'use strict';
 
   const Champs = ['personne', 'temps', 'mode', 'voix'];
@@ -347,12 +359,18 @@
       // says what the dictionary knows of an unknown verb.
       chargerDictionnaire(octets) {
         if (!dictionnaire) {
+          // The verb frequencies rank the dictionary's answers: read with
+          // the image, put in place before it is loaded.
+          const frequences = lireFrequences();
           dictionnaire = (octets === undefined ? lireImage() : Promise.resolve(octets))
             .then((gz) => {
               if (!(gz instanceof Uint8Array)) throw new TypeError('morvello : l\'image du dictionnaire doit être un Uint8Array');
               return degonfle(gz);
             })
-            .then(charge);
+            .then((image) => frequences.then((tsv) => {
+              m.chargeFrequences(tsv);
+              charge(image);
+            }));
           dictionnaire.catch(() => { dictionnaire = null; });
         }
         return dictionnaire;

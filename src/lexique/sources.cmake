@@ -23,9 +23,12 @@ set(morvello_sources_lexique_sans_hunspell
 # sources, taken at configure time (a change to one of them configures
 # again), keys the index files and images, so that no build reads an index
 # that other code made. Only cache.cpp sees it.
+# The repository's root from this file, not PROJECT_SOURCE_DIR: the web
+# build is a project of its own (web/), whose key must be the native one.
+get_filename_component(morvello_racine_empreinte ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
 file(GLOB_RECURSE morvello_sources_empreinte CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/src/engine/*.cpp ${PROJECT_SOURCE_DIR}/src/engine/*.h
-  ${PROJECT_SOURCE_DIR}/src/text/*.cpp ${PROJECT_SOURCE_DIR}/src/text/*.h
+  ${morvello_racine_empreinte}/src/engine/*.cpp ${morvello_racine_empreinte}/src/engine/*.h
+  ${morvello_racine_empreinte}/src/text/*.cpp ${morvello_racine_empreinte}/src/text/*.h
   ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
 list(SORT morvello_sources_empreinte)
 set(morvello_empreinte "")

@@ -35,6 +35,13 @@ function messageFlechir(args) {
 function natif(args) {
   return execFileSync(flechir, args, { encoding: 'utf8' }).replace(/\n$/, '');
 }
+// flechir's answer without the verb frequency file (alphabetical orders).
+function natifSansFrequences(args) {
+  return execFileSync(flechir, args, {
+    encoding: 'utf8',
+    env: { ...process.env, MORVELLO_FREQUENCES: path.join(projet, 'pas-de-frequences.tsv') },
+  }).replace(/\n$/, '');
+}
 
 // The README's examples, as the installed package's README.md has them: each
 // fenced block whose first line names its file ("// exemple.js"), and what
@@ -143,6 +150,14 @@ function verifieApi(node, version) {
       require('fs').rmSync(require('path').join(copie, 'lexique.bin'));
       const sans = await require(copie)();
       r.sansLexique = await sans.chargerDictionnaire().then(() => 'chargé', (e) => (e instanceof Error) + ' ' + e.message);
+      // Without the verb frequencies, the dictionary loads all the same and
+      // its verbs come in alphabetical order.
+      require('fs').copyFileSync(require.resolve('morvello/lexique.bin'), require('path').join(copie, 'lexique.bin'));
+      require('fs').rmSync(require('path').join(copie, 'frequences-verbes.tsv'));
+      const sansFrequences = await require(copie)();
+      await sansFrequences.chargerDictionnaire();
+      r.sansFrequences = [sansFrequences.completions('se sou', 3),
+        sansFrequences.chercher('suis').resultats.map((x) => x.infinitif)];
       require('fs').rmSync(copie, { recursive: true, force: true });
       process.stdout.write(JSON.stringify(r));
     });`], { cwd: projet, env: {} });
@@ -170,6 +185,8 @@ function verifieApi(node, version) {
       'RangeError morvello : liste inconnue : « -1 » (0 personne, 1 temps, 2 mode, 3 voix)',
     ],
     sansLexique: 'true morvello : lexique.bin illisible (ENOENT)',
+    sansFrequences: [natifSansFrequences(['--completer', 'se sou']).split('\n').slice(0, 3),
+      JSON.parse(natifSansFrequences(['--chercher', '--format', 'json', 'suis'])).resultats.map((x) => x.infinitif)],
   });
 }
 
@@ -222,7 +239,7 @@ try {
   execFileSync('npm', ['install', '--no-audit', '--no-fund', '--loglevel=error', archive],
     { cwd: projet, stdio: 'inherit' });
   const contenu = fs.readdirSync(path.join(projet, 'node_modules', 'morvello')).sort();
-  verifie('fichiers du paquet', contenu, ['README.md', 'lexique.bin', 'lexique.js', 'morvello.d.ts', 'morvello.js', 'moteur.js', 'package.json']);
+  verifie('fichiers du paquet', contenu, ['README.md', 'frequences-verbes.js', 'frequences-verbes.tsv', 'lexique.bin', 'lexique.js', 'morvello.d.ts', 'morvello.js', 'moteur.js', 'package.json']);
 
   // The README's example, run by a plain `node` from the project.
   const exemple = `
@@ -345,13 +362,13 @@ try {
       avantDictionnaire: 'morvello : le dictionnaire n\'est pas chargé (await chargerDictionnaire())',
       dictionnaire: {
         charge: true,
-        suis: ['être — indicatif présent, je', 'se suivre — impératif présent, tu (forme des règles, absente du dictionnaire)',
-          'suivre — indicatif présent, je', 'suivre — indicatif présent, tu', 'suivre — impératif présent, tu'],
+        suis: ['être — indicatif présent, je', 'suivre — impératif présent, tu', 'suivre — indicatif présent, je',
+          'suivre — indicatif présent, tu'],
         jaiaime: ['{"infinitif":"aimer","voix":"actif","mode":"indicatif","temps":"passé composé","personne":"je","dictionnaire":true,"regles":"j\'ai aimé","negation":false,"interrogation":false,"feminin":false,"gerondif":false,"pronoms":[]}',
           { personne: 1, temps: 5, mode: 1, voix: 1, pronom: true }],
         craindr: [suggestionsFlechir('craindr'), { texte: 'Aucun verbe ne donne cette forme. Vouliez-vous dire : ' }],
         suggestions: suggestionsFlechir('mangre').slice(0, 3),
-        completions: ['se soutenir', 'se souvenir'],
+        completions: ['se souvenir', 'se souffrir'],
         connait: ['conjugue', 'non-conjugue', 'non-conjugue', 'inconnu'],
         verbes: [8360, { infinitif: 'abader', groupe: 1, auxiliaires: ['être'], pronominal: 'seulement', modele: 'aimer' }],
         pourquoi: true,
