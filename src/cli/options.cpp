@@ -508,6 +508,10 @@ un retour chariot et une barre oblique inverse ; \xHH un autre caractère de
 contrôle ASCII (\x1b pour Échap) et \uHHHH un caractère de contrôle de U+0080
 à U+009F (\u0085), en chiffres hexadécimaux minuscules.
 
+Une ligne lue (--lot, --tableau -, --chercher -) a au plus 4 Mio : au-delà,
+un message et le code 2 ; --analyser coupe une ligne plus longue, le dit et
+finit par le code 2.
+
 Exemples :
   flechir aimer                                     j'aime
   flechir -p nous -t 'passé composé' "s'asseoir"    nous nous sommes assis
