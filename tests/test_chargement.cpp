@@ -220,7 +220,9 @@ TEST_F(Chargement, LeFichierIndexEstReutiliseVerifieEtRefait) {
   const auto fichier = [&] {
     std::vector<fs::path> r;
     if (fs::exists(cache / "morvello")) {
-      for (const auto& f : fs::directory_iterator(cache / "morvello")) r.push_back(f.path());
+      for (const auto& f : fs::directory_iterator(cache / "morvello")) {
+        if (!f.path().filename().string().starts_with("cle-")) r.push_back(f.path());
+      }
     }
     return r;
   };
@@ -327,12 +329,15 @@ TEST_F(Chargement, UneImageSeChargeSansFichier) {
   }
 }
 
-// The files of the cache folder `cache`/morvello, by name.
+// The files of the cache folder `cache`/morvello, by name, but for the
+// cle-* files that give the key of the dictionary files' identity.
 std::vector<std::string> Fichiers(const fs::path& cache) {
   std::vector<std::string> r;
   if (fs::exists(cache / "morvello")) {
-    for (const auto& f : fs::directory_iterator(cache / "morvello"))
-      r.push_back(f.path().filename().string());
+    for (const auto& f : fs::directory_iterator(cache / "morvello")) {
+      std::string nom = f.path().filename().string();
+      if (!nom.starts_with("cle-")) r.push_back(std::move(nom));
+    }
   }
   std::sort(r.begin(), r.end());
   return r;
@@ -387,6 +392,46 @@ TEST_F(Chargement, LIndexSuitLeContenuDuDictionnaire) {
   fs::last_write_time(dic, quand);
   ASSERT_EQ(fs::file_size(dic), taille);
   EXPECT_GT(Charge((dossier_ / "b").string()).Statistiques().index, 0.0);
+  EXPECT_EQ(Fichiers(cache).size(), 2U);
+  unsetenv("XDG_CACHE_HOME");
+}
+
+// Dictionary files left as they were are known by their identity, their
+// key kept beside the index; a byte changed in place, size and time kept,
+// still makes another index, and a key file that is not whole is ignored.
+TEST_F(Chargement, LIndexSuitUneRetoucheSurPlace) {
+  const fs::path cache = dossier_ / "cache";
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  const std::string base = (dossier_ / "c").string();
+  CopieStock(base);
+  // Files changed in this very second are not known by their identity.
+  const auto plusTard = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1100)); };
+  plusTard();
+  const std::string attendu = Reponses(Charge(base));
+  const auto cles = [&] {
+    std::vector<fs::path> r;
+    for (const auto& f : fs::directory_iterator(cache / "morvello"))
+      if (f.path().filename().string().starts_with("cle-")) r.push_back(f.path());
+    return r;
+  };
+  ASSERT_EQ(cles().size(), 1U);
+  EXPECT_EQ(Charge(base).Statistiques().index, 0.0);
+  for (const char* abime : {"", "morvello 0\n", "x"}) {
+    std::ofstream(cles()[0], std::ios::binary) << abime;
+    EXPECT_EQ(Reponses(Charge(base)), attendu);
+  }
+
+  const fs::path dic = base + ".dic";
+  const auto quand = fs::last_write_time(dic);
+  const auto taille = fs::file_size(dic);
+  {
+    std::fstream f(dic, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(taille - 2));
+    f.put('#');
+  }
+  fs::last_write_time(dic, quand);
+  plusTard();
+  EXPECT_GT(Charge(base).Statistiques().index, 0.0);
   EXPECT_EQ(Fichiers(cache).size(), 2U);
   unsetenv("XDG_CACHE_HOME");
 }

@@ -212,18 +212,17 @@ bool DossierPret(const std::string& dossier) {
   return ::lstat(dossier.c_str(), &etat) == 0 && S_ISDIR(etat.st_mode) && APart(etat);
 }
 
-// Removes from `dossier` the index files of other keys and the temporaries
-// left by runs that died, once untouched for Anciennete: the user's own
-// regular files only, links left alone.
-void Nettoie(const std::string& dossier, std::string_view garde) {
+// Removes from `dossier` the index files of other keys, the keys of other
+// files' identities (cle-*) and the temporaries left by runs that died, once untouched for
+// Anciennete: the user's own regular files only, links left alone.
+void Nettoie(const std::string& dossier, std::string_view garde, std::string_view gardeCle) {
   DIR* d = ::opendir(dossier.c_str());
   if (d == nullptr) return;
   const std::time_t maintenant = std::time(nullptr);
   while (const dirent* e = ::readdir(d)) {
     const std::string_view nom = e->d_name;
-    if (!nom.starts_with("index-") || nom.find(".bin") == std::string_view::npos || nom == garde) {
-      continue;
-    }
+    const bool index = nom.starts_with("index-") && nom.find(".bin") != std::string_view::npos;
+    if (!(index || nom.starts_with("cle-")) || nom == garde || nom == gardeCle) continue;
     struct stat etat {};
     if (::fstatat(::dirfd(d), e->d_name, &etat, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(etat.st_mode) && etat.st_uid == ::geteuid() &&
@@ -234,9 +233,61 @@ void Nettoie(const std::string& dossier, std::string_view garde) {
   ::closedir(d);
 }
 
+// Writes `octets` to `fichier` beside it (mkstemp: a new file, 0600, no
+// link followed), then renames it: a reader sees the old file or the whole
+// new one, and two runs at once each write their own. False when it could
+// not.
+bool EcritEntier(const std::string& fichier, std::string_view octets) {
+  std::string temporaire = fichier + ".XXXXXX";
+  const int fd = ::mkstemp(temporaire.data());
+  if (fd < 0) return false;
+  bool ok = true;
+  for (std::size_t fait = 0; ok && fait < octets.size();) {
+    const ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
+    ok = n > 0 || (n < 0 && errno == EINTR);
+    if (n > 0) fait += static_cast<std::size_t>(n);
+  }
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || std::rename(temporaire.c_str(), fichier.c_str()) != 0) {
+    ::unlink(temporaire.c_str());
+    return false;
+  }
+  return true;
+}
+
+// The 64-bit FNV-1a hash of `texte`, as a file name's `prefixe`-hex-`suffixe`.
+std::string NomHache(const char* prefixe, std::string_view texte, const char* suffixe) {
+  std::uint64_t h = 14695981039346656037ULL;
+  for (const char c : texte) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  char nom[48];
+  std::snprintf(nom, sizeof nom, "/%s%016llx%s", prefixe, static_cast<unsigned long long>(h),
+                suffixe);
+  return nom;
+}
+
 }  // namespace
 
 namespace lexique {
+
+std::string IdentiteFichiers(const struct stat& aff, const struct stat& dic) {
+  // A file changed in this very second may change again within the same
+  // timestamp (file times are coarse): its identity is not trusted to stand
+  // for its contents. Any later change has another time.
+  const std::time_t maintenant = std::time(nullptr);
+  std::string r(Empreinte);
+  for (const struct stat* etat : {&aff, &dic}) {
+    if (etat->st_ctim.tv_sec >= maintenant || etat->st_mtim.tv_sec >= maintenant) return {};
+    char ligne[160];
+    std::snprintf(ligne, sizeof ligne, "%llu %llu %lld %lld.%09ld %lld.%09ld\n",
+                  static_cast<unsigned long long>(etat->st_dev),
+                  static_cast<unsigned long long>(etat->st_ino),
+                  static_cast<long long>(etat->st_size),
+                  static_cast<long long>(etat->st_mtim.tv_sec), etat->st_mtim.tv_nsec,
+                  static_cast<long long>(etat->st_ctim.tv_sec), etat->st_ctim.tv_nsec);
+    r += ligne;
+  }
+  return r;
+}
 
 std::string DossierCache() {
   const char* xdg = std::getenv("XDG_CACHE_HOME");
@@ -262,11 +313,37 @@ std::string CleCache(std::string_view aff, std::string_view dic) {
 std::string Lexique::Impl::FichierCache() const {
   const std::string dossier = DossierCache();
   if (dossier.empty() || cle.empty()) return {};
-  std::uint64_t h = 14695981039346656037ULL;
-  for (const char c : cle) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-  char nom[40];
-  std::snprintf(nom, sizeof nom, "/index-%016llx.bin", static_cast<unsigned long long>(h));
-  return dossier + nom;
+  return dossier + NomHache("index-", cle, ".bin");
+}
+
+std::string Lexique::Impl::FichierIdentite() const {
+  const std::string dossier = DossierCache();
+  if (dossier.empty() || identite.empty()) return {};
+  return dossier + NomHache("cle-", identite, "");
+}
+
+bool Lexique::Impl::LitCleConnue() {
+  const std::string fichier = FichierIdentite();
+  if (fichier.empty()) return false;
+  const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+  if (fd < 0) return false;
+  struct stat etat {};
+  std::string texte;
+  const bool lu =
+      ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && APart(etat) && LitEntier(fd, 4096, texte);
+  ::close(fd);
+  // The identity in full, then a key of this code.
+  if (!lu || !texte.starts_with(identite)) return false;
+  texte.erase(0, identite.size());
+  if (!texte.starts_with(Empreinte)) return false;
+  cle = std::move(texte);
+  return true;
+}
+
+void Lexique::Impl::EcritIdentite() const {
+  const std::string fichier = FichierIdentite();
+  if (fichier.empty() || cle.empty() || !DossierPret(DossierCache())) return;
+  EcritEntier(fichier, identite + cle);
 }
 
 namespace {
@@ -428,24 +505,12 @@ void Lexique::Impl::EcritCache() const {
   if (!DossierPret(dossier)) return;
   const std::string r = Image();
   if (r.empty()) return;
-  // Written beside (mkstemp: a new file, 0600, no link followed), then
-  // renamed: a reader sees the old file or the whole new one, and two
-  // first runs at once each write their own.
-  std::string temporaire = fichier + ".XXXXXX";
-  const int fd = ::mkstemp(temporaire.data());
-  if (fd < 0) return;
-  bool ok = true;
-  for (std::size_t fait = 0; ok && fait < r.size();) {
-    const ssize_t n = ::write(fd, r.data() + fait, r.size() - fait);
-    ok = n > 0 || (n < 0 && errno == EINTR);
-    if (n > 0) fait += static_cast<std::size_t>(n);
-  }
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || std::rename(temporaire.c_str(), fichier.c_str()) != 0) {
-    ::unlink(temporaire.c_str());
-    return;
-  }
-  Nettoie(dossier, std::string_view(fichier).substr(dossier.size() + 1));
+  if (!EcritEntier(fichier, r)) return;
+  EcritIdentite();
+  const std::string gardeCle = FichierIdentite();
+  Nettoie(dossier, std::string_view(fichier).substr(dossier.size() + 1),
+          gardeCle.empty() ? std::string_view()
+                           : std::string_view(gardeCle).substr(dossier.size() + 1));
 }
 
 std::string Lexique::Image() const try {

@@ -183,20 +183,30 @@ std::variant<Lexique, ErreurLexique> Lexique::Charge(std::string_view chemin,
   lex.impl_->chemin = chemin.empty() ? CheminParDefaut() : std::string(chemin);
   const std::string aff = lex.impl_->chemin + ".aff", dic = lex.impl_->chemin + ".dic";
   Impl& d = *lex.impl_;
+  bool lu = false;
   {
-    // Both read whole before anything is made of them: a file changed or
-    // failing later can neither crash the program nor leave a partial index.
     TexteFichier fichierAff, fichierDic;
     if (auto e = fichierAff.Ouvre(aff)) return *std::move(e);
     if (auto e = fichierDic.Ouvre(dic)) return *std::move(e);
-    if (auto e = fichierAff.Lit()) return *std::move(e);
-    if (auto e = fichierDic.Lit()) return *std::move(e);
-    d.aff = fichierAff.Prend();
-    d.dic = fichierDic.Prend();
+    // Files of the identity an index was last found for have its key: no
+    // need to read and hash their contents.
+    d.identite = IdentiteFichiers(fichierAff.Etat(), fichierDic.Etat());
+    lu = d.LitCleConnue() && d.LitCache();
+    if (!lu) {
+      // Both read whole before anything is made of them: a file changed or
+      // failing later can neither crash the program nor leave a partial
+      // index.
+      if (auto e = fichierAff.Lit()) return *std::move(e);
+      if (auto e = fichierDic.Lit()) return *std::move(e);
+      d.aff = fichierAff.Prend();
+      d.dic = fichierDic.Prend();
+      d.cle = CleCache(d.aff, d.dic);
+      // An index file made from these very contents spares parsing them.
+      lu = d.LitCache();
+      if (lu) d.EcritIdentite();
+    }
   }
-  d.cle = CleCache(d.aff, d.dic);
-  // An index file made from these very contents spares parsing them.
-  if (d.LitCache()) {
+  if (lu) {
     for (std::uint32_t i = 0; i < d.verbes.size(); ++i)
       d.rangs.try_emplace(d.verbes[i].infinitif, i);
     d.aff = {};

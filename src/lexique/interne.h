@@ -75,6 +75,7 @@ class TexteFichier {
   // Reads the opened file; the error of a read that fails or passes the cap.
   std::optional<ErreurLexique> Lit();
   std::string Prend() { return std::move(texte_); }
+  const struct stat& Etat() const { return etat_; }
 
  private:
   std::string fichier_;
@@ -90,6 +91,12 @@ std::string DossierCache();
 // its sources, fixed when the build is configured) and the contents of the
 // dictionary's two files. No path and nothing of the machine.
 std::string CleCache(std::string_view aff, std::string_view dic);
+// What stands for the dictionary's two files between runs, so that their
+// contents need not be read to know their key: the code's hash, then each
+// file's device, inode, size, and modification and change times to the
+// nanosecond (the change time moves on any write and cannot be set back).
+// Empty for a file changed in this very second.
+std::string IdentiteFichiers(const struct stat& aff, const struct stat& dic);
 
 }  // namespace lexique
 
@@ -125,6 +132,13 @@ struct Lexique::Impl {
   std::size_t FautesIndex() const;
   std::string Image() const;
   void EcritCache() const;
+  // The key known for files of this identity (a cle-* file beside the
+  // index files, holding the identity then the key): FichierIdentite is its
+  // path, LitCleConnue takes its key into `cle` when it is whole and of
+  // this code, EcritIdentite writes it for `cle`.
+  std::string FichierIdentite() const;
+  bool LitCleConnue();
+  void EcritIdentite() const;
 
   // The codes of `forme` in the index (a normalised word), none when the
   // index does not hold it; Plage gives their range in vueCodes.
@@ -165,6 +179,8 @@ struct Lexique::Impl {
   // prefixes, and the prefix bits of each mask (masques[0] is none).
   lexique::Lecteur lecteur;
   std::vector<std::uint32_t> masques;
+  // The dictionary files' identity (IdentiteFichiers), empty when unknown.
+  std::string identite;
   // The index file's key (CleCache), and the bytes of the index file read
   // or of the image given.
   std::string cle;
