@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "window/UAnalyse.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
