@@ -4,6 +4,7 @@
 // figures over the annotated corpus of tests/analyse/corpus.txt.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -180,6 +181,16 @@ TEST(Analyse, LigneParLigneCommeEnUneFois) {
   ASSERT_EQ(groupes.size(), 3U);
   EXPECT_EQ(groupes[2].texte, "brillera");
   EXPECT_EQ(groupes.size(), AnalyseTexte(Lex(), texte).size());
+}
+
+// The stop flag, looked at between lines: raised, nothing more is read;
+// down, the groups are those of a reading without it.
+TEST(Analyse, ArretEntreLesLignes) {
+  const std::string texte = "Il pleut.\nNous sortirons.";
+  std::atomic<bool> arret{true};
+  EXPECT_TRUE(AnalyseTexte(Lex(), texte, &arret).empty());
+  arret = false;
+  EXPECT_EQ(AnalyseTexte(Lex(), texte, &arret).size(), AnalyseTexte(Lex(), texte).size());
 }
 
 // A line of many thousands of words: read in pieces, the columns still

@@ -564,10 +564,12 @@ void TAnalyseur::Finit(std::vector<GroupeVerbal>& groupes) {
   if (!etat_->phrase.empty()) etat_->Traite(groupes);
 }
 
-std::vector<GroupeVerbal> AnalyseTexte(const Lexique& lexique, std::string_view texte) {
+std::vector<GroupeVerbal> AnalyseTexte(const Lexique& lexique, std::string_view texte,
+                                       const std::atomic<bool>* arret) {
   TAnalyseur a(lexique);
   std::vector<GroupeVerbal> r;
   while (!texte.empty()) {
+    if (arret != nullptr && arret->load(std::memory_order_relaxed)) return r;
     const std::size_t nl = texte.find('\n');
     std::string_view ligne = texte.substr(0, nl);
     if (ligne.ends_with('\r')) ligne.remove_suffix(1);

@@ -19,6 +19,7 @@
 // dropped.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -67,7 +68,9 @@ class TAnalyseur {
 };
 
 // The verb groups of a whole text, lines split at "\n" (a "\r" before it
-// dropped).
-std::vector<GroupeVerbal> AnalyseTexte(const Lexique& lexique, std::string_view texte);
+// dropped). With `arret`, another thread may stop the reading by setting
+// it: it is looked at between lines, and the groups read so far returned.
+std::vector<GroupeVerbal> AnalyseTexte(const Lexique& lexique, std::string_view texte,
+                                       const std::atomic<bool>* arret = nullptr);
 
 }  // namespace morvello

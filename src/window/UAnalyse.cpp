@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "window/UAnalyse.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -12,15 +11,18 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTextBlock>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <atomic>
 
 #include "engine/requete.h"
 #include "rendu/dictionnaire.h"
@@ -121,6 +123,18 @@ bool LitTexte(const QByteArray& octets, QString& texte, QString& erreur) {
   return true;
 }
 
+// One reading of the text, on a thread of its own, over its own copy of the
+// text and a hold on the dictionary, so that neither an edit nor the end of
+// the dictionary's owner can pull them from under it. The thread writes
+// `groupes` alone until it ends; the window reads them only after.
+struct TFAnalyse::Course {
+  std::atomic<bool> arret{false};
+  QByteArray texte;
+  std::shared_ptr<const morvello::Lexique> lexique;
+  std::vector<GroupeVerbal> groupes;
+  QThread* fil = nullptr;
+};
+
 TFAnalyse::TFAnalyse(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("FAnalyse"));
   setWindowTitle(QStringLiteral("Analyser un texte"));
@@ -132,7 +146,12 @@ TFAnalyse::TFAnalyse(QWidget* parent) : QWidget(parent, Qt::Window) {
   EditTexte->setPlainText(reglages.value(QStringLiteral("analyse/texte")).toString());
   dossier_ = reglages.value(QStringLiteral("analyse/dossier")).toString();
   place_ = restoreGeometry(reglages.value(QStringLiteral("analyse/geometrie")).toByteArray());
-  connect(EditTexte, &QPlainTextEdit::textChanged, Attente, qOverload<>(&QTimer::start));
+  // A change stops the reading under way at once, and starts another a
+  // moment after the last one.
+  connect(EditTexte, &QPlainTextEdit::textChanged, this, [this] {
+    Arrete();
+    Attente->start();
+  });
   connect(Attente, &QTimer::timeout, this, &TFAnalyse::Analyse);
   connect(BoutonOuvrir, &QPushButton::clicked, this, &TFAnalyse::Ouvre);
   // Its own keys, apart from those of the table window, its parent.
@@ -167,6 +186,13 @@ void TFAnalyse::CreeControles() {
   LabelEtat = new QLabel(this);
   LabelEtat->setObjectName(QStringLiteral("LabelEtat"));
   LabelEtat->setWordWrap(true);
+  Progression = new QProgressBar(this);
+  Progression->setObjectName(QStringLiteral("Progression"));
+  Progression->setAccessibleName(QStringLiteral("Analyse en cours"));
+  Progression->setRange(0, 0);  // it moves without saying how far
+  Progression->setTextVisible(false);
+  Progression->setMaximumHeight(LabelEtat->sizeHint().height());
+  Progression->hide();
   Attente = new QTimer(this);
   Attente->setSingleShot(true);
   Attente->setInterval(DelaiAnalyse);
@@ -183,8 +209,28 @@ void TFAnalyse::CreeControles() {
   disposition->addWidget(EditTexte, 1);
   disposition->addWidget(groupes);
   disposition->addWidget(ListeGroupes, 1);
-  disposition->addWidget(LabelEtat);
+  auto* bas = new QHBoxLayout;
+  bas->addWidget(LabelEtat, 1);
+  bas->addWidget(Progression);
+  disposition->addLayout(bas);
 }
+
+TFAnalyse::~TFAnalyse() {
+  // Each thread stops at its next line; its text and dictionary are its
+  // own, but its result is written here, so it is waited for.
+  Arrete();
+  for (const auto& course : courses_) {
+    course->fil->wait();
+    delete course->fil;
+  }
+}
+
+void TFAnalyse::Arrete() {
+  for (const auto& course : courses_) course->arret = true;
+  courante_ = nullptr;
+}
+
+bool TFAnalyse::AJour() const { return !Attente->isActive() && courante_ == nullptr; }
 
 void TFAnalyse::hideEvent(QHideEvent* evenement) {
   QSettings reglages;
@@ -204,25 +250,62 @@ void TFAnalyse::AssocieLexique(const TLexiqueFond* lexique) {
 
 void TFAnalyse::Analyse() {
   Attente->stop();
-  groupes_.clear();
-  const morvello::Lexique* lexique = lexique_ != nullptr ? lexique_->Lexique() : nullptr;
-  const QByteArray texte = EditTexte->toPlainText().toUtf8();
+  Arrete();
+  std::shared_ptr<const morvello::Lexique> lexique =
+      lexique_ != nullptr ? lexique_->LexiqueGarde() : nullptr;
+  QByteArray texte = EditTexte->toPlainText().toUtf8();
   // Pasted or opened, one limit.
-  if (texte.size() > TexteMax) {
+  if (texte.size() > TexteMax || lexique == nullptr) {
+    groupes_.clear();
     Remplit();
-    LabelEtat->setText(QStringLiteral(
-        "Texte de plus de 2 Mo : trop long pour être analysé. Coupez-le en parties."));
+    Progression->hide();
+    if (texte.size() > TexteMax)
+      LabelEtat->setText(QStringLiteral(
+          "Texte de plus de 2 Mo : trop long pour être analysé. Coupez-le en parties."));
+    else
+      DitEtat();
+    emit Analysee();
     return;
   }
-  if (lexique != nullptr) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    groupes_ = AnalyseTexte(*lexique, std::string_view(texte.constData(), texte.size()));
-    QApplication::restoreOverrideCursor();
-  }
+  auto course = std::make_unique<Course>();
+  Course* c = course.get();
+  c->texte = std::move(texte);
+  c->lexique = std::move(lexique);
+  c->fil = QThread::create([c] {
+    c->groupes = AnalyseTexte(*c->lexique, std::string_view(c->texte.constData(), c->texte.size()),
+                              &c->arret);
+  });
+  // Sent from the thread, received here once it has ended.
+  connect(
+      c->fil, &QThread::finished, this, [this, c] { Fin(c); }, Qt::QueuedConnection);
+  courses_.push_back(std::move(course));
+  courante_ = c;
+  LabelEtat->setText(QStringLiteral("Analyse en cours…"));
+  Progression->show();
+  c->fil->start();
+}
+
+void TFAnalyse::Fin(Course* course) {
+  const auto place = std::find_if(courses_.begin(), courses_.end(),
+                                  [course](const auto& c) { return c.get() == course; });
+  if (place == courses_.end()) return;
+  const std::unique_ptr<Course> finie = std::move(*place);
+  courses_.erase(place);
+  finie->fil->wait();
+  delete finie->fil;
+  if (finie.get() != courante_) return;  // stopped by a change: its result is stale
+  courante_ = nullptr;
+  groupes_ = std::move(finie->groupes);
   Remplit();
+  Progression->hide();
+  DitEtat();
+  emit Analysee();
+}
+
+void TFAnalyse::DitEtat() {
   if (lexique_ != nullptr && !lexique_->Termine()) {
     LabelEtat->setText(QStringLiteral("Chargement du dictionnaire…"));
-  } else if (lexique == nullptr) {
+  } else if (lexique_ == nullptr || lexique_->Lexique() == nullptr) {
     LabelEtat->setText(lexique_ != nullptr && !lexique_->Erreur().isEmpty()
                            ? lexique_->Erreur()
                            : QStringLiteral("L'analyse demande le dictionnaire."));

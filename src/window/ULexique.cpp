@@ -113,6 +113,11 @@ const morvello::Lexique* TLexiqueFond::Lexique() const {
   return charge_ ? std::get_if<morvello::Lexique>(&charge_->resultat) : nullptr;
 }
 
+std::shared_ptr<const morvello::Lexique> TLexiqueFond::LexiqueGarde() const {
+  const morvello::Lexique* lexique = Lexique();
+  return lexique != nullptr ? std::shared_ptr<const morvello::Lexique>(charge_, lexique) : nullptr;
+}
+
 QStringList TLexiqueFond::Completions(const QString& prefixe, int max) const {
   QStringList r;
   const morvello::Lexique* lexique = Lexique();

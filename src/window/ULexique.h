@@ -37,6 +37,9 @@ class TLexiqueFond : public QObject {
   bool Termine() const { return termine_; }
   // The loaded dictionary; null while loading or when it is missing.
   const morvello::Lexique* Lexique() const;
+  // The same, kept alive as long as the pointer is held (for a thread that
+  // reads it while this object may go).
+  std::shared_ptr<const morvello::Lexique> LexiqueGarde() const;
   // Why the dictionary is missing and what to do, in two French sentences
   // naming the file (quoted) and the package to install; empty otherwise.
   const QString& Erreur() const { return erreur_; }

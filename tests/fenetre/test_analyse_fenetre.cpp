@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -51,7 +52,7 @@ class FenetreAnalyse : public Fenetre {
   }
   bool ListeAJour(const QString& texte) {
     return !DansAnalyse<QPlainTextEdit>("EditTexte")->toPlainText().compare(texte) &&
-           !Analyse()->Groupes().empty();
+           Analyse()->AJour() && !Analyse()->Groupes().empty();
   }
   QStringList Lignes() {
     QStringList r;
@@ -192,6 +193,7 @@ TEST_F(FenetreAnalyse, DepuisLaTableEtUnFichier) {
   fichier.close();
   QString erreur;
   ASSERT_TRUE(Analyse()->OuvreFichier(chemin, &erreur)) << erreur.toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Analyse()->AJour(); }));
   EXPECT_EQ(Analyse()->Groupes().size(), 2U);
   EXPECT_FALSE(Analyse()->OuvreFichier(dossier.filePath(QStringLiteral("absent.txt")), &erreur));
   EXPECT_FALSE(erreur.isEmpty());
@@ -205,6 +207,36 @@ TEST_F(FenetreAnalyse, DepuisLaTableEtUnFichier) {
   DansAnalyse<QPlainTextEdit>("EditTexte")->setFocus();
   Touche(Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Analyse()->isVisible(); }));
+}
+
+// A long text is read on a thread of its own: the window answers meanwhile,
+// a change drops the reading under way for one of the new text, and the
+// window goes cleanly while a reading runs.
+TEST_F(FenetreAnalyse, UnTexteLongSeLitAPartEtUneModificationLeRemplace) {
+  OuvreAnalyse();
+  QString long_;
+  while (long_.size() < 400'000) long_ += QStringLiteral("Nous avons chanté toute la nuit.\n");
+  auto* boite = DansAnalyse<QPlainTextEdit>("EditTexte");
+  boite->setPlainText(long_);
+  Analyse()->Analyse();
+  EXPECT_FALSE(Analyse()->AJour());
+  EXPECT_TRUE(DansAnalyse<QProgressBar>("Progression")->isVisibleTo(Analyse()));
+  EXPECT_EQ(DansAnalyse<QLabel>("LabelEtat")->text(), QStringLiteral("Analyse en cours…"));
+  // The change comes while the long reading runs: only the new text counts.
+  boite->setPlainText(QStringLiteral("Il pleut."));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Analyse()->AJour(); }, 20'000));
+  ASSERT_EQ(Analyse()->Groupes().size(), 1U);
+  EXPECT_EQ(Analyse()->Groupes()[0].texte, "Il pleut");
+  EXPECT_FALSE(DansAnalyse<QProgressBar>("Progression")->isVisibleTo(Analyse()));
+  EXPECT_EQ(DansAnalyse<QLabel>("LabelEtat")->text(), QStringLiteral("1 groupe verbal."));
+
+  // Closed while a reading runs; the fixture then destroys the windows and
+  // the dictionary's owner under it.
+  boite->setPlainText(long_);
+  Analyse()->Analyse();
+  EXPECT_FALSE(Analyse()->AJour());
+  Analyse()->close();
+  fprinc_.close();
 }
 
 }  // namespace
