@@ -133,7 +133,9 @@ TEST(LectureDeFichier, Utf8Windows1252OuRefus) {
     QString texte;
     QString erreur;
     EXPECT_EQ(LitTexte(c.octets, texte, erreur), c.texte != nullptr);
-    if (c.texte != nullptr) EXPECT_EQ(texte, QString::fromUtf8(c.texte));
+    if (c.texte != nullptr) {
+      EXPECT_EQ(texte, QString::fromUtf8(c.texte));
+    }
     EXPECT_EQ(erreur, QString::fromUtf8(c.erreur));
   }
 }
