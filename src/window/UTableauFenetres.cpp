@@ -106,10 +106,12 @@ void TFTableau::OuvreAnalyse() {
     const QRect autres = parentWidget()->frameGeometry().united(
         isVisible() ? frameGeometry() : parentWidget()->frameGeometry());
     const QSize decor = parentWidget()->frameGeometry().size() - parentWidget()->size();
-    const QRect place = PlaceAupres(autres, FAnalyse->size() + decor,
-                                    parentWidget()->screen()->availableGeometry(), EcartFenetres);
-    FAnalyse->resize((place.size() - decor).expandedTo(FAnalyse->minimumSizeHint()));
-    FAnalyse->move(place.topLeft());
+    const QSize voulue = FAnalyse->size() + decor;
+    const QRect place =
+        PlaceAupres(autres, voulue, parentWidget()->screen()->availableGeometry(), EcartFenetres);
+    // A side too narrow for the window would squeeze its columns: the
+    // window then keeps its size where the window manager puts it.
+    if (place.size() == voulue) FAnalyse->move(place.topLeft());
   }
   FAnalyse->show();
   FAnalyse->raise();
