@@ -139,8 +139,11 @@ class Fenetre : public testing::Test {
   QCheckBox* CheckPronom() { return Controle<QCheckBox>(fprinc_, "CheckPronom"); }
   QString Forme() { return Controle<QLabel>(fprinc_, "LabelForme")->text(); }
 
-  // Selects the whole text of the edit box and types `texte` over it.
+  // Selects the whole text of the edit box and types `texte` over it, once
+  // the completion list that the dictionary may have opened meanwhile (it
+  // arrives while the tests type) is closed: Ctrl+A would go to the list.
   void Remplace(const QString& texte) {
+    FermeListe();
     EditV()->setFocus();
     Touche(Qt::Key_A, Qt::ControlModifier);
     if (texte.isEmpty())
